@@ -1,0 +1,70 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace servosel {
+
+// One motor/drive pair of the catalogue, with the per-motor results of the last run.
+struct MotorRecord {
+    std::string driveModel;
+    std::string motorModel;
+    double power = 0.0;           // kW
+    double ratedTorque = 0.0;     // N·m
+    double maxTorque = 0.0;       // N·m
+    double ratedSpeed = 0.0;      // rpm
+    double maxSpeed = 0.0;        // rpm
+    double rotorInertia = 0.0;    // 10^-4 kg·m²
+    double capacitorEnergy = 0.0; // J, EC
+    double flange = 0.0;          // mm
+    double Trms = 0.0;            // N·m
+    double TA = 0.0;              // N·m
+    double TD = 0.0;              // N·m
+    double Pr = 0.0;              // W
+    double EA = 0.0;              // J
+    double ED = 0.0;              // J
+    double EE = 0.0;              // J
+    double ER = 0.0;              // J
+
+    bool operator==(const MotorRecord&) const = default;
+};
+
+// One material of the density table.
+struct DensityRecord {
+    std::string material;
+    double density = 0.0; // kg/m³
+    std::string note;     // at most 79 bytes
+
+    bool operator==(const DensityRecord&) const = default;
+};
+
+using MotorList = std::vector<MotorRecord>;
+using DensityList = std::vector<DensityRecord>;
+
+// The 16 entries of the material choice ("锇(Os)22660", ...), in the density table's order.
+std::span<const std::string_view> materialList();
+
+// The 16 material names ("锇(Os)", ...), by row position.
+std::span<const std::string_view> materialNames();
+
+struct ModelNames {
+    std::string_view driveModel;
+    std::string_view motorModel;
+};
+
+// The 41 drive/motor model pairs of the catalogue, by row position.
+std::span<const ModelNames> modelNames();
+
+// Appends the rows of Motor_PARAM, then sets the fixed model names of the first 41 records.
+// Result as queryTable; on failure nothing is appended.
+int loadMotorCatalogue(const std::string& databasePath, MotorList& list);
+
+// Appends the rows of SYS_DENSITY; no fix-up. Result as queryTable.
+int loadDensityTable(const std::string& databasePath, DensityList& list);
+
+void applyModelNames(MotorList& list);
+void applyMaterialNames(DensityList& list);
+
+} // namespace servosel

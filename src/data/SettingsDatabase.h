@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace servosel {
+
+// Where the program's data files are found, relative to the working directory.
+inline constexpr std::string_view kDataFolder = "Data";
+inline constexpr std::string_view kSettingsDatabaseFile = "Data/sysQVT.qvt";
+
+// The failure texts written to standard output.
+inline constexpr std::string_view kOpenFailedText = "加载数据出错";
+inline constexpr std::string_view kQueryFailedText = "读取数据出错";
+
+// A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path
+// itself when it exists relative to the working directory, otherwise the same path below
+// `executableDir` when that exists there, otherwise the path unchanged.
+std::string locateDataFile(std::string_view relativePath, const std::string& executableDir);
+
+// The cells of one data row as SQLite returned them. A cell beyond the row, or SQL NULL,
+// reads as an empty text.
+class RowCells {
+public:
+    RowCells(const char* const* cells, int columnCount) : cells_(cells), columnCount_(columnCount) {}
+
+    int columnCount() const { return columnCount_; }
+    bool isNull(int column) const;
+    // The raw bytes of a cell, for numbers.
+    std::string_view raw(int column) const;
+    // A cell as display text in UTF-8 (see decodeDatabaseText).
+    std::string text(int column) const;
+
+private:
+    const char* const* cells_;
+    int columnCount_;
+};
+
+using RowReader = std::function<void(const RowCells&)>;
+
+// Reads a whole table of the settings database and hands each data row, in stored order, to
+// `reader`. The file is opened read-only and closed again before returning.
+// Returns 0 when the table was read (also when it has no rows); -1 when the file cannot be
+// opened ("加载数据出错" on standard output); otherwise the query's nonzero result code
+// ("读取数据出错" on standard output), and the reader is not called.
+// `table` must be a plain identifier; anything else is refused as a failed query.
+int queryTable(const std::string& databasePath, std::string_view table, const RowReader& reader);
+
+} // namespace servosel

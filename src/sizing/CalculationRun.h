@@ -1,0 +1,40 @@
+#pragma once
+
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "SizingTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace servosel {
+
+inline constexpr std::string_view kSuggestionCountLabel = "建议选配组数:";
+
+// "建议选配组数:" followed by the count.
+std::string suggestionCountText(std::size_t count);
+
+// What a calculation leaves behind: the lists of the last run and one result per kind.
+struct RunState {
+    MotorList runCatalogue;
+    MotorList firstStageList;
+    MotorList suggestedList;
+    KindResults results{};
+};
+
+struct RunOutcome {
+    // False when the run stopped on a negative constant-speed time.
+    bool completed = true;
+    // The count text of the run; empty after a negative constant-speed time.
+    std::string countText;
+    // The converted inputs of the run (all zero when no set was loaded).
+    SizingInputs inputs;
+};
+
+// One calculation without the window: empties the two candidate lists, reloads the catalogue
+// from the settings database, converts `set` (of `loadedKind`), computes the kind's quantities
+// and screens the catalogue. With loadedKind None nothing is computed and the count is 0.
+RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
+                     RunState& state);
+
+} // namespace servosel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "MotorCatalogue.h"
+#include "SizingTypes.h"
+
+namespace servosel {
+
+// Screens `runCatalogue` in three stages: `firstStage` receives copies of the records whose
+// inertia ratio, speed and rated torque fit; each of them gets its per-motor torques and
+// energies, which are also written into the catalogue record it was copied from; `suggested`
+// receives copies of those whose torques fit. Both output lists are appended to in catalogue
+// order; the caller empties them first.
+void screenMotors(const SizingResult& result, const SizingInputs& inputs, MotorList& runCatalogue,
+                  MotorList& firstStage, MotorList& suggested);
+
+// Copies the per-motor results of `record` into runCatalogue[sourceIndex]; false when there
+// is no such record.
+bool writeBackMotorValues(const MotorRecord& record, std::size_t sourceIndex, MotorList& runCatalogue);
+
+} // namespace servosel

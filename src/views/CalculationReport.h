@@ -1,0 +1,26 @@
+#pragma once
+
+#include "MotorCatalogue.h"
+#include "SizingTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace servosel {
+
+// The calculation process report: the header is the title of the list's single column
+// (888 pixels wide), each line one row.
+struct CalculationReport {
+    std::string header;
+    std::vector<std::string> lines;
+
+    bool operator==(const CalculationReport&) const = default;
+};
+
+inline constexpr int kReportColumnWidth = 888;
+
+// Empty report for None.
+CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult& result, const MotorList& firstStage,
+                                         const MotorList& suggested);
+
+} // namespace servosel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "SizingTypes.h"
+#include "TableContent.h"
+
+namespace servosel {
+
+// The results table before any run: the four columns and the symbols of the kind's rows,
+// other cells empty. No rows for None.
+TableContent resultsTableFrame(MechanismKind kind);
+
+// The results table of a run: symbol, value (formatNumber), unit and description per row.
+TableContent resultsTable(MechanismKind kind, const SizingResult& result);
+
+} // namespace servosel

@@ -1,0 +1,39 @@
+#include "MechanismKind.h"
+
+#include <array>
+
+namespace servosel {
+
+namespace {
+
+struct KindTexts {
+    std::string_view caption;
+    std::string_view table;
+};
+
+constexpr std::array<KindTexts, kKindCount> kKindTexts{{
+    {"滚珠导螺", "SYS_USERSET_MODE1"},
+    {"齿条传动", "SYS_USERSET_MODE2"},
+    {"滚筒装置", "SYS_USERSET_MODE3"},
+    {"传送带运输", "SYS_USERSET_MODE4"},
+}};
+
+} // namespace
+
+MechanismKind kindFromNumber(int number)
+{
+    const auto kind = static_cast<MechanismKind>(number);
+    return isMechanism(kind) ? kind : MechanismKind::None;
+}
+
+std::string_view kindCaption(MechanismKind kind)
+{
+    return isMechanism(kind) ? kKindTexts[kindNumber(kind) - 1].caption : std::string_view{};
+}
+
+std::string_view kindTable(MechanismKind kind)
+{
+    return isMechanism(kind) ? kKindTexts[kindNumber(kind) - 1].table : std::string_view{};
+}
+
+} // namespace servosel

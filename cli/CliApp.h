@@ -1,0 +1,19 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace servosel::cli {
+
+// Exit statuses of servosel-cli.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitDataError = 1;  // the settings database cannot be read
+inline constexpr int kExitUsageError = 2; // the command line asks for something that does not exist
+
+// Runs one command line (args without the program name). The settings database defaults to
+// Data/sysQVT.qvt in the working directory, else beside `executableDir`.
+int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+           std::ostream& err);
+
+} // namespace servosel::cli

@@ -1,0 +1,86 @@
+#include "CliInput.h"
+
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace servosel::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, kKindCount> kKindNames = {"ball-screw", "rack-pinion", "roller", "conveyor"};
+
+} // namespace
+
+MechanismKind parseKind(std::string_view text)
+{
+    for (int number = 1; number <= kKindCount; ++number) {
+        if (text == kKindNames[number - 1] || text == std::to_string(number))
+            return kindFromNumber(number);
+    }
+    throw UsageError("unknown kind '" + std::string(text) +
+                     "': use 1 to 4 or ball-screw, rack-pinion, roller, conveyor");
+}
+
+InertiaShape parseShape(std::string_view text)
+{
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '7')
+        return static_cast<InertiaShape>(text[0] - '0');
+    throw UsageError("unknown shape '" + std::string(text) + "': use 1 to 7");
+}
+
+std::optional<double> parseWholeNumber(std::string_view text)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.front() == '+')
+        return std::nullopt;
+    // from_chars would take "inf" and "nan"; a value here is a decimal number only.
+    const bool decimal = std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+    });
+    if (!decimal)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+std::size_t findRow(const ParameterSet& set, std::string_view name)
+{
+    const auto byName = std::find_if(set.begin(), set.end(), [&](const ParamRow& row) { return row.name == name; });
+    if (byName != set.end())
+        return static_cast<std::size_t>(byName - set.begin());
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (error == std::errc() && end == name.data() + name.size() && index < set.size())
+        return index;
+    throw UsageError("unknown row '" + std::string(name) + "'");
+}
+
+std::pair<std::string, std::string> splitAssignment(std::string_view text)
+{
+    const auto equals = text.find('=');
+    if (equals == std::string_view::npos || equals == 0)
+        throw UsageError("expected NAME=VALUE, got '" + std::string(text) + "'");
+    return {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
+}
+
+std::vector<std::string> splitList(std::string_view text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const auto comma = text.find(',', start);
+        parts.emplace_back(text.substr(start, comma - start));
+        if (comma == std::string_view::npos)
+            return parts;
+        start = comma + 1;
+    }
+}
+
+} // namespace servosel::cli

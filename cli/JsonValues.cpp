@@ -1,0 +1,121 @@
+#include "JsonValues.h"
+
+#include "NumberText.h"
+
+#include <cmath>
+#include <utility>
+
+namespace servosel::cli {
+
+namespace {
+
+template <typename Record>
+using Field = std::pair<const char*, double Record::*>;
+
+constexpr Field<SizingInputs> kInputFields[] = {
+    {"invRN", &SizingInputs::invRN}, {"V", &SizingInputs::V},     {"S", &SizingInputs::S},
+    {"F", &SizingInputs::F},         {"rho", &SizingInputs::rho}, {"mu", &SizingInputs::mu},
+    {"eta", &SizingInputs::eta},     {"tA", &SizingInputs::tA},   {"tD", &SizingInputs::tD},
+    {"tS", &SizingInputs::tS},       {"ML", &SizingInputs::ML},   {"MT", &SizingInputs::MT},
+    {"PB", &SizingInputs::PB},       {"LB", &SizingInputs::LB},   {"DB", &SizingInputs::DB},
+    {"LG", &SizingInputs::LG},       {"DG", &SizingInputs::DG},   {"FP", &SizingInputs::FP},
+    {"DR", &SizingInputs::DR},       {"DS", &SizingInputs::DS},   {"JRO", &SizingInputs::JRO},
+    {"theta", &SizingInputs::theta}, {"MB", &SizingInputs::MB},   {"WRN", &SizingInputs::WRN},
+    {"JR", &SizingInputs::JR},       {"JC", &SizingInputs::JC},   {"JS", &SizingInputs::JS},
+};
+
+constexpr Field<SizingResult> kResultFields[] = {
+    {"dS", &SizingResult::dS}, {"dP", &SizingResult::dP}, {"tR", &SizingResult::tR},   {"tE", &SizingResult::tE},
+    {"tM", &SizingResult::tM}, {"tP", &SizingResult::tP}, {"JB", &SizingResult::JB},   {"JG", &SizingResult::JG},
+    {"JF", &SizingResult::JF}, {"JL", &SizingResult::JL}, {"TL", &SizingResult::TL},   {"TRO", &SizingResult::TRO},
+    {"TF", &SizingResult::TF}, {"TW", &SizingResult::TW}, {"NV", &SizingResult::NV},
+};
+
+constexpr Field<MotorRecord> kMotorFields[] = {
+    {"power", &MotorRecord::power},
+    {"ratedTorque", &MotorRecord::ratedTorque},
+    {"maxTorque", &MotorRecord::maxTorque},
+    {"ratedSpeed", &MotorRecord::ratedSpeed},
+    {"maxSpeed", &MotorRecord::maxSpeed},
+    {"rotorInertia", &MotorRecord::rotorInertia},
+    {"capacitorEnergy", &MotorRecord::capacitorEnergy},
+    {"flange", &MotorRecord::flange},
+    {"Trms", &MotorRecord::Trms},
+    {"TA", &MotorRecord::TA},
+    {"TD", &MotorRecord::TD},
+    {"Pr", &MotorRecord::Pr},
+    {"EA", &MotorRecord::EA},
+    {"ED", &MotorRecord::ED},
+    {"EE", &MotorRecord::EE},
+    {"ER", &MotorRecord::ER},
+};
+
+template <typename Record, std::size_t N>
+nlohmann::json fieldsToJson(const Record& record, const Field<Record> (&fields)[N], nlohmann::json object = {})
+{
+    if (object.is_null())
+        object = nlohmann::json::object();
+    for (const auto& [name, member] : fields)
+        object[name] = jsonNumber(record.*member);
+    return object;
+}
+
+} // namespace
+
+nlohmann::json jsonNumber(double value)
+{
+    if (std::isfinite(value))
+        return value;
+    return formatRoundTrip(value);
+}
+
+nlohmann::json toJson(const SizingInputs& inputs)
+{
+    return fieldsToJson(inputs, kInputFields);
+}
+
+nlohmann::json toJson(const SizingResult& result)
+{
+    return fieldsToJson(result, kResultFields);
+}
+
+nlohmann::json toJson(const MotorRecord& record)
+{
+    nlohmann::json object = {{"driveModel", record.driveModel}, {"motorModel", record.motorModel}};
+    return fieldsToJson(record, kMotorFields, std::move(object));
+}
+
+nlohmann::json toJson(const MotorList& records)
+{
+    auto array = nlohmann::json::array();
+    for (const auto& record : records)
+        array.push_back(toJson(record));
+    return array;
+}
+
+nlohmann::json toJson(const ParameterSet& set)
+{
+    auto array = nlohmann::json::array();
+    for (const auto& row : set) {
+        array.push_back({{"name", row.name},
+                         {"value", jsonNumber(row.value)},
+                         {"unit", row.unit},
+                         {"description", row.description}});
+    }
+    return array;
+}
+
+nlohmann::json toJson(const TableContent& table)
+{
+    auto columns = nlohmann::json::array();
+    for (const auto& column : table.columns)
+        columns.push_back(column.title);
+    return {{"columns", columns}, {"rows", table.rows}};
+}
+
+nlohmann::json toJson(const CalculationReport& report)
+{
+    return {{"header", report.header}, {"lines", report.lines}};
+}
+
+} // namespace servosel::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "CalculationReport.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "SizingTypes.h"
+#include "TableContent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace servosel::cli {
+
+// A double as JSON: the number itself (round-trip precision), or "inf", "-inf", "nan".
+nlohmann::json jsonNumber(double value);
+
+nlohmann::json toJson(const SizingInputs& inputs);
+nlohmann::json toJson(const SizingResult& result);
+nlohmann::json toJson(const MotorRecord& record);
+nlohmann::json toJson(const MotorList& records);
+nlohmann::json toJson(const ParameterSet& set);
+// {"columns": [titles], "rows": [[cells]]}
+nlohmann::json toJson(const TableContent& table);
+nlohmann::json toJson(const CalculationReport& report);
+
+} // namespace servosel::cli

@@ -1,0 +1,121 @@
+#include "MotorCatalogue.h"
+
+#include "NumberText.h"
+#include "SettingsDatabase.h"
+
+#include <algorithm>
+#include <array>
+
+namespace servosel {
+
+namespace {
+
+struct Material {
+    std::string_view name;
+    std::string_view density; // kg/m³, as the choice list shows it
+};
+
+constexpr std::array<Material, 16> kMaterials{{
+    {"锇(Os)", "22660"},
+    {"铱(Ir)", "22650"},
+    {"铂(Pt)", "21450"},
+    {"金(Au)", "19300"},
+    {"钨(W)", "19250"},
+    {"铀(U)", "19050"},
+    {"汞(Hg)", "13580"},
+    {"钯(Pd)", "12023"},
+    {"铅(Pb)", "11340"},
+    {"银(Ag)", "10490"},
+    {"铜(Cu)", "8960"},
+    {"铁(Fe)", "7870"},
+    {"锡(Sn)", "7310"},
+    {"钛(Ti)", "4507"},
+    {"铝(Al)", "2700"},
+    {"钻石(*)", "3500"},
+}};
+
+// Columns 2 to 17 of Motor_PARAM, in order.
+constexpr std::array kCatalogueNumbers{
+    &MotorRecord::power, &MotorRecord::ratedTorque, &MotorRecord::maxTorque, &MotorRecord::ratedSpeed,
+    &MotorRecord::maxSpeed, &MotorRecord::rotorInertia, &MotorRecord::capacitorEnergy, &MotorRecord::flange,
+    &MotorRecord::Trms, &MotorRecord::TA, &MotorRecord::TD, &MotorRecord::Pr,
+    &MotorRecord::EA, &MotorRecord::ED, &MotorRecord::EE, &MotorRecord::ER,
+};
+constexpr int kFirstNumberColumn = 2;
+
+constexpr std::string_view kMotorTable = "Motor_PARAM";
+constexpr std::string_view kDensityTable = "SYS_DENSITY";
+
+} // namespace
+
+std::span<const std::string_view> materialNames()
+{
+    static const auto names = [] {
+        std::array<std::string_view, kMaterials.size()> result;
+        std::ranges::transform(kMaterials, result.begin(), &Material::name);
+        return result;
+    }();
+    return names;
+}
+
+std::span<const std::string_view> materialList()
+{
+    static const auto entries = [] {
+        std::array<std::string, kMaterials.size()> result;
+        std::ranges::transform(kMaterials, result.begin(), [](const Material& material) {
+            return std::string(material.name) + std::string(material.density);
+        });
+        return result;
+    }();
+    static const auto views = [] {
+        std::array<std::string_view, kMaterials.size()> result;
+        std::ranges::copy(entries, result.begin());
+        return result;
+    }();
+    return views;
+}
+
+int loadMotorCatalogue(const std::string& databasePath, MotorList& list)
+{
+    const int result = queryTable(databasePath, kMotorTable, [&list](const RowCells& cells) {
+        MotorRecord record;
+        record.driveModel = cells.text(0);
+        record.motorModel = cells.text(1);
+        int column = kFirstNumberColumn;
+        for (const auto field : kCatalogueNumbers)
+            record.*field = readNumber(cells.raw(column++));
+        list.push_back(std::move(record));
+    });
+    if (result == 0)
+        applyModelNames(list);
+    return result;
+}
+
+int loadDensityTable(const std::string& databasePath, DensityList& list)
+{
+    return queryTable(databasePath, kDensityTable, [&list](const RowCells& cells) {
+        list.push_back(DensityRecord{
+            .material = cells.text(0),
+            .density = readNumber(cells.raw(1)),
+            .note = cutToBytes(cells.text(2), kMaxNoteBytes),
+        });
+    });
+}
+
+void applyModelNames(MotorList& list)
+{
+    const auto names = modelNames();
+    for (std::size_t i = 0; i < list.size() && i < names.size(); ++i) {
+        list[i].driveModel = names[i].driveModel;
+        list[i].motorModel = names[i].motorModel;
+    }
+}
+
+void applyMaterialNames(DensityList& list)
+{
+    const auto names = materialNames();
+    for (std::size_t i = 0; i < list.size() && i < names.size(); ++i)
+        list[i].material = names[i];
+}
+
+} // namespace servosel

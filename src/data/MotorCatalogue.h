@@ -31,11 +31,14 @@ struct MotorRecord {
     bool operator==(const MotorRecord&) const = default;
 };
 
+// The note of a density row is kept to 79 bytes, the size of the buffer the settings files were made for.
+constexpr std::size_t kMaxNoteBytes = 79;
+
 // One material of the density table.
 struct DensityRecord {
     std::string material;
     double density = 0.0; // kg/m³
-    std::string note;     // at most 79 bytes
+    std::string note;     // at most kMaxNoteBytes bytes
 
     bool operator==(const DensityRecord&) const = default;
 };

@@ -1,0 +1,126 @@
+#include "SettingsDatabase.h"
+
+#include "TextCodec.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace servosel {
+
+namespace {
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct ErrorTextFreer {
+    void operator()(char* text) const { sqlite3_free(text); }
+};
+struct TableFreer {
+    void operator()(char** table) const { sqlite3_free_table(table); }
+};
+
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
+using ErrorText = std::unique_ptr<char, ErrorTextFreer>;
+using ResultTable = std::unique_ptr<char*, TableFreer>;
+
+// The failure texts are for whoever watches the console; they must be there even if the
+// program dies right after.
+void reportFailure(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// Table names go into the query text as they are, so only plain identifiers are accepted.
+bool isPlainIdentifier(std::string_view name)
+{
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (name.empty() || !isLetter(name.front()))
+        return false;
+    for (const char c : name) {
+        if (!isLetter(c) && !isDigit(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool RowCells::isNull(int column) const
+{
+    return column < 0 || column >= columnCount_ || cells_[column] == nullptr;
+}
+
+std::string_view RowCells::raw(int column) const
+{
+    return isNull(column) ? std::string_view{} : std::string_view(cells_[column]);
+}
+
+std::string RowCells::text(int column) const
+{
+    return decodeDatabaseText(raw(column));
+}
+
+std::string locateDataFile(std::string_view relativePath, const std::string& executableDir)
+{
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    const fs::path relative(relativePath);
+    if (fs::exists(relative, ignored))
+        return std::string(relativePath);
+    if (!executableDir.empty()) {
+        const fs::path besideExecutable = fs::path(executableDir) / relative;
+        if (fs::exists(besideExecutable, ignored))
+            return besideExecutable.string();
+    }
+    return std::string(relativePath);
+}
+
+int queryTable(const std::string& databasePath, std::string_view table, const RowReader& reader)
+{
+    sqlite3* openedDb = nullptr;
+    const int openResult = sqlite3_open_v2(databasePath.c_str(), &openedDb, SQLITE_OPEN_READONLY, nullptr);
+    // SQLite may hand out a handle even when the open fails; it must be closed all the same.
+    DatabaseHandle db(openedDb);
+    if (openResult != SQLITE_OK) {
+        db.reset();
+        reportFailure(kOpenFailedText);
+        return -1;
+    }
+    if (!isPlainIdentifier(table)) {
+        db.reset();
+        reportFailure(kQueryFailedText);
+        return SQLITE_ERROR;
+    }
+
+    const std::string query = "select * from " + std::string(table) + ";";
+    char** resultCells = nullptr;
+    char* errorMessage = nullptr;
+    int rowCount = 0;
+    int columnCount = 0;
+    const int queryResult =
+        sqlite3_get_table(db.get(), query.c_str(), &resultCells, &rowCount, &columnCount, &errorMessage);
+    ErrorText error(errorMessage);
+    ResultTable result(resultCells);
+    if (queryResult != SQLITE_OK) {
+        db.reset();
+        reportFailure(kQueryFailedText);
+        return queryResult;
+    }
+
+    // Row 0 holds the column names; data row r starts at cell r * columnCount.
+    for (int row = 1; row <= rowCount; ++row)
+        reader(RowCells(result.get() + static_cast<std::ptrdiff_t>(row) * columnCount, columnCount));
+
+    db.reset();
+    error.reset();
+    result.reset();
+    return 0;
+}
+
+} // namespace servosel

@@ -1,0 +1,139 @@
+#include "InertiaCalculator.h"
+
+#include "NumberText.h"
+
+#include <utility>
+
+namespace servosel {
+
+namespace {
+
+constexpr std::array<ShapeListColumn, 5> kShapeListColumns{{
+    {"", 40},
+    {"参数值", 80},
+    {"单位", 60},
+    {"说明", 80},
+    {"", 80},
+}};
+
+int shapeIndex(InertiaShape shape)
+{
+    return static_cast<int>(shape) - 1;
+}
+
+} // namespace
+
+std::span<const ShapeListColumn> shapeListColumns()
+{
+    return kShapeListColumns;
+}
+
+ShapeList buildShapeList(const std::string& databasePath, InertiaShape shape, bool massList)
+{
+    const ShapeSpec& spec = shapeSpec(shape);
+    ShapeList list;
+    for (std::string_view symbol : massList ? spec.massRows : spec.inertiaRows)
+        list.push_back({std::string(symbol), {}, {}, {}, {}});
+
+    std::vector<ShapeTableRow> defaults;
+    loadShapeTable(databasePath, massList ? spec.massTable : spec.inertiaTable, defaults);
+    // Table rows beyond the list are not shown; list rows beyond the table keep empty cells.
+    for (std::size_t i = 0; i < defaults.size() && i < list.size(); ++i) {
+        list[i].value = formatNumber(defaults[i].value);
+        list[i].unit = defaults[i].unit;
+        list[i].description = defaults[i].description;
+        list[i].extra = defaults[i].extraText;
+    }
+    return list;
+}
+
+std::vector<double> readShapeValues(const ShapeList& list)
+{
+    std::vector<double> values;
+    values.reserve(list.size());
+    for (const ShapeListRow& row : list)
+        values.push_back(readValueCell(row.value));
+    return values;
+}
+
+InertiaCalculator::InertiaCalculator(std::string databasePath) : databasePath_(std::move(databasePath)) {}
+
+void InertiaCalculator::initialise()
+{
+    massKnown_ = false;
+    refreshShape(InertiaShape::SolidCylinder);
+    // Until the user picks a shape the formula box shows the opening text.
+    formulaText_ = std::string(kInitialFormulaText);
+}
+
+void InertiaCalculator::refreshShape(InertiaShape shape)
+{
+    shape_ = shape;
+    massText_.clear();
+    inertiaText_.clear();
+    massList_ = buildShapeList(databasePath_, shape, true);
+    inertiaList_ = buildShapeList(databasePath_, shape, false);
+    formulaText_ = std::string(shapeSpec(shape).formula);
+}
+
+InertiaCalculator::MassOutcome InertiaCalculator::computeMassFlow()
+{
+    if (massKnown_)
+        return MassOutcome::RefusedMassKnown;
+    const ShapeSpec& spec = shapeSpec(shape_);
+    if (spec.massRows.empty())
+        return MassOutcome::NoMassList;
+
+    lastMasses_ = computeMass(shape_, readShapeValues(massList_), results_[shapeIndex(shape_)]);
+    // The inertia is later read back from these cells, so it is computed from the masses as
+    // shown, not from the full doubles.
+    for (std::size_t i = 0; i < lastMasses_.size() && i < spec.massCells.size(); ++i) {
+        const auto row = static_cast<std::size_t>(spec.massCells[i]);
+        if (row < inertiaList_.size())
+            inertiaList_[row].value = formatNumber(lastMasses_[i]);
+    }
+    massText_ = massResultText(shape_, lastMasses_);
+    return MassOutcome::Computed;
+}
+
+void InertiaCalculator::computeInertiaFlow()
+{
+    ShapeResult& stored = results_[shapeIndex(shape_)];
+    if (massKnown_) {
+        // The user typed the masses; only the dimensions come from the mass list.
+        if (!shapeSpec(shape_).massRows.empty())
+            readGeometry(shape_, readShapeValues(massList_), stored);
+    } else {
+        computeMassFlow();
+    }
+    lastInertia_ = computeInertia(shape_, readShapeValues(inertiaList_), stored);
+    inertiaText_ = inertiaResultText(lastInertia_);
+}
+
+double InertiaCalculator::replacementValue()
+{
+    computeInertiaFlow();
+    return result(shape_).inertia;
+}
+
+void InertiaCalculator::toggleMassKnown()
+{
+    if (massKnown_) {
+        massKnown_ = false;
+        computeMassFlow();
+        return;
+    }
+    massText_.clear();
+    massKnown_ = true;
+    for (int row : shapeSpec(shape_).massCells) {
+        if (static_cast<std::size_t>(row) < inertiaList_.size())
+            inertiaList_[row].value = "0";
+    }
+}
+
+const ShapeResult& InertiaCalculator::result(InertiaShape shape) const
+{
+    return results_[shapeIndex(shape)];
+}
+
+} // namespace servosel

@@ -1,0 +1,38 @@
+#include "CalculationRun.h"
+
+#include "ComputeQuantities.h"
+#include "ExtractInputs.h"
+#include "MotorSelection.h"
+
+namespace servosel {
+
+std::string suggestionCountText(std::size_t count)
+{
+    return std::string(kSuggestionCountLabel) + std::to_string(count);
+}
+
+RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
+                     RunState& state)
+{
+    RunOutcome outcome;
+    state.suggestedList.clear();
+    state.firstStageList.clear();
+    // Reloading discards the per-motor values the previous run wrote into the catalogue. A
+    // catalogue that cannot be read leaves the list empty, and the run screens nothing.
+    state.runCatalogue.clear();
+    loadMotorCatalogue(databasePath, state.runCatalogue);
+
+    if (isMechanism(loadedKind)) {
+        outcome.inputs = extractInputs(loadedKind, set);
+        SizingResult& result = state.results[kindNumber(loadedKind) - 1];
+        if (!computeQuantities(loadedKind, outcome.inputs, result)) {
+            outcome.completed = false;
+            return outcome;
+        }
+        screenMotors(result, outcome.inputs, state.runCatalogue, state.firstStageList, state.suggestedList);
+    }
+    outcome.countText = suggestionCountText(state.suggestedList.size());
+    return outcome;
+}
+
+} // namespace servosel

@@ -1,0 +1,139 @@
+#include "ComputeQuantities.h"
+
+#include <cmath>
+
+namespace servosel {
+
+namespace {
+
+// The constants are the rounded values the results have always been computed with; using the
+// exact ones would change the last digits of every table and report.
+constexpr double kPi = 3.1415926;
+constexpr double kTwoPi = 6.2831852;
+constexpr double kGravity = 9.8;
+constexpr double kSolidCylinderFactor = 0.03125; // 1/32
+constexpr double kPulsesPerRevolution = 10000;
+constexpr double kSecondsPerMinute = 60;
+constexpr double kDegreesPerPi = 180;
+// Settling times 3 / KP, with KP = 160 and, for the roller, KP = 70.
+constexpr double kSettlingTime = 0.01875;
+constexpr double kRollerSettlingTime = 0.04285714285714286;
+
+// Every expression below is evaluated exactly as grouped: each operation rounds, and a
+// different grouping changes the last bits of the results.
+
+// The part of one stroke spent at constant speed, with ramps tA and tD.
+double constantSpeedTime(const SizingInputs& in)
+{
+    return in.S / in.V - (in.tD + in.tA) * 0.5;
+}
+
+// π · L · ρ · D⁴ / 32.
+double solidCylinderInertia(double diameter, double length, double rho)
+{
+    return (((diameter * diameter) * diameter) * diameter) * ((length * kPi) * rho) * kSolidCylinderFactor;
+}
+
+bool computeBallScrew(const SizingInputs& in, SizingResult& out)
+{
+    out.dS = in.PB * in.invRN;
+    out.dP = out.dS / kPulsesPerRevolution;
+    out.tR = kSettlingTime;
+    out.tE = constantSpeedTime(in);
+    if (out.tE < 0)
+        return false;
+    out.NV = (in.V * kSecondsPerMinute) / out.dS;
+    out.tM = ((out.tE + in.tA) + in.tD) + kSettlingTime;
+    out.tP = out.tM + in.tS;
+    out.JB = solidCylinderInertia(in.DB, in.LB, in.rho);
+    const double r = out.dS / kTwoPi;
+    out.JF = (r * (in.MT + in.ML)) * r;
+    out.JL = (((in.JS + in.JR) + in.JC) + (out.JB * in.invRN) * in.invRN) + out.JF;
+    out.TL = (((in.MT + in.ML) * in.mu) * kGravity + in.F) * r * (1.0 / in.eta);
+    return true;
+}
+
+bool computeRackPinion(const SizingInputs& in, SizingResult& out)
+{
+    out.tR = kSettlingTime;
+    out.dS = (in.DG * kPi) * in.invRN;
+    out.dP = out.dS / kPulsesPerRevolution;
+    out.tE = constantSpeedTime(in);
+    if (out.tE < 0)
+        return false;
+    out.tM = ((out.tE + in.tA) + in.tD) + kSettlingTime;
+    out.NV = (in.V / out.dS) * kSecondsPerMinute;
+    out.tP = out.tM + in.tS;
+    out.JG = solidCylinderInertia(in.DG, in.LG, in.rho);
+    const double r = out.dS / kTwoPi;
+    out.JF = (r * (in.MT + in.ML)) * r;
+    // The rack gear turns with the pinion behind the reducer, so it enters once, referred to
+    // the motor; the reducer itself adds JR like in the other kinds.
+    out.JL = (((in.JS + in.JR) + in.JC) + (out.JG * in.invRN) * in.invRN) + out.JF;
+    out.TL = (((in.MT + in.ML) * in.mu) * kGravity + in.F) * r * (1.0 / in.eta);
+    return true;
+}
+
+bool computeRoller(const SizingInputs& in, SizingResult& out)
+{
+    out.tR = kRollerSettlingTime;
+    out.dS = (in.DR * kPi) * in.invRN;
+    out.dP = out.dS / kPulsesPerRevolution;
+    out.tE = constantSpeedTime(in);
+    if (out.tE < 0)
+        return false;
+    out.NV = (in.V * kSecondsPerMinute) / out.dS;
+    out.tM = ((out.tE + in.tA) + in.tD) + kRollerSettlingTime;
+    out.tP = in.tS + out.tM;
+    // Two rollers; the workpiece's own mass is not moved by the drive.
+    out.JL = (in.invRN * in.invRN) * (in.JRO * 2.0) + ((in.JS + in.JR) + in.JC);
+    out.TF = (((in.DR * 0.5) * in.F) * in.invRN) * (1.0 / in.eta);
+    // JRO · 8 / DR² is the mass of a solid roller; its weight and the pressing force load the
+    // bearings, whose friction acts at the bearing radius.
+    out.TRO = ((((((in.JRO * 8.0) / (in.DR * in.DR)) * kGravity) + in.FP) * in.DS) * 0.5) * in.mu;
+    out.TL = ((((in.F * in.DR) * 0.5) + out.TRO) * in.invRN) * (1.0 / in.eta);
+    return true;
+}
+
+bool computeConveyor(const SizingInputs& in, SizingResult& out)
+{
+    out.tR = kSettlingTime;
+    out.dS = (in.DR * kPi) * in.invRN;
+    out.dP = out.dS / kPulsesPerRevolution;
+    out.tE = constantSpeedTime(in);
+    if (out.tE < 0)
+        return false;
+    out.tM = ((in.tA + out.tE) + in.tD) + kSettlingTime;
+    out.tP = in.tS + out.tM;
+    const double r = out.dS / kTwoPi;
+    out.JF = (r * (in.MB + in.ML)) * r;
+    out.JL = ((((in.WRN * in.JRO) * in.invRN) * in.invRN) + ((in.JS + in.JR) + in.JC)) + out.JF;
+    const double angle = (in.theta * kPi) / kDegreesPerPi;
+    // Gravity pulls only the load along the incline; friction acts on belt and load.
+    out.TW = (((in.ML * kGravity) * std::sin(angle)) * r) * (1.0 / in.eta);
+    out.TF = ((std::cos(angle) * ((in.mu * (in.MB + in.ML)) * kGravity)) * r) * (1.0 / in.eta);
+    out.TL = out.TF + out.TW;
+    out.NV = (in.V * kSecondsPerMinute) / out.dS;
+    return true;
+}
+
+} // namespace
+
+bool computeQuantities(MechanismKind kind, const SizingInputs& inputs, SizingResult& result)
+{
+    switch (kind) {
+    case MechanismKind::BallScrew:
+        return computeBallScrew(inputs, result);
+    case MechanismKind::RackPinion:
+        return computeRackPinion(inputs, result);
+    case MechanismKind::Roller:
+        return computeRoller(inputs, result);
+    case MechanismKind::Conveyor:
+        return computeConveyor(inputs, result);
+    case MechanismKind::None:
+        break;
+    }
+    return true;
+}
+
+} // namespace servosel

@@ -1,0 +1,49 @@
+#include "CatalogueView.h"
+
+#include "MotorColumns.h"
+#include "NumberText.h"
+
+#include <array>
+
+namespace servosel {
+
+namespace {
+
+constexpr std::array<MotorColumn, 18> kCatalogueColumns{{
+    {"驱动器型号", 120, &MotorRecord::driveModel},
+    {"电机型号", 100, &MotorRecord::motorModel},
+    {"电机功率(kw)", 80, nullptr, &MotorRecord::power},
+    {"额定扭矩(N.m)", 80, nullptr, &MotorRecord::ratedTorque},
+    {"最大扭矩(N.m)", 80, nullptr, &MotorRecord::maxTorque},
+    {"额定转速(rpm)", 80, nullptr, &MotorRecord::ratedSpeed},
+    {"最高转速(rpm)", 80, nullptr, &MotorRecord::maxSpeed},
+    {"转子转动惯量(10^-4kg.m^2)", 80, nullptr, &MotorRecord::rotorInertia},
+    {"EC电容储存能量(J)", 80, nullptr, &MotorRecord::capacitorEnergy},
+    {"电机法兰(mm)", 80, nullptr, &MotorRecord::flange},
+    {"Trms", 80, nullptr, &MotorRecord::Trms},
+    {"TA", 80, nullptr, &MotorRecord::TA},
+    {"TD", 80, nullptr, &MotorRecord::TD},
+    {"Pr", 80, nullptr, &MotorRecord::Pr},
+    {"EA", 80, nullptr, &MotorRecord::EA},
+    {"ED", 80, nullptr, &MotorRecord::ED},
+    {"EE", 80, nullptr, &MotorRecord::EE},
+    {"ER", 80, nullptr, &MotorRecord::ER},
+}};
+
+} // namespace
+
+TableContent catalogueTable(const MotorList& catalogue)
+{
+    return motorTable(kCatalogueColumns, catalogue);
+}
+
+TableContent densityTable(const DensityList& densities)
+{
+    // The density view's columns carry no titles.
+    TableContent table{{{"", 80}, {"", 150}, {"", 150}}, {}};
+    for (const DensityRecord& record : densities)
+        table.rows.push_back({record.material, formatNumber(record.density), record.note});
+    return table;
+}
+
+} // namespace servosel

@@ -5,6 +5,12 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
 namespace servosel {
 
 // The inertia calculator: a modal window over the main window. Pictures are found with
@@ -16,8 +22,67 @@ public:
     msgwindow(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
               QWidget* parent = nullptr);
 
+    // Escape must not close the calculator: only the window's close button does.
+    void reject() override;
+
 signals:
     void replaceJr(double value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The in-place editors of one list: at most one edit box and one combo box, each open
+    // while its pointer is set, both over the cell (row, column).
+    struct ListEditor {
+        QTableWidget* table = nullptr;
+        bool holdsMasses = false;
+        QLineEdit* valueEdit = nullptr;
+        QComboBox* cellCombo = nullptr;
+        int row = -1;
+        int column = -1;
+    };
+
+    void buildWindow();
+    QTableWidget* makeShapeList(const char* objectName);
+
+    void refreshShape();
+    void computeMass();
+    void computeInertia();
+    void sendJr();
+    void toggleMassKnown();
+    void onListClick(ListEditor& editor, int row, int column);
+
+    ShapeList& listOf(const ListEditor& editor);
+    void openValueEdit(ListEditor& editor, int row, int column);
+    void openCellCombo(ListEditor& editor, int row, int column);
+    QRect editorRect(const ListEditor& editor, int row, int column) const;
+    void commitValueEdit(ListEditor& editor);
+    void commitCellCombo(ListEditor& editor);
+    void writeCell(ListEditor& editor, const QString& text);
+    void commitAllEditors();
+
+    void showCalculator();
+    void showList(QTableWidget* table, const ShapeList& list);
+    void showPicture();
+
+    InertiaCalculator calculator_;
+    std::string executableDir_;
+    UserMessages& messages_;
+
+    QComboBox* shapeSelector_ = nullptr;
+    QTableWidget* massList_ = nullptr;
+    QTableWidget* inertiaList_ = nullptr;
+    QCheckBox* massKnownCheck_ = nullptr;
+    QLabel* massResultBox_ = nullptr;
+    QLabel* inertiaResultBox_ = nullptr;
+    QLabel* formulaBox_ = nullptr;
+    QLabel* shapePicture_ = nullptr;
+
+    ListEditor massEditor_;
+    ListEditor inertiaEditor_;
 };
 
 } // namespace servosel

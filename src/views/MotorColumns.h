@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MotorCatalogue.h"
+#include "NumberText.h"
+#include "TableContent.h"
+
+#include <span>
+#include <string_view>
+
+namespace servosel {
+
+// One column of a motor list: a model text or a number of the record, shown as stored.
+struct MotorColumn {
+    std::string_view title;
+    int width;
+    std::string MotorRecord::*text = nullptr;
+    double MotorRecord::*number = nullptr;
+};
+
+inline TableContent motorTable(std::span<const MotorColumn> columns, const MotorList& motors)
+{
+    TableContent table;
+    for (const MotorColumn& column : columns)
+        table.columns.push_back({std::string(column.title), column.width});
+    for (const MotorRecord& motor : motors) {
+        TableRow& row = table.rows.emplace_back();
+        for (const MotorColumn& column : columns)
+            row.push_back(column.text ? motor.*column.text : formatNumber(motor.*column.number));
+    }
+    return table;
+}
+
+} // namespace servosel

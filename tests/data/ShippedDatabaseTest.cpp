@@ -1,0 +1,154 @@
+// The settings database that ships with the program: the committed copy must be the one the
+// SQL source makes, its catalogue must match the program's model-name table, and the default
+// set of every mechanism kind must give a usable calculation out of the box.
+#include "CalculationRun.h"
+#include "MotorCatalogue.h"
+#include "NumberText.h"
+#include "ParameterSet.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace servosel {
+namespace {
+
+using test::shippedDatabasePath;
+
+const std::string kCommittedDatabase = SERVOSEL_SOURCE_DIR "/Data/sysQVT.qvt";
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// Every row of a query as cell texts; a cell is prefixed with its storage class when asked,
+// so that 1 (integer) and 1.0 (real) do not look alike.
+Rows queryRows(const std::string& path, const std::string& sql, bool withTypes = false)
+{
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, sqlite3_close);
+    if (opened != SQLITE_OK) {
+        ADD_FAILURE() << "cannot open " << path;
+        return {};
+    }
+    sqlite3_stmt* rawStatement = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &rawStatement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << sqlite3_errmsg(db.get()) << " in " << sql << " on " << path;
+        return {};
+    }
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(rawStatement, sqlite3_finalize);
+    Rows rows;
+    while (sqlite3_step(statement.get()) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), column));
+            const std::string type = withTypes ? std::to_string(sqlite3_column_type(statement.get(), column)) + ":" : "";
+            row.push_back(type + (text ? text : ""));
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+// The schema followed by every row of every table in stored order, one line per row.
+std::vector<std::string> dumpDatabase(const std::string& path)
+{
+    std::vector<std::string> lines;
+    const Rows schema = queryRows(path, "SELECT type, name, sql FROM sqlite_master ORDER BY name;");
+    for (const auto& entry : schema) {
+        lines.push_back(entry[0] + " " + entry[1] + ": " + entry[2]);
+        if (entry[0] != "table")
+            continue;
+        for (const auto& row : queryRows(path, "SELECT * FROM \"" + entry[1] + "\";", true)) {
+            std::string line = entry[1];
+            for (const auto& cell : row)
+                line += " | " + cell;
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+TEST(ShippedDatabase, CommittedCopyMatchesTheSqlSource)
+{
+    const std::vector<std::string> built = dumpDatabase(shippedDatabasePath());
+    ASSERT_FALSE(built.empty());
+    EXPECT_EQ(dumpDatabase(kCommittedDatabase), built)
+        << "Data/sysQVT.qvt is out of date: build the target update-data";
+}
+
+TEST(ShippedDatabase, CatalogueModelsMatchTheModelNameTable)
+{
+    const Rows catalogue = queryRows(shippedDatabasePath(), "SELECT * FROM Motor_PARAM;");
+    const auto names = modelNames();
+    ASSERT_EQ(catalogue.size(), names.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        ASSERT_EQ(catalogue[i].size(), 18u);
+        EXPECT_EQ(catalogue[i][0], names[i].driveModel);
+        EXPECT_EQ(catalogue[i][1], names[i].motorModel);
+    }
+}
+
+TEST(ShippedDatabase, EachDriveServesOneRunOfConsecutiveMotors)
+{
+    const auto names = modelNames();
+    ASSERT_EQ(names.size(), 41u);
+    std::set<std::string_view> drives;
+    std::set<std::string_view> motors;
+    std::size_t runStart = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        motors.insert(names[i].motorModel);
+        if (i + 1 < names.size() && names[i + 1].driveModel == names[i].driveModel)
+            continue;
+        const std::size_t runLength = i + 1 - runStart;
+        EXPECT_TRUE(runLength >= 1 && runLength <= 4) << names[i].driveModel << " serves " << runLength;
+        EXPECT_TRUE(drives.insert(names[i].driveModel).second) << names[i].driveModel << " appears twice";
+        runStart = i + 1;
+    }
+    EXPECT_EQ(drives.size(), 17u);
+    EXPECT_EQ(motors.size(), names.size());
+}
+
+TEST(ShippedDatabase, DefaultsOfEveryKindGiveSomeButNotAllSuggestions)
+{
+    const std::string path = shippedDatabasePath();
+    for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                     MechanismKind::Conveyor}) {
+        SCOPED_TRACE(std::string(kindTable(kind)));
+        ParameterSet set;
+        ASSERT_EQ(loadParameterSet(path, kind, set), 0);
+        ASSERT_EQ(static_cast<int>(set.size()), kindRowCount(kind));
+        EXPECT_EQ(set[reducerInertiaRow(kind)].name, "JR");
+
+        RunState state;
+        const RunOutcome outcome = runSizing(path, kind, set, state);
+        EXPECT_TRUE(outcome.completed);
+        EXPECT_GE(state.results[kindNumber(kind) - 1].tE, 0.0);
+        EXPECT_EQ(state.runCatalogue.size(), modelNames().size());
+        EXPECT_FALSE(state.firstStageList.empty());
+        EXPECT_GE(state.suggestedList.size(), 1u);
+        EXPECT_LT(state.suggestedList.size(), state.runCatalogue.size());
+    }
+}
+
+TEST(ShippedDatabase, DensityTableMatchesTheMaterialChoice)
+{
+    DensityList densities;
+    ASSERT_EQ(loadDensityTable(shippedDatabasePath(), densities), 0);
+    const auto choices = materialList();
+    ASSERT_EQ(densities.size(), choices.size());
+    for (std::size_t i = 0; i < densities.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(densities[i].material, materialNames()[i]);
+        EXPECT_EQ(densities[i].material + formatNumber(densities[i].density), choices[i]);
+        EXPECT_FALSE(densities[i].note.empty());
+    }
+}
+
+} // namespace
+} // namespace servosel

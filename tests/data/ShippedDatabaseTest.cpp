@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -76,9 +77,11 @@ std::vector<std::string> dumpDatabase(const std::string& path)
 TEST(ShippedDatabase, CommittedCopyMatchesTheSqlSource)
 {
     const std::vector<std::string> built = dumpDatabase(shippedDatabasePath());
+    const std::vector<std::string> committed = dumpDatabase(kCommittedDatabase);
     ASSERT_FALSE(built.empty());
-    EXPECT_EQ(dumpDatabase(kCommittedDatabase), built)
-        << "Data/sysQVT.qvt is out of date: build the target update-data";
+    for (std::size_t i = 0; i < std::min(built.size(), committed.size()); ++i)
+        ASSERT_EQ(committed[i], built[i]) << "Data/sysQVT.qvt is out of date: build the target update-data";
+    EXPECT_EQ(committed.size(), built.size()) << "Data/sysQVT.qvt is out of date: build the target update-data";
 }
 
 TEST(ShippedDatabase, CatalogueModelsMatchTheModelNameTable)

@@ -4,8 +4,8 @@
 #include <QFontMetricsF>
 #include <QPen>
 #include <QPolygonF>
-#include <QVector>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -175,19 +175,22 @@ void drawLabelOnWhite(QPainter& painter, QPointF centre, const QString& text, co
     drawLabel(painter, centre, text, colour, pixelSize, bold);
 }
 
-void drawMotor(QPainter& painter, const QRectF& body)
+void drawMotor(QPainter& painter, const QRectF& body, ShaftSide shaft)
 {
+    const bool right = shaft == ShaftSide::Right;
     const double flangeWidth = body.width() * 0.12;
-    const QRectF flange(body.right(), body.top() + body.height() * 0.1, flangeWidth,
-                        body.height() * 0.8);
+    const QRectF flange(right ? body.right() : body.left() - flangeWidth, body.top() + body.height() * 0.1,
+                        flangeWidth, body.height() * 0.8);
     drawPart(painter, body, Palette::partDark());
     drawPart(painter, flange, Palette::partDark());
-    // Cooling ribs make the box read as a motor even without the symbol.
+    // Cooling ribs at the back make the box read as a motor even without the symbol.
     setThinPen(painter, Palette::stroke());
-    for (double x = body.left() + 4.0; x < body.left() + body.width() * 0.2; x += 3.0) {
+    const double ribsWidth = body.width() * 0.2;
+    for (double offset = 4.0; offset < ribsWidth; offset += 3.0) {
+        const double x = right ? body.left() + offset : body.right() - offset;
         painter.drawLine(QPointF(x, body.top() + 3.0), QPointF(x, body.bottom() - 3.0));
     }
-    const QPointF centre = body.center() + QPointF(body.width() * 0.08, 0.0);
+    const QPointF centre = body.center() + QPointF(body.width() * (right ? 0.08 : -0.08), 0.0);
     const double radius = std::min(body.width(), body.height()) * 0.3;
     drawCircle(painter, centre, radius, Qt::white);
     drawLabel(painter, centre, QStringLiteral("M"), Palette::stroke(), static_cast<int>(radius * 1.15));

@@ -17,7 +17,6 @@ struct Palette {
     static QColor accent() { return {0x23, 0x65, 0x9c}; }
     static QColor part() { return {0xe6, 0xea, 0xee}; }
     static QColor partDark() { return {0xc9, 0xd0, 0xd7}; }
-    static QColor face() { return {0xd4, 0xdb, 0xe2}; }
     static QColor load() { return {0xd6, 0xe6, 0xf3}; }
 };
 
@@ -62,8 +61,10 @@ void drawLabel(QPainter& painter, QPointF centre, const QString& text, const QCo
 void drawLabelOnWhite(QPainter& painter, QPointF centre, const QString& text, const QColor& colour,
                       int pixelSize = 12, bool bold = true);
 
-// Servo motor seen from the side: body with the "M" symbol, flange on the right, no shaft.
-void drawMotor(QPainter& painter, const QRectF& body);
+// Servo motor seen from the side: body with the "M" symbol and the flange on the side of
+// its shaft (the shaft itself is drawn by the caller).
+enum class ShaftSide { Right, Left };
+void drawMotor(QPainter& painter, const QRectF& body, ShaftSide shaft = ShaftSide::Right);
 // Shaft as a small filled bar along y = centre.y() from x0 to x1.
 void drawShaft(QPainter& painter, double x0, double x1, double centreY, double radius);
 // Hatched ground below y from x0 to x1.

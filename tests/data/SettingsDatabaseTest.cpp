@@ -1,0 +1,250 @@
+#include "SettingsDatabase.h"
+
+#include "DataFixtures.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace servosel {
+namespace {
+
+using test::TempFolder;
+using test::TestDatabase;
+
+struct ReadResult {
+    int code = 0;
+    std::vector<std::vector<std::string>> rows; // raw cells; NULL cells as "<null>"
+    std::string output;                         // what went to standard output
+};
+
+ReadResult readTable(const std::string& path, std::string_view table, int columnsToRead = -1)
+{
+    ReadResult result;
+    testing::internal::CaptureStdout();
+    result.code = queryTable(path, table, [&](const RowCells& cells) {
+        std::vector<std::string> row;
+        const int count = columnsToRead < 0 ? cells.columnCount() : columnsToRead;
+        for (int column = 0; column < count; ++column)
+            row.push_back(cells.isNull(column) ? "<null>" : std::string(cells.raw(column)));
+        result.rows.push_back(row);
+    });
+    result.output = testing::internal::GetCapturedStdout();
+    return result;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+TEST(QueryTable, HandsOverDataRowsInStoredOrder)
+{
+    const TestDatabase db("CREATE TABLE T (a TEXT, b, c INTEGER);"
+                          "INSERT INTO T VALUES ('z', 3.5, 7);"
+                          "INSERT INTO T VALUES ('a', 'x y', -1);"
+                          "INSERT INTO T VALUES ('m', '', 0);");
+    const ReadResult result = readTable(db.path(), "T");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.rows, (Rows{{"z", "3.5", "7"}, {"a", "x y", "-1"}, {"m", "", "0"}}));
+    EXPECT_EQ(result.output, "");
+}
+
+TEST(QueryTable, TableWithoutRowsSucceedsWithoutCallingTheReader)
+{
+    const TestDatabase db("CREATE TABLE SYS_DENSITY (a, b, c);");
+    const ReadResult result = readTable(db.path(), "SYS_DENSITY");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_EQ(result.output, "");
+}
+
+TEST(QueryTable, NullCellsAndCellsBeyondTheRowReadEmpty)
+{
+    const TestDatabase db("CREATE TABLE T (a, b);"
+                          "INSERT INTO T VALUES (NULL, 'first');"
+                          "INSERT INTO T VALUES ('next', NULL);");
+    std::vector<std::string> seen;
+    ASSERT_EQ(queryTable(db.path(), "T", [&](const RowCells& cells) {
+        EXPECT_EQ(cells.columnCount(), 2);
+        // Columns 2 and 3 do not exist: they must not show the next row's cells.
+        for (int column = -1; column <= 3; ++column) {
+            seen.push_back(std::string(cells.raw(column)) + "|" + cells.text(column) + "|"
+                           + (cells.isNull(column) ? "null" : "set"));
+        }
+    }), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "||null", "||null", "first|first|set", "||null", "||null",
+                        "||null", "next|next|set", "||null", "||null", "||null"}));
+}
+
+TEST(QueryTable, EmptyTextIsNotNull)
+{
+    const TestDatabase db("CREATE TABLE T (a); INSERT INTO T VALUES ('');");
+    EXPECT_EQ(readTable(db.path(), "T").rows, (Rows{{""}}));
+}
+
+TEST(QueryTable, TextCellsInGbkAreDecoded)
+{
+    const TestDatabase db("CREATE TABLE T (a, b);"
+                          "INSERT INTO T VALUES (CAST(X'B9F6D6E9' AS TEXT), '滚珠');");
+    std::vector<std::string> cells;
+    ASSERT_EQ(queryTable(db.path(), "T", [&](const RowCells& row) {
+        cells = {std::string(row.raw(0)), row.text(0), row.text(1)};
+    }), 0);
+    EXPECT_EQ(cells, (std::vector<std::string>{"\xB9\xF6\xD6\xE9", "滚珠", "滚珠"}));
+}
+
+TEST(QueryTable, MissingFileFailsAtOpenWithoutCreatingIt)
+{
+    const TempFolder folder;
+    const std::string path = (folder.path() / "sysQVT.qvt").string();
+    const ReadResult result = readTable(path, "T");
+    EXPECT_EQ(result.code, -1);
+    EXPECT_EQ(result.output, "加载数据出错\n");
+    EXPECT_TRUE(result.rows.empty());
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST(QueryTable, MissingFolderFailsAtOpen)
+{
+    const TempFolder folder;
+    const ReadResult result = readTable((folder.path() / "Data" / "sysQVT.qvt").string(), "T");
+    EXPECT_EQ(result.code, -1);
+    EXPECT_EQ(result.output, "加载数据出错\n");
+}
+
+TEST(QueryTable, FileThatIsNotADatabaseFailsAtTheQuery)
+{
+    const TempFolder folder;
+    const auto path = folder.path() / "sysQVT.qvt";
+    std::ofstream(path) << "Name,Value\nJR,1\n" << std::string(2000, 'x');
+    const ReadResult result = readTable(path.string(), "T");
+    EXPECT_EQ(result.code, SQLITE_NOTADB);
+    EXPECT_EQ(result.output, "读取数据出错\n");
+    EXPECT_TRUE(result.rows.empty());
+}
+
+TEST(QueryTable, MissingTableFailsAtTheQuery)
+{
+    const TestDatabase db("CREATE TABLE T (a); INSERT INTO T VALUES (1);");
+    const ReadResult result = readTable(db.path(), "Motor_PARAM");
+    EXPECT_EQ(result.code, SQLITE_ERROR);
+    EXPECT_EQ(result.output, "读取数据出错\n");
+    EXPECT_TRUE(result.rows.empty());
+}
+
+TEST(QueryTable, RefusesTableNamesThatAreNotPlainIdentifiers)
+{
+    const TestDatabase db("CREATE TABLE T (a); INSERT INTO T VALUES (1);"
+                          "CREATE TABLE \"T T\" (a); INSERT INTO \"T T\" VALUES (2);");
+    const std::string_view names[]{
+        "", "T;", "T; DROP TABLE T", "T where a=1", "T T", "\"T T\"", "[T]", "`T`", "main.T", "1T", "T-1", "T\n",
+        "T--", "滚珠",
+    };
+    for (const std::string_view name : names) {
+        const ReadResult result = readTable(db.path(), name);
+        EXPECT_EQ(result.code, SQLITE_ERROR) << "table \"" << name << "\"";
+        EXPECT_EQ(result.output, "读取数据出错\n") << "table \"" << name << "\"";
+        EXPECT_TRUE(result.rows.empty()) << "table \"" << name << "\"";
+    }
+    EXPECT_EQ(readTable(db.path(), "T").rows, (Rows{{"1"}}));
+}
+
+TEST(QueryTable, AcceptsIdentifiersWithDigitsAndUnderscores)
+{
+    const TestDatabase db("CREATE TABLE _Motor_PARAM2 (a); INSERT INTO _Motor_PARAM2 VALUES ('r');");
+    const ReadResult result = readTable(db.path(), "_Motor_PARAM2");
+    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.rows, (Rows{{"r"}}));
+}
+
+std::string fileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(SettingsDatabase, LoadsNeverWriteTheFile)
+{
+    std::string sql = test::motorTableSql(45) + test::densityTableSql(16);
+    for (int kind = 1; kind <= kKindCount; ++kind)
+        sql += test::parameterTableSql(std::string(kindTable(kindFromNumber(kind))), 18, 13);
+    const TestDatabase db(sql);
+    const auto bytesBefore = fileBytes(db.path());
+    const auto timeBefore = std::filesystem::last_write_time(db.path());
+    const auto entriesBefore = folderEntries(db.folder());
+
+    testing::internal::CaptureStdout();
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        ParameterSet set;
+        EXPECT_EQ(loadParameterSet(db.path(), kindFromNumber(kind), set), 0);
+    }
+    MotorList motors;
+    EXPECT_EQ(loadMotorCatalogue(db.path(), motors), 0);
+    DensityList densities;
+    EXPECT_EQ(loadDensityTable(db.path(), densities), 0);
+    EXPECT_NE(queryTable(db.path(), "MSGWINDOW_TABLE_A1", [](const RowCells&) {}), 0);
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(motors.size(), 45u);
+    EXPECT_EQ(fileBytes(db.path()), bytesBefore);
+    EXPECT_EQ(std::filesystem::last_write_time(db.path()), timeBefore);
+    EXPECT_EQ(folderEntries(db.folder()), entriesBefore);
+}
+
+// Changes the working directory for one test.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::filesystem::path& path) : previous_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(path);
+    }
+    ~WorkingDirectory() { std::filesystem::current_path(previous_); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+void touch(const std::filesystem::path& path)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+TEST(LocateDataFile, PrefersTheWorkingDirectoryThenTheExecutableFolder)
+{
+    const TempFolder working;
+    const TempFolder executable;
+    const std::string exeDir = executable.path().string();
+    const WorkingDirectory cd(working.path());
+
+    // Neither has it: the path stays as it is.
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", exeDir), "Data/sysQVT.qvt");
+
+    touch(executable.path() / "Data" / "sysQVT.qvt");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", exeDir), (executable.path() / "Data" / "sysQVT.qvt").string());
+    EXPECT_EQ(locateDataFile("Data/1.JPG", exeDir), "Data/1.JPG");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", ""), "Data/sysQVT.qvt");
+
+    touch(working.path() / "Data" / "sysQVT.qvt");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", exeDir), "Data/sysQVT.qvt");
+}
+
+} // namespace
+} // namespace servosel

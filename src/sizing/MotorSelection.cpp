@@ -8,10 +8,12 @@ namespace servosel {
 namespace {
 
 constexpr double kInertiaRatioLimit = 15.0;
-// The catalogue gives rotor inertias in 10^-4 kg·m²; the two stages scale them each their own way.
+// The catalogue gives rotor inertias in 10^-4 kg·m². Multiplying by 0.0001 and dividing by
+// 10000 round differently, and each stage keeps the way its results were always computed.
 constexpr double kRotorInertiaScale = 0.0001;
 constexpr double kRotorInertiaDivisor = 10000;
-// rpm to rad/s as the catalogue maker's sheets have it, deliberately not 2π/60.
+// rpm to rad/s rounded to four digits; the torques and energies are defined with this factor,
+// not with 2π/60.
 constexpr double kRpmToRadPerSecond = 0.1047;
 // Phase energies closer to zero than this are rounding noise, not braking.
 constexpr double kRegenerationThreshold = -1e-7;
@@ -73,16 +75,15 @@ void screenMotors(const SizingResult& result, const SizingInputs& inputs, MotorL
             sourceIndex.push_back(index);
     }
 
+    // Each first-stage record gets its values while it is still in the cache; the lists are
+    // sized once, so that neither grows by reallocation.
     const std::size_t firstBegin = firstStage.size();
     firstStage.reserve(firstBegin + sourceIndex.size());
-    for (const std::size_t index : sourceIndex)
-        firstStage.push_back(runCatalogue[index]);
-
     std::size_t passing = 0;
-    for (std::size_t i = 0; i < sourceIndex.size(); ++i) {
-        MotorRecord& motor = firstStage[firstBegin + i];
+    for (const std::size_t index : sourceIndex) {
+        MotorRecord& motor = firstStage.emplace_back(runCatalogue[index]);
         computeMotorValues(motor, result, inputs);
-        writeBackMotorValues(motor, sourceIndex[i], runCatalogue);
+        writeBackMotorValues(motor, index, runCatalogue);
         if (passesSecondStage(motor))
             ++passing;
     }

@@ -10,7 +10,7 @@
 namespace servosel {
 namespace {
 
-using test::agreesToSixDigits;
+using test::agreesToDigits;
 
 constexpr double kUntouched = -123.25;
 
@@ -209,15 +209,15 @@ TEST(ComputeQuantities, RollerWorkedExample)
     in.JRO = 0.0001;
     SizingResult r;
     ASSERT_TRUE(computeQuantities(MechanismKind::Roller, in, r));
-    EXPECT_TRUE(agreesToSixDigits(r.dS, 0.0785398));
+    EXPECT_TRUE(agreesToDigits(r.dS, 0.0785398));
     EXPECT_DOUBLE_EQ(r.tE, 0.45);
-    EXPECT_TRUE(agreesToSixDigits(r.NV, 152.789));
-    EXPECT_TRUE(agreesToSixDigits(r.tM, 0.592857));
-    EXPECT_TRUE(agreesToSixDigits(r.tP, 0.792857));
+    EXPECT_TRUE(agreesToDigits(r.NV, 152.789));
+    EXPECT_TRUE(agreesToDigits(r.tM, 0.592857));
+    EXPECT_TRUE(agreesToDigits(r.tP, 0.792857));
     EXPECT_DOUBLE_EQ(r.JL, 5e-5);
-    EXPECT_TRUE(agreesToSixDigits(r.TF, 0.138889));
-    EXPECT_TRUE(agreesToSixDigits(r.TRO, 0.023136));
-    EXPECT_TRUE(agreesToSixDigits(r.TL, 0.151742));
+    EXPECT_TRUE(agreesToDigits(r.TF, 0.138889));
+    EXPECT_TRUE(agreesToDigits(r.TRO, 0.023136));
+    EXPECT_TRUE(agreesToDigits(r.TL, 0.151742));
 }
 
 TEST(ComputeQuantities, RollerSettlesLongerThanConveyor)

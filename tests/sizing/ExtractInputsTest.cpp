@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -112,6 +111,15 @@ TEST(ExtractInputs, ConvertsEachRowByTheBytesOfItsUnit)
         set[c.row].unit = c.unit;
         EXPECT_DOUBLE_EQ(extractInputs(c.kind, set).*c.field, c.expected);
     }
+}
+
+// 23 is a value for which dividing by 6000 at once would round differently.
+TEST(ExtractInputs, CentimetresPerMinuteDivideBy100ThenBy60)
+{
+    ParameterSet set = numberedSet(kindRowCount(MechanismKind::BallScrew));
+    set[1].value = 23;
+    set[1].unit = "cm/min";
+    EXPECT_EQ(extractInputs(MechanismKind::BallScrew, set).V, (23.0 / 100) / 60);
 }
 
 TEST(ExtractInputs, ReductionRatioOfZeroGivesInfiniteReciprocal)

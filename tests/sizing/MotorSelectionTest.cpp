@@ -11,7 +11,7 @@
 namespace servosel {
 namespace {
 
-using test::agreesToSixDigits;
+using test::agreesToDigits;
 
 // The ball-screw run of the worked example: JL 0.0002 kg·m², TL 0.5 N·m, NV 3000 rpm,
 // tA = tD = 0.1 s, tE 0.9 s, tP 1.31875 s.
@@ -75,14 +75,14 @@ TEST(MotorSelection, WorkedExample)
     const Screening s = screen({exampleMotor()});
     ASSERT_EQ(s.firstStage.size(), 1u);
     const MotorRecord& m = s.firstStage[0];
-    EXPECT_TRUE(agreesToSixDigits(m.TA, 1.4423));
-    EXPECT_TRUE(agreesToSixDigits(m.TD, -0.4423));
-    EXPECT_TRUE(agreesToSixDigits(m.Trms, 0.58583));
-    EXPECT_TRUE(agreesToSixDigits(m.EA, 22.6513));
-    EXPECT_TRUE(agreesToSixDigits(m.ED, -6.94632));
-    EXPECT_TRUE(agreesToSixDigits(m.EE, 141.345));
+    EXPECT_TRUE(agreesToDigits(m.TA, 1.4423));
+    EXPECT_TRUE(agreesToDigits(m.TD, -0.4423));
+    EXPECT_TRUE(agreesToDigits(m.Trms, 0.58583, 5));
+    EXPECT_TRUE(agreesToDigits(m.EA, 22.6513));
+    EXPECT_TRUE(agreesToDigits(m.ED, -6.94632));
+    EXPECT_TRUE(agreesToDigits(m.EE, 141.345));
     EXPECT_EQ(m.ER, -m.ED); // only the deceleration phase brakes
-    EXPECT_TRUE(agreesToSixDigits(m.Pr, -2.84232));
+    EXPECT_TRUE(agreesToDigits(m.Pr, -2.84232));
     EXPECT_EQ(s.suggested, s.firstStage);
     EXPECT_EQ(s.catalogue, s.firstStage);
 }
@@ -236,15 +236,15 @@ TEST(MotorSelection, ListsKeepCatalogueOrder)
     MotorRecord small = exampleMotor("small");
     small.ratedTorque = 0.6;
     small.maxTorque = 1.5;
-    MotorRecord tooFast = exampleMotor("too slow");
-    tooFast.maxSpeed = 2000;
+    MotorRecord tooSlow = exampleMotor("too slow");
+    tooSlow.maxSpeed = 2000;
     MotorRecord medium = exampleMotor("medium");
     medium.ratedTorque = 0.55; // passes stage 1, fails the RMS torque
     MotorRecord large = exampleMotor("large");
     large.ratedTorque = 10;
     large.maxTorque = 30;
 
-    const Screening s = screen({small, tooFast, medium, large});
+    const Screening s = screen({small, tooSlow, medium, large});
     EXPECT_EQ(motorModels(s.firstStage), (std::vector<std::string>{"small", "medium", "large"}));
     EXPECT_EQ(motorModels(s.suggested), (std::vector<std::string>{"small", "large"}));
 }

@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -35,14 +34,6 @@ constexpr std::array<std::string ShapeListRow::*, 5> kColumnFields{
 QString toQt(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool isEnterOrEscape(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
 QLabel* makeResultBox(const char* objectName, QSize minimumSize, QWidget* parent)
@@ -100,8 +91,6 @@ void msgwindow::buildWindow()
 
     massList_ = makeShapeList("massList");
     inertiaList_ = makeShapeList("inertiaList");
-    massList_->setFixedHeight(140);
-    inertiaList_->setFixedHeight(125);
 
     auto* computeMassButton = makeButton("计算质量", "computeMassButton", this);
     auto* computeInertiaButton = makeButton("计算惯量", "computeInertiaButton", this);
@@ -192,22 +181,21 @@ QTableWidget* msgwindow::makeShapeList(const char* objectName)
     // Cells change only through the calculator's own editors.
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setFixedWidth(totalWidth + 2 * table->frameWidth());
+    // Compact rows as in a report list, with room below the longest list (four rows) for the
+    // click that commits an editor without opening another.
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
+                          + 5 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->viewport()->installEventFilter(this);
     return table;
 }
 
+// Escape reaches QDialog as reject(); Enter finds no default button (see makeButton). So
+// neither key closes the window or ends an edit, wherever the focus is.
 void msgwindow::reject()
 {
-}
-
-void msgwindow::keyPressEvent(QKeyEvent* event)
-{
-    if (isEnterOrEscape(event)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void msgwindow::closeEvent(QCloseEvent* event)
@@ -218,9 +206,7 @@ void msgwindow::closeEvent(QCloseEvent* event)
 
 bool msgwindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The filter watches the two list viewports and the open editors.
-    if (isEnterOrEscape(event))
-        return true;
+    // Clicks on the lists arrive through their viewports.
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         ListEditor* editor = nullptr;
@@ -312,7 +298,6 @@ void msgwindow::openValueEdit(ListEditor& editor, int row, int column)
     auto* edit = new QLineEdit(editor.table->viewport());
     edit->setObjectName("valueEdit");
     edit->setFrame(false);
-    edit->installEventFilter(this);
     edit->setGeometry(editorRect(editor, row, column));
     edit->setText(editor.table->item(row, column)->text());
     editor.valueEdit = edit;
@@ -330,8 +315,6 @@ void msgwindow::openCellCombo(ListEditor& editor, int row, int column)
     combo->setEditable(true);
     // Typing into the field changes the cell only, never the list of materials.
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->installEventFilter(this);
-    combo->lineEdit()->installEventFilter(this);
     combo->setGeometry(editorRect(editor, row, column));
     for (const std::string_view entry : materialList())
         combo->addItem(toQt(entry));

@@ -22,14 +22,13 @@ public:
     msgwindow(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
               QWidget* parent = nullptr);
 
-    // Escape must not close the calculator: only the window's close button does.
+    // Escape must not close the calculator: only the window's close command does.
     void reject() override;
 
 signals:
     void replaceJr(double value);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

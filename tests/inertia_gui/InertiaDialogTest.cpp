@@ -1,0 +1,428 @@
+#include "msgwindow.h"
+
+#include "MotorCatalogue.h"
+#include "NumberText.h"
+#include "RecordingMessages.h"
+#include "TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Failure messages show the texts, not their UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace servosel {
+namespace {
+
+// Defaults that differ from the numbers the tests type, so a computation that ignored the
+// typed cells would show.
+constexpr const char* kShapeTables = R"sql(
+CREATE TABLE MSGWINDOW_TABLE_A1 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_A1 VALUES (2, 'm', 'x', 'e0'), (7800, 'kg/m^3', 'x', 'e1'), (0.1, 'm', 'x', 'e2');
+CREATE TABLE MSGWINDOW_TABLE_A2 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_A2 VALUES (9, 'kg', 'x', 'e0');
+CREATE TABLE MSGWINDOW_TABLE_C1 (value REAL, unit TEXT, description TEXT, extra TEXT);
+CREATE TABLE MSGWINDOW_TABLE_C2 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_C2 VALUES (1, 'm', 'x', ''), (1000, 'kg/m^3', 'x', ''), (1, 'm', 'x', '');
+CREATE TABLE MSGWINDOW_TABLE_D1 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_D1 VALUES (1000, 'kg/m^3', 'x', ''), (1, 'm', 'x', ''), (2, 'm', 'x', ''), (1, 'm', 'x', '');
+CREATE TABLE MSGWINDOW_TABLE_D2 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_D2 VALUES (5, 'kg', 'x', ''), (6, 'kg', 'x', '');
+CREATE TABLE MSGWINDOW_TABLE_E1 (value REAL, unit TEXT, description TEXT, extra TEXT);
+CREATE TABLE MSGWINDOW_TABLE_E2 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_E2 VALUES (1, 'm', 'x', ''), (1000, 'kg/m^3', 'x', ''), (1, 'm', 'x', ''), (1, 'm', 'x', '');
+CREATE TABLE MSGWINDOW_TABLE_F1 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_F1 VALUES (1000, 'kg/m^3', 'x', ''), (1, 'm', 'x', ''), (2, 'm', 'x', ''), (1, 'm', 'x', '');
+CREATE TABLE MSGWINDOW_TABLE_F2 (value REAL, unit TEXT, description TEXT, extra TEXT);
+INSERT INTO MSGWINDOW_TABLE_F2 VALUES (20, '', 'x', ''), (60, '', 'x', ''), (5, 'kg', 'x', ''), (6, 'kg', 'x', '');
+)sql";
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+class InertiaDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override { open(SERVOSEL_BINARY_DIR); }
+
+    void open(const std::string& executableDir)
+    {
+        dialog = std::make_unique<msgwindow>(database.path(), executableDir, messages);
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename Widget>
+    Widget* child(const char* name) const
+    {
+        auto* widget = dialog->findChild<Widget*>(name);
+        if (!widget)
+            ADD_FAILURE() << "no widget " << name;
+        return widget;
+    }
+
+    QTableWidget* massList() const { return child<QTableWidget>("massList"); }
+    QTableWidget* inertiaList() const { return child<QTableWidget>("inertiaList"); }
+    QString boxText(const char* name) const { return child<QLabel>(name)->text(); }
+    static QString cell(QTableWidget* list, int row, int column = 1) { return list->item(row, column)->text(); }
+    static QLineEdit* openEdit(QTableWidget* list) { return list->viewport()->findChild<QLineEdit*>("valueEdit"); }
+    static QComboBox* openCombo(QTableWidget* list) { return list->viewport()->findChild<QComboBox*>("cellCombo"); }
+
+    // A click on a cell; a row equal to the row count clicks just below the last row.
+    static void clickCell(QTableWidget* list, int row, int column)
+    {
+        const int x = list->columnViewportPosition(column) + list->columnWidth(column) / 2;
+        int y = 0;
+        if (row < list->rowCount())
+            y = list->rowViewportPosition(row) + list->rowHeight(row) / 2;
+        else if (list->rowCount() > 0)
+            y = list->rowViewportPosition(list->rowCount() - 1) + list->rowHeight(list->rowCount() - 1) + 4;
+        else
+            y = 4;
+        ASSERT_LT(y, list->viewport()->height()) << "the list has no room below its last row";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+    }
+
+    // Opens the value cell's editor, selects what it holds and types over it.
+    static void typeValue(QTableWidget* list, int row, const QString& text)
+    {
+        clickCell(list, row, 1);
+        QWidget* field = openEdit(list);
+        if (auto* combo = openCombo(list)) {
+            combo->hidePopup();
+            field = combo->lineEdit();
+        }
+        ASSERT_NE(field, nullptr) << "no editor over row " << row;
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    }
+
+    void press(const char* button) const { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
+
+    // Picks an entry of a dropped-down list with the keys: to the top, down to it, Enter.
+    static void pickFromList(QComboBox* combo, int index)
+    {
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(view->isVisible()) << "the list is not dropped down";
+        QTest::keyClick(view, Qt::Key_Home);
+        for (int step = 0; step < index; ++step)
+            QTest::keyClick(view, Qt::Key_Down);
+        QTest::keyClick(view, Qt::Key_Return);
+        ASSERT_FALSE(view->isVisible());
+    }
+
+    void pickShape(int shape) const
+    {
+        auto* selector = child<QComboBox>("shapeSelector");
+        QTest::mouseClick(selector, Qt::LeftButton);
+        pickFromList(selector, shape - 1);
+        ASSERT_EQ(selector->currentText(), QString::number(shape));
+    }
+
+    test::TestDatabase database{kShapeTables};
+    test::RecordingMessages messages;
+    std::unique_ptr<msgwindow> dialog;
+};
+
+TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicked)
+{
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("惯量计算:JS"));
+    auto* selector = child<QComboBox>("shapeSelector");
+    EXPECT_FALSE(selector->isEditable());
+    ASSERT_EQ(selector->count(), 7);
+    EXPECT_EQ(selector->itemText(6), "7");
+    EXPECT_EQ(selector->currentText(), "1");
+    EXPECT_EQ(boxText("formulaBox"), qt(kInitialFormulaText));
+
+    ASSERT_EQ(massList()->rowCount(), 3);
+    EXPECT_EQ(massList()->horizontalHeaderItem(1)->text(), QString::fromUtf8("参数值"));
+    EXPECT_EQ(massList()->columnWidth(3), 80);
+    EXPECT_EQ(cell(massList(), 1, 0), QString::fromUtf8("ρ"));
+    EXPECT_EQ(cell(massList(), 1), "7800");
+    EXPECT_EQ(cell(massList(), 2, 2), "m");
+    EXPECT_EQ(cell(massList(), 0, 3), QString::fromUtf8("长度"));
+    EXPECT_EQ(cell(massList(), 2, 4), "e2");
+    ASSERT_EQ(inertiaList()->rowCount(), 1);
+    EXPECT_EQ(cell(inertiaList(), 0), "9");
+
+    pickShape(1);
+    EXPECT_EQ(boxText("formulaBox"), qt(shapeSpec(InertiaShape::SolidCylinder).formula));
+}
+
+TEST_F(InertiaDialogTest, ShowsThePictureOfTheShapeFromTheDataFolderBesideTheProgram)
+{
+    test::TempFolder programFolder;
+    std::filesystem::create_directory(programFolder.path() / "Data");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(QString::fromStdString((programFolder.path() / "Data" / "5.bmp").string()), "BMP"));
+    open(programFolder.path().string());
+
+    auto* frame = child<QLabel>("shapePicture");
+    EXPECT_EQ(frame->pixmap().size(), QSize(64, 48));
+    pickShape(4); // its picture is missing: the frame is left empty
+    EXPECT_TRUE(frame->pixmap().isNull());
+}
+
+TEST_F(InertiaDialogTest, ComputesTheMassAndTheInertiaOfTheTypedValues)
+{
+    // Shape 1: the inertia comes from the mass as the cell shows it (61.6538), so 0.0770673.
+    typeValue(massList(), 0, "1");
+    typeValue(massList(), 1, "7850");
+    typeValue(massList(), 2, "0.05"); // still open when the button reads the list
+    press("computeMassButton");
+    EXPECT_EQ(cell(inertiaList(), 0), "61.6538");
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm=61.6538"));
+    EXPECT_EQ(openEdit(massList()), nullptr);
+    press("computeInertiaButton");
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.0770673"));
+
+    // Shape 4: "计算惯量" computes the masses first and writes them into the inertia list.
+    pickShape(4);
+    EXPECT_EQ(boxText("inertiaResultBox"), "");
+    typeValue(massList(), 0, "7850");
+    typeValue(massList(), 1, "0.04");
+    typeValue(massList(), 2, "0.12");
+    typeValue(massList(), 3, "0.02");
+    press("computeInertiaButton");
+    EXPECT_EQ(cell(inertiaList(), 0), "0.197292");
+    EXPECT_EQ(cell(inertiaList(), 1), "1.77563");
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292\nm2=1.77563"));
+    EXPECT_EQ(boxText("inertiaResultBox"),
+              QString::fromUtf8("惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(InertiaDialogTest, ConeAndFrustumHaveNoMassListAndComputeFromTheInertiaList)
+{
+    for (const int shape : {3, 5}) {
+        SCOPED_TRACE(shape);
+        pickShape(shape);
+        EXPECT_EQ(massList()->rowCount(), 0);
+        typeValue(inertiaList(), 0, "0.2");
+        typeValue(inertiaList(), 1, "7850");
+        if (shape == 5) {
+            typeValue(inertiaList(), 3, "0");
+            clickCell(inertiaList(), 4, 1); // below the last row: commits
+            ASSERT_EQ(openEdit(inertiaList()), nullptr);
+        }
+        typeValue(inertiaList(), 2, "0.05");
+
+        // Nothing to compute: no text, and the open editor is left as it is.
+        press("computeMassButton");
+        EXPECT_EQ(boxText("massResultBox"), "");
+        ASSERT_NE(openEdit(inertiaList()), nullptr);
+        EXPECT_TRUE(messages.shown.empty());
+
+        press("computeInertiaButton");
+        EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+        EXPECT_EQ(boxText("massResultBox"), "");
+    }
+}
+
+TEST_F(InertiaDialogTest, MassKnownUsesTheTypedMassesUntilUnticked)
+{
+    pickShape(4);
+    typeValue(massList(), 0, "7850");
+    typeValue(massList(), 1, "0.04");
+    typeValue(massList(), 2, "0.12");
+    typeValue(massList(), 3, "0.02");
+    press("computeMassButton");
+    ASSERT_FALSE(boxText("massResultBox").isEmpty());
+
+    auto* massKnown = child<QCheckBox>("massKnownCheck");
+    QTest::mouseClick(massKnown, Qt::LeftButton);
+    ASSERT_TRUE(massKnown->isChecked());
+    EXPECT_EQ(cell(inertiaList(), 0), "0");
+    EXPECT_EQ(cell(inertiaList(), 1), "0");
+    EXPECT_EQ(boxText("massResultBox"), "");
+
+    // I1 = 0.04² × 1 / 8, I2 = 0.12² × 2 / 8, I = (0.04 / 0.12)² × I2 + I1.
+    typeValue(inertiaList(), 0, "1");
+    typeValue(inertiaList(), 1, "2");
+    press("computeInertiaButton");
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI1=0.0002\nI2=0.0036\nI=0.0006"));
+    EXPECT_EQ(boxText("massResultBox"), "");
+
+    press("computeMassButton");
+    EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kMassKnownRefusal)});
+    EXPECT_EQ(cell(inertiaList(), 0), "1");
+    EXPECT_EQ(boxText("massResultBox"), "");
+
+    QTest::mouseClick(massKnown, Qt::LeftButton);
+    EXPECT_FALSE(massKnown->isChecked());
+    EXPECT_EQ(cell(inertiaList(), 0), "0.197292");
+    EXPECT_EQ(cell(inertiaList(), 1), "1.77563");
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292\nm2=1.77563"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(InertiaDialogTest, UndoReloadsTheDefaultsAndKeepsTheTextOfAnOpenEditor)
+{
+    press("computeInertiaButton");
+    ASSERT_FALSE(boxText("inertiaResultBox").isEmpty());
+    QTest::mouseClick(child<QCheckBox>("massKnownCheck"), Qt::LeftButton);
+    typeValue(inertiaList(), 0, "4");
+    typeValue(massList(), 2, "0.5");
+
+    press("undoButton");
+    EXPECT_EQ(cell(massList(), 2), "0.5");
+    EXPECT_EQ(cell(inertiaList(), 0), "4");
+    EXPECT_EQ(openEdit(massList()), nullptr);
+    EXPECT_EQ(openEdit(inertiaList()), nullptr);
+    EXPECT_EQ(boxText("massResultBox"), "");
+    EXPECT_EQ(boxText("inertiaResultBox"), "");
+    EXPECT_EQ(boxText("formulaBox"), qt(shapeSpec(InertiaShape::SolidCylinder).formula));
+    EXPECT_TRUE(child<QCheckBox>("massKnownCheck")->isChecked());
+
+    // The editor's text went into the calculator too: the next computation uses it.
+    press("computeInertiaButton");
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.5"));
+
+    press("undoButton");
+    EXPECT_EQ(cell(massList(), 2), "0.1");
+    EXPECT_EQ(cell(inertiaList(), 0), "9");
+
+    // An editor over a row that the next shape does not have is dropped.
+    pickShape(6);
+    typeValue(inertiaList(), 3, "8");
+    pickShape(4);
+    EXPECT_EQ(inertiaList()->rowCount(), 2);
+    EXPECT_EQ(openEdit(inertiaList()), nullptr);
+    EXPECT_EQ(cell(inertiaList(), 1), "6");
+}
+
+TEST_F(InertiaDialogTest, EachListKeepsItsOwnEditorOnTheValueColumnOnly)
+{
+    clickCell(massList(), 0, 1);
+    QLineEdit* edit = openEdit(massList());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+    QTest::keyClicks(edit, "5"); // appended at the caret: "2" becomes "25"
+
+    clickCell(inertiaList(), 0, 1);
+    ASSERT_NE(openEdit(inertiaList()), nullptr);
+    EXPECT_NE(openEdit(massList()), nullptr) << "a click on one list commits only that list";
+
+    for (const int column : {0, 2, 3, 4}) {
+        SCOPED_TRACE(column);
+        clickCell(massList(), 0, 1);
+        clickCell(massList(), 1, column);
+        EXPECT_EQ(openEdit(massList()), nullptr);
+        EXPECT_EQ(openCombo(massList()), nullptr);
+    }
+    EXPECT_EQ(cell(massList(), 0), "25");
+}
+
+TEST_F(InertiaDialogTest, DensityRowOffersTheMaterialsAndComputesWithTheDensityOfTheEntry)
+{
+    typeValue(massList(), 0, "1");
+    typeValue(massList(), 2, "0.05");
+    clickCell(massList(), 1, 1);
+    QComboBox* combo = openCombo(massList());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(openEdit(massList()), nullptr);
+    ASSERT_EQ(combo->count(), static_cast<int>(materialList().size()));
+    for (int i = 0; i < combo->count(); ++i)
+        EXPECT_EQ(combo->itemText(i), qt(materialList()[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(combo->view()->isVisible()) << "the list is dropped down";
+
+    pickFromList(combo, combo->findText(QString::fromUtf8("铁(Fe)7870")));
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8("铁(Fe)7870"));
+
+    press("computeMassButton");
+    EXPECT_EQ(cell(massList(), 1), QString::fromUtf8("铁(Fe)7870"));
+    const QString fromEntry = cell(inertiaList(), 0);
+
+    typeValue(massList(), 1, "7870");
+    press("computeMassButton");
+    EXPECT_EQ(fromEntry, cell(inertiaList(), 0));
+    EXPECT_NE(fromEntry, "61.6538") << "the density of the entry, not of steel";
+}
+
+TEST_F(InertiaDialogTest, ReplaceJrSendsTheInertiaWhileTheCalculatorStaysOpen)
+{
+    pickShape(3);
+    typeValue(inertiaList(), 0, "0.2");
+    typeValue(inertiaList(), 1, "7850");
+    typeValue(inertiaList(), 2, "0.05");
+
+    std::vector<double> sent;
+    QString boxWhenSent;
+    QObject::connect(dialog.get(), &msgwindow::replaceJr, dialog.get(), [&](double value) {
+        sent.push_back(value);
+        boxWhenSent = boxText("inertiaResultBox");
+    });
+    press("replaceJrButton");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(formatNumber(sent[0]), "0.00308269");
+    EXPECT_EQ(boxWhenSent, QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(InertiaDialogTest, EnterAndEscapeDoNothingAndOnlyTheCloseCommandCloses)
+{
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    clickCell(massList(), 0, 1);
+    QLineEdit* edit = openEdit(massList());
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "5");
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+        QTest::keyClick(edit, key);
+        QTest::keyClick(dialog.get(), key);
+    }
+    EXPECT_EQ(openEdit(massList()), edit);
+    EXPECT_EQ(edit->text(), "25");
+    clickCell(massList(), 1, 1);
+    QComboBox* combo = openCombo(massList());
+    ASSERT_NE(combo, nullptr);
+    combo->hidePopup();
+    QTest::keyClicks(combo->lineEdit(), "x");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(openCombo(massList()), combo);
+    EXPECT_EQ(combo->count(), static_cast<int>(materialList().size())) << "Enter added no entry";
+
+    auto* computeMass = child<QPushButton>("computeMassButton");
+    computeMass->setFocus();
+    QTest::keyClick(computeMass, Qt::Key_Return);
+    EXPECT_EQ(boxText("massResultBox"), "");
+    dialog->reject();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(finished.count(), 0);
+
+    EXPECT_TRUE(dialog->close());
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(finished.count(), 1);
+}
+
+} // namespace
+} // namespace servosel
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -125,9 +125,11 @@ void InertiaCalculator::toggleMassKnown()
     }
     massText_.clear();
     massKnown_ = true;
+    // The mass cells start from zero for the user to type the known masses.
+    const std::string zero = formatNumber(0.0);
     for (int row : shapeSpec(shape_).massCells) {
         if (static_cast<std::size_t>(row) < inertiaList_.size())
-            inertiaList_[row].value = "0";
+            inertiaList_[row].value = zero;
     }
 }
 

@@ -85,7 +85,7 @@ constexpr std::array kConveyorTorque{
     FormulaLine{"  TL = TW + TF = ", &SizingResult::TL, "(N.m)"},
 };
 
-constexpr FormulaLine kSpeedLine{"  NV = 60 * V / ΔS = ", &SizingResult::NV, "(rpm)"};
+constexpr std::array kSpeedLines{FormulaLine{"  NV = 60 * V / ΔS = ", &SizingResult::NV, "(rpm)"}};
 
 constexpr std::array kLayouts{
     ReportLayout{"------------滚动导螺 传动装置\tCalculation Result of Ball Screw------------", kBallScrewTravel,
@@ -146,7 +146,7 @@ CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult&
     out.formulas(layout.torque);
     out.separator();
     out.text("5. 电机最高转速判断");
-    out.formulas(std::span(&kSpeedLine, 1));
+    out.formulas(kSpeedLines);
     out.separator();
     out.text("6. 挑选电机");
     out.text("   第一阶段筛选符合");

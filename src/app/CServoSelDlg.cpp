@@ -1,0 +1,364 @@
+#include "CServoSelDlg.h"
+
+#include "CalculationReport.h"
+#include "CatalogueView.h"
+#include "ComputeQuantities.h"
+#include "DialogPictures.h"
+#include "EnterEscapeFilter.h"
+#include "ListControl.h"
+#include "MotorCatalogue.h"
+#include "NumberText.h"
+#include "ParameterEditing.h"
+#include "ParameterTable.h"
+#include "ResultsTable.h"
+#include "SuggestionTable.h"
+#include "msgwindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+namespace servosel {
+
+namespace {
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
+                           QWidget* parent)
+    : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
+      messages(messages)
+{
+    buildControls();
+    connectControls();
+    new EnterEscapeFilter(this);
+    // The window opens on the ball screw as if its button were pressed, yet with no button marked.
+    showKind(MechanismKind::BallScrew);
+}
+
+MechanismKind CServoSelDlg::selectedKind() const
+{
+    for (int i = 0; i < kKindCount; ++i)
+        if (kindFlags[static_cast<std::size_t>(i)] == 1)
+            return kindFromNumber(i + 1);
+    return MechanismKind::None;
+}
+
+const SizingResult& CServoSelDlg::resultOfSelectedKind() const
+{
+    static const SizingResult none{};
+    const MechanismKind kind = selectedKind();
+    return isMechanism(kind) ? run.results[static_cast<std::size_t>(kindNumber(kind) - 1)] : none;
+}
+
+void CServoSelDlg::showKind(MechanismKind kind)
+{
+    for (int i = 0; i < kKindCount; ++i)
+        kindFlags[static_cast<std::size_t>(i)] = kindNumber(kind) == i + 1 ? 1 : 0;
+    parameterTableShown = true;
+    catalogueShown = false;
+    densityShown = false;
+    resultsValid = false;
+    showPicture({}, 2); // no path, no picture
+    paramSet.clear();
+    run.runCatalogue.clear();
+    run.suggestedList.clear();
+    run.firstStageList.clear();
+    loadedKind = MechanismKind::None;
+    countEdit->clear();
+    kindCaption = std::string(servosel::kindCaption(kind));
+    captionEdit->setText(QString::fromStdString(kindCaption));
+    picturePath = std::string(kindPicture(kind));
+    showPicture(picturePath, 1);
+    fillParameterTable(kind);
+    showTableContent(*lowerList, resultsTableFrame(kind));
+    // A set that cannot be loaded leaves the table empty; the kind counts as loaded all the same.
+    loadParameterSet(databasePath, kind, paramSet);
+    loadedKind = kind;
+}
+
+void CServoSelDlg::showParameterTable()
+{
+    catalogueShown = false;
+    densityShown = false;
+    const MechanismKind kind = selectedKind();
+    if (loadedKind == kind)
+        fillParameterTable(paramSet);
+    else
+        fillParameterTable(kind);
+    parameterTableShown = true;
+}
+
+void CServoSelDlg::fillParameterTable(MechanismKind kind)
+{
+    ParameterSet defaults;
+    loadParameterSet(databasePath, kind, defaults);
+    fillParameterTable(defaults);
+}
+
+void CServoSelDlg::fillParameterTable(const ParameterSet& set)
+{
+    showTableContent(*upperList, parameterTable(selectedKind(), set));
+    rowCount = upperList->rowCount();
+}
+
+bool CServoSelDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == upperList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            onParameterTableClick(upperList->rowAt(at.y()), upperList->columnAt(at.x()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CServoSelDlg::onParameterTableClick(int row, int column)
+{
+    if (catalogueShown || densityShown)
+        return;
+    if (row == -1) {
+        if (valueEditOpen())
+            commitValueEdit();
+        if (cellComboOpen())
+            commitCellCombo();
+    } else {
+        const EditorChoice choice = editorForCell(selectedKind(), row, column, rowCount);
+        if (choice.editor == CellEditor::ValueEdit)
+            startValueEdit(row, column);
+        else if (choice.editor != CellEditor::None)
+            startComboEdit(row, column, choice.entries);
+    }
+    readBackTable();
+}
+
+void CServoSelDlg::startValueEdit(int row, int column)
+{
+    if (cellComboOpen())
+        commitCellCombo();
+    if (valueEditOpen() && editorRow == row && editorColumn == column) {
+        valueEdit->setFocus();
+        return;
+    }
+    if (valueEditOpen())
+        commitValueEdit();
+    openValueEdit(row, column);
+}
+
+void CServoSelDlg::startComboEdit(int row, int column, std::span<const std::string_view> entries)
+{
+    if (valueEditOpen())
+        commitValueEdit();
+    if (cellComboOpen() && editorRow == row && editorColumn == column) {
+        cellCombo->setFocus();
+        return;
+    }
+    if (cellComboOpen())
+        commitCellCombo();
+    openCellCombo(row, column);
+    const QString text = cellCombo->currentText();
+    for (const std::string_view entry : entries)
+        cellCombo->addItem(toQString(entry));
+    // Adding the first entry replaces the field's text; the field keeps showing the cell.
+    cellCombo->setCurrentIndex(cellCombo->findText(text));
+    cellCombo->setEditText(text);
+    cellCombo->showPopup();
+}
+
+namespace {
+
+// An editor covers its cell inside the grid lines.
+QRect editorRect(const QTableWidget& list, int row, int column)
+{
+    const QRect cell = list.visualRect(list.model()->index(row, column));
+    return QRect(cell.left() + 1, cell.top() + 1, list.columnWidth(column) - 2, cell.height() - 2);
+}
+
+} // namespace
+
+void CServoSelDlg::openValueEdit(int row, int column)
+{
+    editorRow = row;
+    editorColumn = column;
+    valueEdit = new QLineEdit(upperList->viewport());
+    valueEdit->setObjectName(QStringLiteral("valueEdit"));
+    valueEdit->setFrame(false);
+    valueEdit->setGeometry(editorRect(*upperList, row, column));
+    valueEdit->setText(cellText(*upperList, row, column));
+    valueEdit->show();
+    valueEdit->setFocus();
+    valueEdit->end(false);
+}
+
+void CServoSelDlg::openCellCombo(int row, int column)
+{
+    editorRow = row;
+    editorColumn = column;
+    cellCombo = new QComboBox(upperList->viewport());
+    cellCombo->setObjectName(QStringLiteral("cellCombo"));
+    cellCombo->setEditable(true);
+    cellCombo->setInsertPolicy(QComboBox::NoInsert);
+    cellCombo->setGeometry(editorRect(*upperList, row, column));
+    cellCombo->setEditText(cellText(*upperList, row, column));
+    cellCombo->show();
+}
+
+void CServoSelDlg::commitValueEdit()
+{
+    commitEditor(valueEdit, valueEdit->text());
+    valueEdit = nullptr;
+}
+
+void CServoSelDlg::commitCellCombo()
+{
+    commitEditor(cellCombo, cellCombo->currentText());
+    cellCombo = nullptr;
+}
+
+void CServoSelDlg::commitEditor(QWidget* editor, const QString& text)
+{
+    setCellText(*upperList, editorRow, editorColumn, text);
+    delete editor;
+}
+
+void CServoSelDlg::readBackTable()
+{
+    const MechanismKind kind = selectedKind();
+    rowCount = upperList->rowCount();
+    std::vector<ParameterCells> cells;
+    cells.reserve(static_cast<std::size_t>(rowCount));
+    for (int row = 0; row < rowCount; ++row)
+        cells.push_back({cellText(*upperList, row, 0).toStdString(), cellText(*upperList, row, 1).toStdString(),
+                         cellText(*upperList, row, 2).toStdString()});
+    const ParameterSet previous = std::move(paramSet);
+    paramSet.clear();
+    loadedKind = MechanismKind::None;
+    TableReadBack readBack = readBackParameterTable(kind, cells, previous);
+    for (std::size_t i = 0; i < readBack.rejectedRows.size(); ++i)
+        messages.showMessage(kInvalidValueMessage);
+    paramSet = std::move(readBack.set);
+    loadedKind = kind;
+}
+
+void CServoSelDlg::commitPendingEdits(bool reportInvalid)
+{
+    if (valueEditOpen()) {
+        commitValueEdit();
+        const std::string text = cellText(*upperList, editorRow, editorColumn).toStdString();
+        if (!commitValueText(paramSet, editorRow, text) && reportInvalid)
+            messages.showMessage(kInvalidValueMessage);
+    }
+    if (cellComboOpen()) {
+        commitCellCombo();
+        commitComboText(paramSet, editorRow, editorColumn, cellText(*upperList, editorRow, editorColumn).toStdString());
+    }
+}
+
+void CServoSelDlg::runCalculation()
+{
+    commitPendingEdits(true);
+    run.suggestedList.clear();
+    run.firstStageList.clear();
+    if (isMechanism(selectedKind())) {
+        picturePath = std::string(kResultPicture);
+        showPicture(picturePath, 2);
+    }
+    showResultsTable();
+    countEdit->clear();
+    showParameterTable();
+    const RunOutcome outcome = runSizing(databasePath, loadedKind, paramSet, run);
+    if (!outcome.completed)
+        messages.showMessage(kNegativeTimeMessage);
+    else
+        countEdit->setText(QString::fromStdString(outcome.countText));
+    fillResultsTable();
+}
+
+void CServoSelDlg::showResultsTable()
+{
+    if (resultsValid)
+        fillResultsTable();
+    else
+        showTableContent(*lowerList, resultsTableFrame(selectedKind()));
+}
+
+void CServoSelDlg::fillResultsTable()
+{
+    resultsValid = true;
+    showTableContent(*lowerList, resultsTable(selectedKind(), resultOfSelectedKind()));
+}
+
+void CServoSelDlg::showReport()
+{
+    clearList(*lowerList);
+    if (!resultsValid)
+        return;
+    const CalculationReport report =
+        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList);
+    TableContent content;
+    content.columns.push_back({report.header, kReportColumnWidth});
+    for (const std::string& line : report.lines)
+        content.rows.push_back({line});
+    showTableContent(*lowerList, content);
+}
+
+void CServoSelDlg::showSuggestions()
+{
+    showTableContent(*lowerList, suggestionTable(resultsValid ? run.suggestedList : MotorList{}));
+}
+
+void CServoSelDlg::showCatalogue()
+{
+    catalogueShown = true;
+    densityShown = false;
+    commitPendingEdits(true);
+    loadedKind = selectedKind();
+    // The run's per-motor values are shown only while its results are those of the selected kind.
+    if (resultsValid) {
+        showTableContent(*upperList, catalogueTable(run.runCatalogue));
+    } else {
+        MotorList stored;
+        loadMotorCatalogue(databasePath, stored);
+        showTableContent(*upperList, catalogueTable(stored));
+    }
+    parameterTableShown = false;
+}
+
+void CServoSelDlg::showDensityTable()
+{
+    catalogueShown = false;
+    densityShown = true;
+    commitPendingEdits(false);
+    loadedKind = selectedKind();
+    DensityList densities;
+    loadDensityTable(databasePath, densities);
+    applyMaterialNames(densities);
+    showTableContent(*upperList, densityTable(densities));
+    parameterTableShown = false;
+}
+
+void CServoSelDlg::replaceJr(double value)
+{
+    showParameterTable();
+    setCellText(*upperList, reducerInertiaRow(selectedKind()), kValueColumn, QString::fromStdString(formatNumber(value)));
+    for (ParamRow& row : paramSet) {
+        if (row.name == "JR") {
+            row.value = value;
+            break;
+        }
+    }
+}
+
+void CServoSelDlg::openInertiaCalculator()
+{
+    msgwindow calculator(databasePath, executableDir, messages, this);
+    connect(&calculator, &msgwindow::replaceJr, this, &CServoSelDlg::replaceJr, Qt::DirectConnection);
+    calculator.exec();
+}
+
+} // namespace servosel

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "CalculationRun.h"
+#include "ParameterSet.h"
+#include "UserMessages.h"
+
+#include <QDialog>
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace servosel {
+
+// The main window: the four mechanism kinds, the editable parameter table with the catalogue
+// and density views above, the results, report and suggestions below, and the calculation.
+// It owns every datum of the session; nothing is saved.
+class CServoSelDlg : public QDialog {
+    Q_OBJECT
+public:
+    // `databasePath` is the settings database; pictures are found with locateDataFile below
+    // `executableDir`. Every message goes to `messages`.
+    CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
+                 QWidget* parent = nullptr);
+
+    // Selects a kind and resets everything to its defaults.
+    void showKind(MechanismKind kind);
+    // Brings the parameter table back into the upper list.
+    void showParameterTable();
+    // Shows a picture file in the mechanism frame (frame 1) or the result frame (any other).
+    void showPicture(const std::string& path, int frame);
+    // The "计算" button.
+    void runCalculation();
+    // A click on the upper list; row -1 is a click below the last row.
+    void onParameterTableClick(int row, int column);
+    // Commits an open editor straight into the set; a rejected value text brings the message
+    // only when `reportInvalid` is set.
+    void commitPendingEdits(bool reportInvalid);
+
+    // What the window holds, for those who drive it.
+    const ParameterSet& parameterSet() const { return paramSet; }
+    MechanismKind loadedMechanism() const { return loadedKind; }
+    bool hasResults() const { return resultsValid; }
+    const RunState& lastRun() const { return run; }
+
+public slots:
+    // The inertia calculator's result: written into the JR cell and the set's JR row.
+    void replaceJr(double value);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectControls();
+
+    MechanismKind selectedKind() const;
+    bool valueEditOpen() const { return valueEdit != nullptr; }
+    bool cellComboOpen() const { return cellCombo != nullptr; }
+
+    // The parameter table and its editors.
+    void fillParameterTable(MechanismKind kind);
+    void fillParameterTable(const ParameterSet& set);
+    void startValueEdit(int row, int column);
+    void startComboEdit(int row, int column, std::span<const std::string_view> entries);
+    void openValueEdit(int row, int column);
+    void openCellCombo(int row, int column);
+    void commitValueEdit();
+    void commitCellCombo();
+    void commitEditor(QWidget* editor, const QString& text);
+    void readBackTable();
+
+    // The tab buttons.
+    void showCatalogue();
+    void showDensityTable();
+    void showResultsTable();
+    void fillResultsTable();
+    void showReport();
+    void showSuggestions();
+    void openInertiaCalculator();
+
+    const SizingResult& resultOfSelectedKind() const;
+
+    std::string databasePath;
+    std::string executableDir;
+    UserMessages& messages;
+    std::string kindCaption;
+    // runCatalogue, firstStageList, suggestedList and the four SizingResult records.
+    RunState run;
+    ParameterSet paramSet;
+    MechanismKind loadedKind = MechanismKind::None;
+    QTableWidget* upperList = nullptr;
+    QTableWidget* lowerList = nullptr;
+    std::string picturePath;
+    std::array<int, kKindCount> kindFlags{};
+    bool parameterTableShown = false;
+    bool resultsValid = false;
+    // The in-place editors exist only while open; a null pointer is a closed editor.
+    QLineEdit* valueEdit = nullptr;
+    int rowCount = 0;
+    QComboBox* cellCombo = nullptr;
+    int editorRow = 0;
+    int editorColumn = 0;
+    bool catalogueShown = false;
+    bool densityShown = false;
+
+    std::array<QRadioButton*, kKindCount> kindButtons{};
+    QLineEdit* captionEdit = nullptr;
+    QLineEdit* countEdit = nullptr;
+    QLabel* mechanismPicture = nullptr;
+    QLabel* resultPicture = nullptr;
+    QPushButton* calculateButton = nullptr;
+    QPushButton* inertiaButton = nullptr;
+    QPushButton* parameterTabButton = nullptr;
+    QPushButton* catalogueTabButton = nullptr;
+    QPushButton* densityTabButton = nullptr;
+    QPushButton* resultsTabButton = nullptr;
+    QPushButton* reportTabButton = nullptr;
+    QPushButton* suggestionsTabButton = nullptr;
+};
+
+} // namespace servosel

@@ -1,0 +1,215 @@
+// The "计算" button and the views of a run: results, report, suggestions, catalogue and
+// density table, each compared with what a run without the window gives on the same set.
+#include "MainWindowDriver.h"
+
+#include "CalculationReport.h"
+#include "CatalogueView.h"
+#include "ComputeQuantities.h"
+#include "ParameterEditing.h"
+#include "ParameterTable.h"
+#include "ResultsTable.h"
+#include "SuggestionTable.h"
+
+namespace servosel::test {
+namespace {
+
+using CalculationTest = MainWindowTest;
+
+TableContent reportContent(MechanismKind kind, const RunState& run)
+{
+    const CalculationReport report =
+        buildCalculationReport(kind, run.results[kindNumber(kind) - 1], run.firstStageList, run.suggestedList);
+    TableContent content{{{report.header, kReportColumnWidth}}, {}};
+    for (const std::string& line : report.lines)
+        content.rows.push_back({line});
+    return content;
+}
+
+TableContent storedCatalogue(const std::string& databasePath)
+{
+    MotorList stored;
+    EXPECT_EQ(loadMotorCatalogue(databasePath, stored), 0);
+    return catalogueTable(stored);
+}
+
+TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
+{
+    press("reportTabButton");
+    EXPECT_EQ(lowerList().columnCount(), 0);
+    EXPECT_EQ(lowerList().rowCount(), 0);
+    press("suggestionsTabButton");
+    EXPECT_EQ(contentOf(lowerList()), suggestionTable({}));
+    press("resultsTabButton");
+    EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
+    press("catalogueTabButton");
+    EXPECT_EQ(contentOf(upperList()), storedCatalogue(databasePath));
+}
+
+TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
+{
+    for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                     MechanismKind::Conveyor}) {
+        SCOPED_TRACE(kindNumber(kind));
+        clickKind(kind);
+        const ParameterSet set = storedSet(databasePath, kind);
+        const RunState expected = headlessRun(databasePath, kind, set);
+
+        press("calculateButton");
+        EXPECT_TRUE(messages.take().empty());
+        EXPECT_EQ(lineText("countEdit").toStdString(), suggestionCountText(expected.suggestedList.size()));
+        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1]));
+        EXPECT_EQ(contentOf(upperList()), parameterTable(kind, set)) << "the table shows the set as entered";
+        EXPECT_EQ(dialog->parameterSet(), set);
+
+        press("reportTabButton");
+        EXPECT_EQ(contentOf(lowerList()), reportContent(kind, expected));
+        press("suggestionsTabButton");
+        EXPECT_EQ(contentOf(lowerList()), suggestionTable(expected.suggestedList));
+        press("resultsTabButton");
+        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1]));
+    }
+}
+
+TEST_F(CalculationTest, TwoRunsInARowGiveTheSameTables)
+{
+    press("calculateButton");
+    const TableContent results = contentOf(lowerList());
+    const QString count = lineText("countEdit");
+    const RunState first = dialog->lastRun();
+    ASSERT_FALSE(first.suggestedList.empty()) << "the shipped ball screw has suggestions to compare";
+
+    press("calculateButton");
+    EXPECT_EQ(contentOf(lowerList()), results);
+    EXPECT_EQ(lineText("countEdit"), count);
+    EXPECT_EQ(dialog->lastRun().firstStageList, first.firstStageList);
+    EXPECT_EQ(dialog->lastRun().suggestedList, first.suggestedList);
+    EXPECT_EQ(dialog->lastRun().runCatalogue, first.runCatalogue);
+    press("reportTabButton");
+    const TableContent report = contentOf(lowerList());
+    press("reportTabButton");
+    EXPECT_EQ(contentOf(lowerList()), report);
+}
+
+TEST_F(CalculationTest, APendingEditIsCommittedBeforeTheRun)
+{
+    typeIntoValueCell(2, "600");
+    press("calculateButton");
+    ParameterSet set = storedSet(databasePath, MechanismKind::BallScrew);
+    set.at(2).value = 600.0;
+    EXPECT_EQ(dialog->parameterSet(), set);
+    EXPECT_EQ(valueEdit(), nullptr);
+    EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew,
+                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0]));
+}
+
+TEST_F(CalculationTest, ARejectedPendingEditBringsOneMessageAndTheRunUsesTheOldValue)
+{
+    typeIntoValueCell(2, "abc");
+    press("calculateButton");
+    EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kInvalidValueMessage)});
+    const ParameterSet set = storedSet(databasePath, MechanismKind::BallScrew);
+    EXPECT_EQ(dialog->parameterSet(), set);
+    EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew,
+                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0]));
+}
+
+TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunButFillsTheResults)
+{
+    press("calculateButton");
+    ASSERT_FALSE(lineText("countEdit").isEmpty());
+
+    typeIntoValueCell(2, "0"); // no stroke: less time than acceleration and deceleration take
+    press("calculateButton");
+    EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kNegativeTimeMessage)});
+    EXPECT_TRUE(lineText("countEdit").isEmpty());
+    EXPECT_TRUE(dialog->lastRun().firstStageList.empty());
+    EXPECT_TRUE(dialog->lastRun().suggestedList.empty());
+    EXPECT_TRUE(dialog->hasResults());
+    const SizingResult& result = dialog->lastRun().results[0];
+    EXPECT_LT(result.tE, 0.0);
+    EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew, result));
+
+    press("suggestionsTabButton");
+    EXPECT_EQ(lowerList().rowCount(), 0);
+    press("reportTabButton");
+    EXPECT_EQ(lowerList().columnCount(), 1) << "the report of a stopped run is shown";
+}
+
+TEST_F(CalculationTest, TheCatalogueShowsTheRunsMotorValuesOnlyUntilTheNextKindButton)
+{
+    press("calculateButton");
+    ASSERT_FALSE(dialog->lastRun().firstStageList.empty());
+    press("catalogueTabButton");
+    const TableContent withRun = catalogueTable(dialog->lastRun().runCatalogue);
+    EXPECT_EQ(contentOf(upperList()), withRun);
+    EXPECT_NE(withRun, storedCatalogue(databasePath)) << "the survivors carry their computed values";
+
+    clickKind(MechanismKind::BallScrew);
+    EXPECT_TRUE(lineText("countEdit").isEmpty());
+    press("catalogueTabButton");
+    EXPECT_EQ(contentOf(upperList()), storedCatalogue(databasePath));
+    press("reportTabButton");
+    EXPECT_EQ(lowerList().columnCount(), 0);
+    press("suggestionsTabButton");
+    EXPECT_EQ(lowerList().rowCount(), 0);
+}
+
+TEST_F(CalculationTest, TheDensityTableShowsTheStoredMaterials)
+{
+    press("densityTabButton");
+    DensityList densities;
+    ASSERT_EQ(loadDensityTable(databasePath, densities), 0);
+    applyMaterialNames(densities);
+    EXPECT_EQ(contentOf(upperList()), densityTable(densities));
+    EXPECT_EQ(upperList().columnCount(), 3);
+
+    press("parameterTabButton");
+    EXPECT_EQ(contentOf(upperList()),
+              parameterTable(MechanismKind::BallScrew, storedSet(databasePath, MechanismKind::BallScrew)));
+}
+
+struct PendingEditCase {
+    const char* tab;
+    const char* typed;
+    bool stored;
+    bool message;
+};
+
+TEST_F(CalculationTest, TheUpperTabsCommitAPendingEditFirst)
+{
+    const std::vector<PendingEditCase> cases{
+        {"catalogueTabButton", "1.5e-3", true, false},
+        {"catalogueTabButton", "abc", false, true},
+        {"densityTabButton", "1.5e-3", true, false},
+        {"densityTabButton", "abc", false, false},
+    };
+    for (const PendingEditCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tab << " " << c.typed);
+        clickKind(MechanismKind::BallScrew);
+        typeIntoValueCell(3, c.typed);
+        press(c.tab);
+        EXPECT_EQ(valueEdit(), nullptr);
+        EXPECT_EQ(dialog->parameterSet().at(3).value,
+                  c.stored ? 0.0015 : storedSet(databasePath, MechanismKind::BallScrew).at(3).value);
+        EXPECT_EQ(messages.take().size(), c.message ? 1u : 0u);
+    }
+    for (const char* tab : {"catalogueTabButton", "densityTabButton"}) {
+        SCOPED_TRACE(tab);
+        clickKind(MechanismKind::BallScrew);
+        chooseInCombo(4, 1, "铜(Cu)8960");
+        press(tab);
+        EXPECT_EQ(cellCombo(), nullptr);
+        EXPECT_EQ(dialog->parameterSet().at(4).value, 8960.0);
+        EXPECT_EQ(dialog->parameterSet().at(4).unit, storedSet(databasePath, MechanismKind::BallScrew).at(4).unit);
+    }
+}
+
+TEST_F(CalculationTest, TheConveyorsAngleUnitShowsDegreesAfterARun)
+{
+    clickKind(MechanismKind::Conveyor);
+    press("calculateButton");
+    EXPECT_EQ(upperCell(3, 2), "°");
+}
+
+} // namespace
+} // namespace servosel::test

@@ -1,0 +1,158 @@
+#include "MainWindowDriver.h"
+
+#include "NumberText.h"
+#include "TestDatabase.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace servosel {
+
+void PrintTo(const ParamRow& row, std::ostream* out)
+{
+    *out << "{" << row.name << ", " << formatRoundTrip(row.value) << ", " << row.unit << "}";
+}
+
+void PrintTo(const TableContent& content, std::ostream* out)
+{
+    *out << "\n  columns:";
+    for (const ColumnSpec& column : content.columns)
+        *out << " [" << column.title << " " << column.width << "]";
+    for (const TableRow& row : content.rows) {
+        *out << "\n  row:";
+        for (const std::string& cell : row)
+            *out << " [" << cell << "]";
+    }
+}
+
+namespace test {
+
+TableContent contentOf(const QTableWidget& list)
+{
+    TableContent content;
+    for (int c = 0; c < list.columnCount(); ++c) {
+        const QTableWidgetItem* title = list.horizontalHeaderItem(c);
+        content.columns.push_back({title ? title->text().toStdString() : std::string(), list.columnWidth(c)});
+    }
+    for (int r = 0; r < list.rowCount(); ++r) {
+        TableRow row;
+        for (int c = 0; c < list.columnCount(); ++c) {
+            const QTableWidgetItem* item = list.item(r, c);
+            row.push_back(item ? item->text().toStdString() : std::string());
+        }
+        content.rows.push_back(std::move(row));
+    }
+    return content;
+}
+
+ParameterSet storedSet(const std::string& databasePath, MechanismKind kind)
+{
+    ParameterSet set;
+    EXPECT_EQ(loadParameterSet(databasePath, kind, set), 0);
+    return set;
+}
+
+RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)
+{
+    RunState state;
+    runSizing(databasePath, kind, set, state);
+    return state;
+}
+
+void MainWindowTest::SetUp() { openWindow(shippedDatabasePath(), SERVOSEL_BINARY_DIR); }
+
+void MainWindowTest::TearDown()
+{
+    dialog.reset();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+void MainWindowTest::openWindow(const std::string& path, const std::string& executableDir)
+{
+    dialog.reset();
+    databasePath = path;
+    dialog = std::make_unique<CServoSelDlg>(path, executableDir, messages);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+QTableWidget& MainWindowTest::upperList() const { return *dialog->findChild<QTableWidget*>("upperList"); }
+
+QTableWidget& MainWindowTest::lowerList() const { return *dialog->findChild<QTableWidget*>("lowerList"); }
+
+QLineEdit* MainWindowTest::valueEdit() const { return dialog->findChild<QLineEdit*>("valueEdit"); }
+
+QComboBox* MainWindowTest::cellCombo() const { return dialog->findChild<QComboBox*>("cellCombo"); }
+
+QString MainWindowTest::upperCell(int row, int column) const
+{
+    const QTableWidgetItem* item = upperList().item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString MainWindowTest::lineText(const char* objectName) const
+{
+    return dialog->findChild<QLineEdit*>(objectName)->text();
+}
+
+void MainWindowTest::clickKind(MechanismKind kind)
+{
+    const QString name = QStringLiteral("kindButton%1").arg(kindNumber(kind));
+    QTest::mouseClick(dialog->findChild<QRadioButton*>(name), Qt::LeftButton);
+}
+
+void MainWindowTest::press(const char* buttonName)
+{
+    auto* button = dialog->findChild<QPushButton*>(buttonName);
+    ASSERT_NE(button, nullptr) << buttonName;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void MainWindowTest::clickCell(int row, int column)
+{
+    QTableWidget& list = upperList();
+    const QModelIndex index = list.model()->index(row, column);
+    ASSERT_TRUE(index.isValid()) << "no cell " << row << "," << column;
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+}
+
+void MainWindowTest::clickBelowLastRow()
+{
+    QTableWidget& list = upperList();
+    list.scrollToBottom();
+    const int last = list.rowCount() - 1;
+    const int below = list.rowViewportPosition(last) + list.rowHeight(last) + 4;
+    ASSERT_LT(below, list.viewport()->height()) << "the list has no room below its last row";
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(list.columnViewportPosition(1) + 10, below));
+}
+
+void MainWindowTest::typeIntoValueCell(int row, const QString& text)
+{
+    clickCell(row, 1);
+    QLineEdit* edit = valueEdit();
+    ASSERT_NE(edit, nullptr) << "no edit box over row " << row;
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+}
+
+void MainWindowTest::chooseInCombo(int row, int column, const QString& entry)
+{
+    clickCell(row, column);
+    QComboBox* combo = cellCombo();
+    ASSERT_NE(combo, nullptr) << "no combo over " << row << "," << column;
+    const int index = combo->findText(entry);
+    ASSERT_GE(index, 0) << entry.toStdString();
+    combo->setCurrentIndex(index);
+    combo->hidePopup();
+}
+
+} // namespace test
+} // namespace servosel

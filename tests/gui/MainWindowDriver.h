@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CServoSelDlg.h"
+#include "RecordingMessages.h"
+#include "TableContent.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QString>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable failures for texts, tables and sets.
+void PrintTo(const QString& text, std::ostream* out);
+
+namespace servosel {
+
+void PrintTo(const TableContent& content, std::ostream* out);
+void PrintTo(const ParamRow& row, std::ostream* out);
+
+namespace test {
+
+// What a list control shows, in the form the views build it.
+TableContent contentOf(const QTableWidget& list);
+
+// The default set of a kind as the settings database holds it.
+ParameterSet storedSet(const std::string& databasePath, MechanismKind kind);
+
+// A calculation without the window, on the same inputs.
+RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set);
+
+// A shown main window over the shipped settings database, driven as a user drives it.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Replaces the window by one over another database and picture folder.
+    void openWindow(const std::string& databasePath, const std::string& executableDir);
+
+    QTableWidget& upperList() const;
+    QTableWidget& lowerList() const;
+    QLineEdit* valueEdit() const;
+    QComboBox* cellCombo() const;
+    QString upperCell(int row, int column) const;
+    QString lineText(const char* objectName) const;
+
+    void clickKind(MechanismKind kind);
+    void press(const char* buttonName);
+    void clickCell(int row, int column);
+    void clickBelowLastRow();
+    // Opens the value cell's edit box and replaces its text by typing.
+    void typeIntoValueCell(int row, const QString& text);
+    // Opens the cell's combo and picks an entry, which closes the drop-down list.
+    void chooseInCombo(int row, int column, const QString& entry);
+
+    std::string databasePath;
+    RecordingMessages messages;
+    std::unique_ptr<CServoSelDlg> dialog;
+};
+
+} // namespace test
+} // namespace servosel

@@ -1,0 +1,225 @@
+// The window as a whole: its start, the kind buttons and pictures, the keys it swallows and
+// the reducer inertia that the inertia calculator writes back.
+#include "MainWindowDriver.h"
+
+#include "DialogPictures.h"
+#include "ParameterTable.h"
+#include "ResultsTable.h"
+#include "TestDatabase.h"
+#include "msgwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace servosel::test {
+namespace {
+
+constexpr MechanismKind kAllKinds[] = {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                      MechanismKind::Conveyor};
+
+QRadioButton* kindButton(const CServoSelDlg& dialog, int number)
+{
+    return dialog.findChild<QRadioButton*>(QStringLiteral("kindButton%1").arg(number));
+}
+
+QPixmap pictureOf(const CServoSelDlg& dialog, const char* frame)
+{
+    return dialog.findChild<QLabel*>(frame)->pixmap();
+}
+
+using MainWindowStartTest = MainWindowTest;
+
+TEST_F(MainWindowStartTest, OpensOnTheBallScrewWithNoKindButtonMarked)
+{
+    EXPECT_EQ(dialog->windowTitle(), "NORDA_伺服系统选型软件V1.01");
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    for (int number = 1; number <= kKindCount; ++number)
+        EXPECT_FALSE(kindButton(*dialog, number)->isChecked()) << number;
+    EXPECT_EQ(lineText("captionEdit"), "滚珠导螺");
+    EXPECT_TRUE(lineText("countEdit").isEmpty());
+    const ParameterSet stored = storedSet(databasePath, MechanismKind::BallScrew);
+    EXPECT_EQ(contentOf(upperList()), parameterTable(MechanismKind::BallScrew, stored));
+    EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
+    EXPECT_EQ(dialog->parameterSet(), stored);
+    EXPECT_EQ(dialog->loadedMechanism(), MechanismKind::BallScrew);
+    EXPECT_FALSE(dialog->hasResults());
+    EXPECT_EQ(valueEdit(), nullptr);
+    EXPECT_EQ(cellCombo(), nullptr);
+}
+
+TEST_F(MainWindowStartTest, AnUnreadableDatabaseLeavesTheTablesEmpty)
+{
+    TempFolder folder;
+    openWindow((folder.path() / "missing.qvt").string(), folder.path().string());
+    EXPECT_EQ(upperList().rowCount(), 0);
+    EXPECT_EQ(lineText("captionEdit"), "滚珠导螺");
+    EXPECT_EQ(dialog->loadedMechanism(), MechanismKind::BallScrew);
+    press("calculateButton");
+    EXPECT_EQ(lineText("countEdit").toStdString(), suggestionCountText(0));
+    EXPECT_TRUE(messages.take().empty());
+}
+
+TEST_F(MainWindowStartTest, EachKindButtonLoadsItsDefaults)
+{
+    for (const MechanismKind kind : kAllKinds) {
+        SCOPED_TRACE(kindNumber(kind));
+        typeIntoValueCell(2, "123");
+        clickCell(3, 1);
+        ASSERT_EQ(dialog->parameterSet().at(2).value, 123.0);
+        clickKind(kind);
+        EXPECT_TRUE(kindButton(*dialog, kindNumber(kind))->isChecked());
+        EXPECT_EQ(lineText("captionEdit").toStdString(), kindCaption(kind));
+        const ParameterSet stored = storedSet(databasePath, kind);
+        EXPECT_EQ(dialog->parameterSet(), stored) << "edits are gone, also on the kind already selected";
+        EXPECT_EQ(contentOf(upperList()), parameterTable(kind, stored));
+        EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(kind));
+    }
+    EXPECT_EQ(upperCell(3, 2), "°") << "the conveyor's angle shows degrees";
+}
+
+// Pictures are looked up in the working directory first, then beside the program.
+class PictureTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        savedDirectory = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(emptyDirectory.path().string()));
+        std::filesystem::create_directory(programDirectory.path() / "Data");
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QDir::setCurrent(savedDirectory);
+    }
+    void writePicture(std::string_view relativePath, QSize size) const
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const auto path = programDirectory.path() / relativePath;
+        ASSERT_TRUE(image.save(QString::fromStdString(path.string()), path.extension() == ".PNG" ? "PNG" : "JPG"));
+    }
+
+    QString savedDirectory;
+    TempFolder emptyDirectory;
+    TempFolder programDirectory;
+};
+
+TEST_F(PictureTest, FramesShowTheirPicturesAndStayEmptyWithoutThem)
+{
+    writePicture(kindPicture(MechanismKind::BallScrew), {120, 80});
+    writePicture(kResultPicture, {2000, 1000});
+    openWindow(shippedDatabasePath(), programDirectory.path().string());
+    EXPECT_EQ(pictureOf(*dialog, "mechanismPicture").size(), QSize(120, 80)) << "shown at its own size";
+    EXPECT_TRUE(pictureOf(*dialog, "resultPicture").isNull());
+
+    press("calculateButton");
+    const QPixmap result = pictureOf(*dialog, "resultPicture");
+    ASSERT_FALSE(result.isNull());
+    EXPECT_LT(result.width(), 2000) << "a picture larger than its room is scaled down";
+    EXPECT_EQ(result.width(), 2 * result.height());
+
+    clickKind(MechanismKind::RackPinion);
+    EXPECT_TRUE(pictureOf(*dialog, "mechanismPicture").isNull()) << "no 2.JPG";
+    EXPECT_TRUE(pictureOf(*dialog, "resultPicture").isNull()) << "a kind button empties the result frame";
+    EXPECT_EQ(contentOf(upperList()),
+              parameterTable(MechanismKind::RackPinion, storedSet(databasePath, MechanismKind::RackPinion)));
+}
+
+using KeyTest = MainWindowTest;
+
+TEST_F(KeyTest, EnterAndEscapeDoNothingAnywhere)
+{
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+    for (const Qt::Key key : keys)
+        QTest::keyClick(dialog.get(), key);
+    EXPECT_TRUE(dialog->isVisible());
+
+    typeIntoValueCell(2, "12");
+    for (const Qt::Key key : keys)
+        QTest::keyClick(valueEdit(), key);
+    ASSERT_NE(valueEdit(), nullptr);
+    EXPECT_EQ(valueEdit()->text(), "12");
+
+    clickCell(1, 2);
+    QComboBox* combo = cellCombo();
+    ASSERT_NE(combo, nullptr);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "m/h");
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(combo->view(), key);
+        QTest::keyClick(combo->lineEdit(), key);
+    }
+    EXPECT_EQ(cellCombo(), combo);
+    EXPECT_EQ(combo->count(), 4) << "Enter adds nothing to the list";
+    EXPECT_EQ(combo->currentText(), "m/h");
+    combo->hidePopup();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+using ReplaceJrTest = MainWindowTest;
+
+TEST_F(ReplaceJrTest, TheValueLandsInTheJrRowOfEachKind)
+{
+    for (const MechanismKind kind : kAllKinds) {
+        SCOPED_TRACE(kindNumber(kind));
+        clickKind(kind);
+        press("catalogueTabButton");
+        const int jrRow = reducerInertiaRow(kind);
+        const ParameterSet stored = storedSet(databasePath, kind);
+
+        dialog->replaceJr(0.00012);
+        EXPECT_EQ(contentOf(upperList()).columns, parameterTable(kind, stored).columns) << "the parameter table is back";
+        EXPECT_EQ(upperCell(jrRow, 1), "0.00012");
+        EXPECT_EQ(upperCell(jrRow, 2).toStdString(), stored.at(jrRow).unit);
+        ParameterSet expected = stored;
+        expected.at(jrRow).value = 0.00012;
+        EXPECT_EQ(dialog->parameterSet(), expected);
+    }
+}
+
+TEST_F(ReplaceJrTest, WithoutARowNamedJrOnlyTheCellChangesUntilTheNextReadBack)
+{
+    TestDatabase database(shippedDatabaseSql());
+    database.exec("UPDATE SYS_USERSET_MODE1 SET name = 'JX' WHERE name = 'JR';");
+    openWindow(database.path(), SERVOSEL_BINARY_DIR);
+    const ParameterSet stored = dialog->parameterSet();
+
+    dialog->replaceJr(0.5);
+    EXPECT_EQ(upperCell(15, 1), "0.5");
+    EXPECT_EQ(dialog->parameterSet(), stored);
+    clickCell(0, 0);
+    EXPECT_EQ(dialog->parameterSet().at(15).value, 0.5);
+}
+
+TEST_F(ReplaceJrTest, TheCalculatorOpensModallyAndWritesBackThroughItsSignal)
+{
+    bool opened = false;
+    QPointer<msgwindow> calculator;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        calculator = qobject_cast<msgwindow*>(modal);
+        opened = calculator != nullptr && calculator->parentWidget() == dialog.get();
+        if (calculator)
+            emit calculator->replaceJr(0.25);
+        if (modal)
+            modal->close();
+    });
+    press("inertiaButton");
+    EXPECT_TRUE(opened) << "the calculator runs modally over the window";
+    EXPECT_TRUE(calculator.isNull()) << "and is destroyed when it closes";
+    EXPECT_TRUE(dialog->findChildren<msgwindow*>().isEmpty());
+    EXPECT_EQ(upperCell(15, 1), "0.25");
+    EXPECT_EQ(dialog->parameterSet().at(15).value, 0.25);
+}
+
+} // namespace
+} // namespace servosel::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "CalculationReport.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "SizingTypes.h"
+#include "TableContent.h"
+
+#include <string>
+
+namespace servosel {
+
+// Everything a filed report of one run shows.
+struct RunReportData {
+    MechanismKind kind = MechanismKind::None;
+    ParameterSet parameters;
+    SizingInputs inputs;
+    SizingResult result;
+    MotorList firstStage;
+    MotorList suggested;
+    bool completed = true;
+    std::string countText;
+    // The motor of the charts; empty model when there is none.
+    MotorRecord chartMotor;
+};
+
+// The tables and lines of the report, as the window shows them.
+TableContent reportParameterTable(const RunReportData& data);
+TableContent reportResultsTable(const RunReportData& data);
+CalculationReport reportLines(const RunReportData& data);
+TableContent reportSuggestions(const RunReportData& data); // with margins
+
+// Pictures embedded in the HTML report, as PNG bytes; an empty one is left out.
+struct ReportImages {
+    std::string mechanismPng;
+    std::string motionChartPng;
+    std::string torqueSpeedChartPng;
+};
+
+// A self-contained HTML page (UTF-8, pictures as data URIs).
+std::string reportHtml(const RunReportData& data, const ReportImages& images);
+
+// The results table, a blank line, then the suggestions with margins; RFC 4180 quoting, UTF-8.
+std::string reportCsv(const RunReportData& data);
+
+} // namespace servosel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "MotionCurves.h"
+#include "RunReport.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <string>
+
+namespace servosel {
+
+// The two charts of a run drawn for a document (the window shows the same data with Qt Charts).
+QImage renderMotionChart(const MotionCurves& curves, QSize size);
+QImage renderTorqueSpeedChart(const TorqueSpeedChart& chart, QSize size);
+
+enum class ExportFormat { Pdf, Html, Csv };
+
+// Writes the report of a run to `path`, whole or not at all: the mechanism picture (read
+// from `mechanismPicturePath`, left out when unreadable), the parameter table as entered,
+// the results table, the calculation report, the suggestions with their margins and the two
+// charts; CSV holds the results and the suggestions. Needs a QGuiApplication for PDF and HTML.
+// False with a sentence for the user in `error` when the file cannot be written.
+bool exportReport(const RunReportData& data, ExportFormat format, const std::string& path,
+                  const std::string& mechanismPicturePath, std::string& error);
+
+} // namespace servosel

@@ -3,6 +3,7 @@
 #include "MotorCatalogue.h"
 #include "NumberText.h"
 #include "RecordingMessages.h"
+#include "CalculatorDriver.h"
 #include "TestDatabase.h"
 
 #include <QApplication>
@@ -29,6 +30,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace servosel {
 namespace {
+
+using test::clickCell;
+using test::openCombo;
+using test::openEdit;
+using test::pickFromList;
+using test::typeValue;
 
 // Defaults that differ from the numbers the tests type, so a computation that ignored the
 // typed cells would show.
@@ -83,59 +90,9 @@ protected:
     QTableWidget* inertiaList() const { return child<QTableWidget>("inertiaList"); }
     QString boxText(const char* name) const { return child<QLabel>(name)->text(); }
     static QString cell(QTableWidget* list, int row, int column = 1) { return list->item(row, column)->text(); }
-    static QLineEdit* openEdit(QTableWidget* list) { return list->viewport()->findChild<QLineEdit*>("valueEdit"); }
-    static QComboBox* openCombo(QTableWidget* list) { return list->viewport()->findChild<QComboBox*>("cellCombo"); }
-
-    // A click on a cell; a row equal to the row count clicks just below the last row.
-    static void clickCell(QTableWidget* list, int row, int column)
-    {
-        const int x = list->columnViewportPosition(column) + list->columnWidth(column) / 2;
-        int y = 0;
-        if (row < list->rowCount())
-            y = list->rowViewportPosition(row) + list->rowHeight(row) / 2;
-        else if (list->rowCount() > 0)
-            y = list->rowViewportPosition(list->rowCount() - 1) + list->rowHeight(list->rowCount() - 1) + 4;
-        else
-            y = 4;
-        ASSERT_LT(y, list->viewport()->height()) << "the list has no room below its last row";
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(x, y));
-    }
-
-    // Opens the value cell's editor, selects what it holds and types over it.
-    static void typeValue(QTableWidget* list, int row, const QString& text)
-    {
-        clickCell(list, row, 1);
-        QWidget* field = openEdit(list);
-        if (auto* combo = openCombo(list)) {
-            combo->hidePopup();
-            field = combo->lineEdit();
-        }
-        ASSERT_NE(field, nullptr) << "no editor over row " << row;
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(field, text);
-    }
-
     void press(const char* button) const { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
 
-    // Picks an entry of a dropped-down list with the keys: to the top, down to it, Enter.
-    static void pickFromList(QComboBox* combo, int index)
-    {
-        QAbstractItemView* view = combo->view();
-        ASSERT_TRUE(view->isVisible()) << "the list is not dropped down";
-        QTest::keyClick(view, Qt::Key_Home);
-        for (int step = 0; step < index; ++step)
-            QTest::keyClick(view, Qt::Key_Down);
-        QTest::keyClick(view, Qt::Key_Return);
-        ASSERT_FALSE(view->isVisible());
-    }
-
-    void pickShape(int shape) const
-    {
-        auto* selector = child<QComboBox>("shapeSelector");
-        QTest::mouseClick(selector, Qt::LeftButton);
-        pickFromList(selector, shape - 1);
-        ASSERT_EQ(selector->currentText(), QString::number(shape));
-    }
+    void pickShape(int shape) const { test::pickShape(child<QComboBox>("shapeSelector"), shape); }
 
     test::TestDatabase database{kShapeTables};
     test::RecordingMessages messages;

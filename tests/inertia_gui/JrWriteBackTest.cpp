@@ -1,0 +1,132 @@
+// The calculator over the real main window: "替换JR值" writes the inertia into the window's JR
+// cell and parameter set while the calculator stays open, and the next calculation uses it.
+#include "CServoSelDlg.h"
+#include "CalculationRun.h"
+#include "CalculatorDriver.h"
+#include "InertiaShapes.h"
+#include "NumberText.h"
+#include "RecordingMessages.h"
+#include "TestDatabase.h"
+#include "msgwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace servosel {
+namespace {
+
+class JrWriteBackTest : public ::testing::TestWithParam<MechanismKind> {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<CServoSelDlg>(databasePath, SERVOSEL_BINARY_DIR, messages);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename Widget>
+    static Widget* child(QWidget* parent, const char* name)
+    {
+        auto* widget = parent->findChild<Widget*>(name);
+        if (!widget)
+            ADD_FAILURE() << "no widget " << name;
+        return widget;
+    }
+
+    void press(QWidget* parent, const char* button) const
+    {
+        QTest::mouseClick(child<QAbstractButton>(parent, button), Qt::LeftButton);
+    }
+
+    // Opens the calculator with the inertia button and runs `use` inside its modal loop.
+    void withCalculator(const std::function<void(msgwindow&)>& use)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QPointer<msgwindow> calculator = qobject_cast<msgwindow*>(QApplication::activeModalWidget());
+            ASSERT_FALSE(calculator.isNull()) << "the calculator is not the modal window";
+            use(*calculator);
+            ran = true;
+            calculator->close();
+        });
+        press(window.get(), "inertiaButton");
+        EXPECT_TRUE(ran);
+    }
+
+    QString upperCell(int row, int column) const
+    {
+        return child<QTableWidget>(window.get(), "upperList")->item(row, column)->text();
+    }
+
+    const std::string databasePath = test::shippedDatabasePath();
+    test::RecordingMessages messages;
+    std::unique_ptr<CServoSelDlg> window;
+};
+
+TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation)
+{
+    const MechanismKind kind = GetParam();
+    const int jrRow = reducerInertiaRow(kind);
+    press(window.get(), ("kindButton" + std::to_string(kindNumber(kind))).c_str());
+
+    // Shape 3 with L = 0.2, ρ = 7850, R0 = 0.05: I = 0.00308269.
+    const std::array<double, 3> cone = {0.2, 7850, 0.05};
+    ShapeResult geometry;
+    const double inertia = computeInertia(InertiaShape::SolidCone, cone, geometry).I;
+    withCalculator([&](msgwindow& calculator) {
+        test::pickShape(child<QComboBox>(&calculator, "shapeSelector"), 3);
+        auto* list = child<QTableWidget>(&calculator, "inertiaList");
+        test::typeValue(list, 0, "0.2");
+        test::typeValue(list, 1, "7850");
+        test::typeValue(list, 2, "0.05");
+        press(&calculator, "replaceJrButton");
+        EXPECT_TRUE(calculator.isVisible()) << "the calculator stays open";
+        EXPECT_EQ(child<QLabel>(&calculator, "inertiaResultBox")->text(),
+                  QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+        EXPECT_EQ(upperCell(jrRow, 1), "0.00308269") << "written before the button returns";
+    });
+
+    EXPECT_EQ(window->parameterSet().at(static_cast<std::size_t>(jrRow)).value, inertia);
+    press(window.get(), "calculateButton");
+
+    ParameterSet expectedSet;
+    ASSERT_EQ(loadParameterSet(databasePath, kind, expectedSet), 0);
+    expectedSet.at(static_cast<std::size_t>(jrRow)).value = inertia;
+    RunState expected;
+    runSizing(databasePath, kind, expectedSet, expected);
+    const auto& result = window->lastRun().results[static_cast<std::size_t>(kindNumber(kind) - 1)];
+    EXPECT_EQ(result.JL, expected.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
+
+    // The inertia row's unit decides how the value enters: compare with JR = 0.
+    expectedSet.at(static_cast<std::size_t>(jrRow)).value = 0.0;
+    RunState withoutJr;
+    runSizing(databasePath, kind, expectedSet, withoutJr);
+    EXPECT_NE(result.JL, withoutJr.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllKinds, JrWriteBackTest,
+                         ::testing::Values(MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                           MechanismKind::Conveyor));
+
+} // namespace
+} // namespace servosel
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

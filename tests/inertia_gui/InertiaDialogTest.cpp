@@ -126,6 +126,8 @@ TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicke
 
 TEST_F(InertiaDialogTest, ShowsThePictureOfTheShapeFromTheDataFolderBesideTheProgram)
 {
+    test::TempFolder workingFolder;
+    const test::ScopedWorkingDirectory noDataHere(workingFolder.path());
     test::TempFolder programFolder;
     std::filesystem::create_directory(programFolder.path() / "Data");
     QImage picture(64, 48, QImage::Format_RGB32);

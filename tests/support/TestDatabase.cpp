@@ -61,6 +61,18 @@ void TestDatabase::exec(const std::string& sql) const
     sqlite3_close(db);
 }
 
+ScopedWorkingDirectory::ScopedWorkingDirectory(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path())
+{
+    std::filesystem::current_path(folder);
+}
+
+ScopedWorkingDirectory::~ScopedWorkingDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
 std::string shippedDatabasePath()
 {
     return SERVOSEL_TEST_DATA_DIR "/sysQVT.qvt";

@@ -43,4 +43,17 @@ private:
     std::filesystem::path path_;
 };
 
+// Makes `folder` the working directory until the object goes; data files are looked up there
+// first, so tests that place their own Data folder use one of these.
+class ScopedWorkingDirectory {
+public:
+    explicit ScopedWorkingDirectory(const std::filesystem::path& folder);
+    ~ScopedWorkingDirectory();
+    ScopedWorkingDirectory(const ScopedWorkingDirectory&) = delete;
+    ScopedWorkingDirectory& operator=(const ScopedWorkingDirectory&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
 } // namespace servosel::test

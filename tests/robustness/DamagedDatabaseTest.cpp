@@ -1,0 +1,591 @@
+#include "CalculationRun.h"
+#include "CliApp.h"
+#include "InertiaCalculator.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "SettingsDatabase.h"
+#include "TestDatabase.h"
+#include "TextCodec.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+// Whatever the settings database holds, every reader, the headless run, the calculator and the
+// command line must come through: codes and failure texts as documented, lists that hold what
+// could be read, no crash, and the file left exactly as it was.
+
+namespace servosel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+using test::TestDatabase;
+
+// ---------------------------------------------------------------------------------------------
+// The tables the program reads.
+
+std::vector<std::string> parameterTables()
+{
+    std::vector<std::string> tables;
+    for (int kind = 1; kind <= kKindCount; ++kind)
+        tables.emplace_back(kindTable(kindFromNumber(kind)));
+    return tables;
+}
+
+std::vector<std::string> shapeTables()
+{
+    std::set<std::string> tables;
+    for (int shape = 1; shape <= kShapeCount; ++shape) {
+        tables.emplace(shapeSpec(static_cast<InertiaShape>(shape)).massTable);
+        tables.emplace(shapeSpec(static_cast<InertiaShape>(shape)).inertiaTable);
+    }
+    return {tables.begin(), tables.end()};
+}
+
+std::vector<std::string> everyTable()
+{
+    auto tables = parameterTables();
+    tables.emplace_back("Motor_PARAM");
+    tables.emplace_back("SYS_DENSITY");
+    for (auto& table : shapeTables())
+        tables.push_back(std::move(table));
+    return tables;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Building the damaged files.
+
+std::string readBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, std::string_view bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string randomBytes(std::size_t count, unsigned seed)
+{
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::string bytes(count, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(byte(generator));
+    return bytes;
+}
+
+// A table of `columns` columns with the given rows of SQL expressions; short rows end in NULLs.
+std::string tableSql(std::string_view table, int columns, const std::vector<std::vector<std::string>>& rows)
+{
+    std::string sql = "CREATE TABLE " + std::string(table) + " (";
+    for (int column = 0; column < columns; ++column)
+        sql += (column > 0 ? ", c" : "c") + std::to_string(column);
+    sql += ");\n";
+    for (const auto& row : rows) {
+        sql += "INSERT INTO " + std::string(table) + " VALUES (";
+        for (int column = 0; column < columns; ++column) {
+            const auto cell = static_cast<std::size_t>(column);
+            sql += (column > 0 ? ", " : "") + (cell < row.size() ? row[cell] : std::string("NULL"));
+        }
+        sql += ");\n";
+    }
+    return sql;
+}
+
+// Every table, each with `columns` columns and row i holding `cells[i]` in each of its cells.
+std::string uniformTablesSql(int columns, const std::vector<std::string>& cells)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& cell : cells)
+        rows.emplace_back(static_cast<std::size_t>(columns), cell);
+    std::string sql;
+    for (const auto& table : everyTable())
+        sql += tableSql(table, columns, rows);
+    return sql;
+}
+
+std::vector<std::string> repeated(const std::string& cell, int count)
+{
+    return std::vector<std::string>(static_cast<std::size_t>(count), cell);
+}
+
+// What a case leaves on disk. Either kind of folder is removed with the fixture.
+struct Fixture {
+    std::shared_ptr<TestDatabase> database;
+    std::shared_ptr<TempFolder> folder;
+    std::string path;
+
+    fs::path directory() const { return database ? database->folder() : folder->path(); }
+};
+
+Fixture fromSql(const std::string& sql)
+{
+    // One transaction: a commit per row would wait for the disk a thousand times.
+    auto database = std::make_shared<TestDatabase>("BEGIN;\n" + sql + "COMMIT;\n");
+    return {database, nullptr, database->path()};
+}
+
+Fixture fromBytes(std::string_view bytes)
+{
+    auto folder = std::make_shared<TempFolder>();
+    const fs::path path = folder->path() / "Data" / "sysQVT.qvt";
+    fs::create_directory(path.parent_path());
+    writeBytes(path, bytes);
+    return {nullptr, folder, path.string()};
+}
+
+std::string shippedBytes()
+{
+    return readBytes(test::shippedDatabasePath());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading everything once.
+
+enum class Load {
+    Ok,         // every table reads
+    OpenFails,  // -1 and "加载数据出错"
+    QueryFails, // the query's code and "读取数据出错"
+    Partial,    // each table reads or its query fails: whatever the damage left
+};
+
+struct Loaded {
+    std::map<std::string, int, std::less<>> codes;
+    std::array<ParameterSet, kKindCount> sets;
+    MotorList catalogue;
+    DensityList densities;
+    std::map<std::string, std::vector<ShapeTableRow>, std::less<>> shapeRows;
+    std::string output;
+
+    int code(std::string_view table) const { return codes.find(table)->second; }
+    const ParameterSet& set(int kind) const { return sets[static_cast<std::size_t>(kind - 1)]; }
+    const std::vector<ShapeTableRow>& rows(std::string_view table) const { return shapeRows.find(table)->second; }
+};
+
+Loaded loadEverything(const std::string& path)
+{
+    Loaded loaded;
+    testing::internal::CaptureStdout();
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        loaded.codes[std::string(kindTable(kindFromNumber(kind)))] =
+            loadParameterSet(path, kindFromNumber(kind), loaded.sets[static_cast<std::size_t>(kind - 1)]);
+    }
+    loaded.codes["Motor_PARAM"] = loadMotorCatalogue(path, loaded.catalogue);
+    loaded.codes["SYS_DENSITY"] = loadDensityTable(path, loaded.densities);
+    for (const auto& table : shapeTables())
+        loaded.codes[table] = loadShapeTable(path, table, loaded.shapeRows[table]);
+    loaded.output = testing::internal::GetCapturedStdout();
+    return loaded;
+}
+
+std::string failureLine(int code)
+{
+    if (code == 0)
+        return {};
+    return std::string(code == -1 ? kOpenFailedText : kQueryFailedText) + "\n";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The cases.
+
+struct DamagedCase {
+    std::string name;
+    std::function<Fixture()> build;
+    Load load;
+    // Tables whose query fails although the others read.
+    std::set<std::string, std::less<>> missing = {};
+    // What the case's content must give, beyond what holds for every case.
+    std::function<void(const Loaded&)> check = {};
+};
+
+Load expectedLoad(const DamagedCase& damaged, std::string_view table)
+{
+    return damaged.missing.contains(table) ? Load::QueryFails : damaged.load;
+}
+
+const std::string kTenThousandBytes = "'7.5x' || replace(hex(zeroblob(3332)), '00', '长')"; // 4 + 3332 × 3 bytes
+const std::string kGbkIronDensity = "X'CCFA2846652937383730'"; // "铁(Fe)7870" in GBK
+const std::string kInvalidBytes = "X'FFFE80413F'";
+
+std::vector<DamagedCase> damagedCases()
+{
+    return {
+        {"ShippedDatabase", [] { return fromSql(test::shippedDatabaseSql()); }, Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_EQ(loaded.set(1).size(), 18u);
+             EXPECT_FALSE(loaded.catalogue.empty());
+             EXPECT_EQ(loaded.densities.size(), 16u);
+         }},
+        {"MissingDataFolder",
+         [] {
+             auto folder = std::make_shared<TempFolder>();
+             return Fixture{nullptr, folder, (folder->path() / "Data" / "sysQVT.qvt").string()};
+         },
+         Load::OpenFails},
+        {"MissingFile",
+         [] {
+             auto folder = std::make_shared<TempFolder>();
+             fs::create_directory(folder->path() / "Data");
+             return Fixture{nullptr, folder, (folder->path() / "Data" / "sysQVT.qvt").string()};
+         },
+         Load::OpenFails},
+        {"TextFile", [] { return fromBytes("select * from Motor_PARAM;\nThis is not a database.\n"); },
+         Load::QueryFails},
+        {"ZeroBytes", [] { return fromBytes(""); }, Load::QueryFails},
+        {"RandomBytes", [] { return fromBytes(randomBytes(8192, 6)); }, Load::QueryFails},
+        // The header promises more pages than the file holds: SQLite calls the whole file malformed.
+        {"TruncatedAtHalf", [] { const auto bytes = shippedBytes(); return fromBytes(bytes.substr(0, bytes.size() / 2)); },
+         Load::QueryFails},
+        {"TruncatedAt100Bytes", [] { return fromBytes(shippedBytes().substr(0, 100)); }, Load::QueryFails},
+        {"CorruptedPages",
+         [] {
+             auto bytes = shippedBytes();
+             bytes.replace(bytes.size() / 2, 4096, randomBytes(4096, 7));
+             return fromBytes(bytes);
+         },
+         Load::Partial},
+        {"MissingTables",
+         [] {
+             return fromSql(test::shippedDatabaseSql() + "DROP TABLE SYS_USERSET_MODE2; DROP TABLE Motor_PARAM;"
+                                                         "DROP TABLE MSGWINDOW_TABLE_A1; DROP TABLE MSGWINDOW_TABLE_G2;");
+         },
+         Load::Ok, {"SYS_USERSET_MODE2", "Motor_PARAM", "MSGWINDOW_TABLE_A1", "MSGWINDOW_TABLE_G2"},
+         [](const Loaded& loaded) {
+             EXPECT_TRUE(loaded.set(2).empty());
+             EXPECT_EQ(loaded.set(3).size(), 16u);
+             EXPECT_TRUE(loaded.rows("MSGWINDOW_TABLE_A1").empty());
+             EXPECT_FALSE(loaded.rows("MSGWINDOW_TABLE_A2").empty());
+         }},
+        {"FewerColumns", [] { return fromSql(uniformTablesSql(1, repeated("'2.5'", 45))); }, Load::Ok, {},
+         [](const Loaded& loaded) {
+             // Only column 0 exists: it is the name of a parameter but the value of a shape row.
+             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
+             EXPECT_EQ(loaded.set(1)[0].unit, "");
+             EXPECT_EQ(loaded.set(1)[0].description, kindRows(MechanismKind::BallScrew)[0].description);
+             EXPECT_EQ(loaded.catalogue[44].driveModel, "2.5");
+             EXPECT_EQ(loaded.catalogue[44].motorModel, "");
+             EXPECT_EQ(loaded.catalogue[44].power, 0.0);
+             EXPECT_EQ(loaded.densities[0].density, 0.0);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].value, 2.5);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].unit, "");
+         }},
+        {"MoreColumnsAndRows",
+         [] {
+             std::vector<std::string> cells;
+             for (int row = 0; row < 60; ++row)
+                 cells.push_back("'" + std::to_string(row) + "'");
+             return fromSql(uniformTablesSql(25, cells));
+         },
+         Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_EQ(loaded.set(4).size(), 60u);
+             EXPECT_EQ(loaded.set(4)[59].value, 59.0);
+             ASSERT_EQ(loaded.catalogue.size(), 60u);
+             EXPECT_EQ(loaded.catalogue[59].driveModel, "59");
+             EXPECT_EQ(loaded.catalogue[59].ER, 59.0);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_F2").size(), 60u);
+         }},
+        {"FewerRows", [] { return fromSql(uniformTablesSql(4, {"'2'"})); }, Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_EQ(loaded.set(1).size(), 1u);
+             EXPECT_EQ(loaded.catalogue.size(), 1u);
+             EXPECT_EQ(loaded.catalogue[0].driveModel, modelNames()[0].driveModel);
+         }},
+        {"EmptyTables", [] { return fromSql(uniformTablesSql(4, {})); }, Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_TRUE(loaded.set(1).empty());
+             EXPECT_TRUE(loaded.catalogue.empty());
+         }},
+        {"NullCells", [] { return fromSql(uniformTablesSql(18, repeated("NULL", 50))); }, Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_EQ(loaded.set(1)[0].unit, "");
+             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
+             EXPECT_EQ(loaded.catalogue[45], MotorRecord{});
+             EXPECT_EQ(loaded.densities[0], DensityRecord{});
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_B1")[0].extraText, "");
+         }},
+        {"LongTexts",
+         [] {
+             // Long model names in the catalogue rows beyond the fixed names, long texts everywhere else.
+             std::string sql = uniformTablesSql(4, repeated(kTenThousandBytes, 5)) + "DROP TABLE Motor_PARAM;";
+             return fromSql(sql + tableSql("Motor_PARAM", 18, std::vector(46, repeated(kTenThousandBytes, 2))));
+         },
+         Load::Ok, {},
+         [](const Loaded& loaded) {
+             std::string units = "7.5x";
+             for (int i = 0; i < 25; ++i)
+                 units += "长";
+             EXPECT_EQ(loaded.set(1)[0].value, 7.5);
+             EXPECT_EQ(loaded.set(1)[0].unit, units);
+             EXPECT_EQ(loaded.set(1)[0].name.size(), 10000u);
+             EXPECT_EQ(loaded.catalogue[45].driveModel.size(), 10000u);
+             EXPECT_EQ(loaded.catalogue[45].motorModel.size(), 10000u);
+             EXPECT_EQ(loaded.densities[0].note, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].unit, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].extraText, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[4].description.size(), 10000u);
+         }},
+        {"NonUtf8Bytes", [] { return fromSql(uniformTablesSql(18, {kGbkIronDensity, kInvalidBytes, "X'41CC'"})); },
+         Load::Ok, {},
+         [](const Loaded& loaded) {
+             EXPECT_EQ(loaded.set(1)[0].name, "铁(Fe)7870");
+             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
+             EXPECT_EQ(loaded.set(1)[0].unit, "铁(Fe)7870");
+             EXPECT_EQ(loaded.densities[0].note, "铁(Fe)7870");
+             EXPECT_EQ(loaded.set(1)[2].name, "A\uFFFD");
+         }},
+        {"NumbersWithGarbage",
+         [] { return fromSql(uniformTablesSql(18, {"'12abc'", "'--5'", "'1e999'", "'nan'", "''", "' +7.5e1x'", "'0x10'", "'-1e-999'"})); },
+         Load::Ok, {},
+         [](const Loaded& loaded) {
+             const std::vector<double> expected{12.0, 0.0, HUGE_VAL, 0.0, 0.0, 75.0, 0.0, -0.0};
+             std::vector<double> values, powers, densities, shapeValues;
+             for (std::size_t i = 0; i < expected.size(); ++i) {
+                 values.push_back(loaded.set(1)[i].value);
+                 powers.push_back(loaded.catalogue[i].power);
+                 densities.push_back(loaded.densities[i].density);
+                 shapeValues.push_back(loaded.rows("MSGWINDOW_TABLE_D2")[i].value);
+             }
+             EXPECT_EQ(values, expected);
+             EXPECT_EQ(powers, expected);
+             EXPECT_EQ(densities, expected);
+             EXPECT_EQ(shapeValues, expected);
+             EXPECT_TRUE(std::signbit(loaded.set(1)[7].value));
+         }},
+        {"CatalogueOf100000Rows",
+         [] {
+             // Numbers as texts, as older settings files hold them. One motor in a thousand is fast
+             // enough to pass the first stage, so that the runs' reports stay readable.
+             return fromSql(test::shippedDatabaseSql() + "DROP TABLE Motor_PARAM;" + tableSql("Motor_PARAM", 18, {})
+                            + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99999)"
+                              " INSERT INTO Motor_PARAM SELECT 'drive' || i, 'motor' || i, '0.4', '1.3', '3.8', '3000',"
+                              " CASE WHEN i % 1000 = 0 THEN '6000' ELSE '60' END, (i % 7) || '.3', '20', '60',"
+                              " '0', '0', '0', '0', '0', '0', '0', '0' FROM n;");
+         },
+         Load::Ok, {},
+         [](const Loaded& loaded) {
+             ASSERT_EQ(loaded.catalogue.size(), 100000u);
+             EXPECT_EQ(loaded.catalogue[40].motorModel, modelNames()[40].motorModel);
+             EXPECT_EQ(loaded.catalogue[99999].driveModel, "drive99999");
+             EXPECT_EQ(loaded.catalogue[99999].rotorInertia, 4.3);
+         }},
+    };
+}
+
+// ---------------------------------------------------------------------------------------------
+// What must hold for every case.
+
+void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
+{
+    std::string expectedOutput;
+    for (const auto& table : everyTable()) {
+        SCOPED_TRACE(table);
+        const int code = loaded.code(table);
+        expectedOutput += failureLine(code);
+        switch (expectedLoad(damaged, table)) {
+        case Load::Ok: EXPECT_EQ(code, 0); break;
+        case Load::OpenFails: EXPECT_EQ(code, -1); break;
+        case Load::QueryFails: EXPECT_GT(code, 0); break;
+        case Load::Partial: EXPECT_GE(code, 0); break;
+        }
+    }
+    // Loading order: the four sets, the catalogue, the densities, the shape tables.
+    EXPECT_EQ(loaded.output, expectedOutput);
+
+    for (int kind = 1; kind <= kKindCount; ++kind) {
+        if (loaded.code(kindTable(kindFromNumber(kind))) != 0) {
+            EXPECT_TRUE(loaded.set(kind).empty());
+        }
+        for (const ParamRow& row : loaded.set(kind)) {
+            EXPECT_TRUE(isValidUtf8(row.name) && isValidUtf8(row.unit) && isValidUtf8(row.description));
+            EXPECT_LE(row.unit.size(), kMaxUnitBytes);
+        }
+    }
+    if (loaded.code("Motor_PARAM") != 0) {
+        EXPECT_TRUE(loaded.catalogue.empty());
+    }
+    for (std::size_t i = 0; i < loaded.catalogue.size(); ++i) {
+        const MotorRecord& record = loaded.catalogue[i];
+        if (i < modelNames().size()) {
+            EXPECT_EQ(record.motorModel, modelNames()[i].motorModel);
+        }
+        EXPECT_TRUE(isValidUtf8(record.driveModel) && isValidUtf8(record.motorModel));
+    }
+    if (loaded.code("SYS_DENSITY") != 0) {
+        EXPECT_TRUE(loaded.densities.empty());
+    }
+    for (const DensityRecord& record : loaded.densities) {
+        EXPECT_TRUE(isValidUtf8(record.material) && isValidUtf8(record.note));
+        EXPECT_LE(record.note.size(), kMaxNoteBytes);
+    }
+    for (const auto& [table, rows] : loaded.shapeRows) {
+        if (loaded.code(table) != 0) {
+            EXPECT_TRUE(rows.empty()) << table;
+        }
+        for (const ShapeTableRow& row : rows) {
+            EXPECT_TRUE(isValidUtf8(row.unit) && isValidUtf8(row.description) && isValidUtf8(row.extraText));
+            EXPECT_LE(row.unit.size(), 79u);
+            EXPECT_LE(row.extraText.size(), 79u);
+        }
+    }
+}
+
+void expectRunsComeThrough(const std::string& path, const Loaded& loaded)
+{
+    for (int kind = 0; kind <= kKindCount; ++kind) {
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        RunState state;
+        testing::internal::CaptureStdout();
+        const ParameterSet noSet;
+        const RunOutcome outcome = runSizing(path, kindFromNumber(kind), kind == 0 ? noSet : loaded.set(kind), state);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(state.runCatalogue.size(), loaded.catalogue.size());
+        EXPECT_LE(state.firstStageList.size(), state.runCatalogue.size());
+        EXPECT_LE(state.suggestedList.size(), state.firstStageList.size());
+        if (outcome.completed) {
+            EXPECT_EQ(outcome.countText, suggestionCountText(state.suggestedList.size()));
+        } else {
+            EXPECT_EQ(outcome.countText, "");
+        }
+    }
+}
+
+void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& loaded)
+{
+    InertiaCalculator calculator(path);
+    testing::internal::CaptureStdout();
+    calculator.initialise();
+    testing::internal::GetCapturedStdout();
+    for (int number = 1; number <= kShapeCount; ++number) {
+        const auto shape = static_cast<InertiaShape>(number);
+        const ShapeSpec& spec = shapeSpec(shape);
+        SCOPED_TRACE("shape " + std::to_string(number));
+        testing::internal::CaptureStdout();
+        calculator.refreshShape(shape);
+        testing::internal::GetCapturedStdout();
+
+        const auto expectList = [&](const ShapeList& list, std::span<const std::string_view> symbols,
+                                    std::string_view table) {
+            ASSERT_EQ(list.size(), symbols.size());
+            for (std::size_t row = 0; row < list.size(); ++row) {
+                EXPECT_EQ(list[row].symbol, symbols[row]);
+                if (row >= loaded.rows(table).size()) {
+                    EXPECT_EQ(list[row], (ShapeListRow{std::string(symbols[row]), {}, {}, {}, {}}));
+                }
+            }
+        };
+        expectList(calculator.massList(), spec.massRows, spec.massTable);
+        expectList(calculator.inertiaList(), spec.inertiaRows, spec.inertiaTable);
+
+        calculator.computeInertiaFlow();
+        EXPECT_FALSE(calculator.inertiaText().empty());
+        calculator.toggleMassKnown();
+        calculator.replacementValue();
+        calculator.toggleMassKnown();
+    }
+}
+
+struct CliRun {
+    std::vector<std::string> args;
+    bool readable; // every table the command needs loaded
+};
+
+void expectCliComesThrough(const std::string& path, const Loaded& loaded)
+{
+    std::vector<CliRun> runs{
+        {{"catalogue"}, loaded.code("Motor_PARAM") == 0},
+        {{"densities"}, loaded.code("SYS_DENSITY") == 0},
+    };
+    for (int kind = 1; kind <= kKindCount; ++kind)
+        runs.push_back({{"size", "--kind", std::to_string(kind)}, loaded.code(kindTable(kindFromNumber(kind))) == 0});
+    for (int number = 1; number <= kShapeCount; ++number) {
+        const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(number));
+        runs.push_back({{"inertia", "--shape", std::to_string(number)},
+                        loaded.code(spec.massTable) == 0 && loaded.code(spec.inertiaTable) == 0});
+    }
+    for (const auto& run : runs) {
+        for (const std::string format : {"text", "json"}) {
+            std::vector<std::string> args{"--db", path, "--format", format};
+            args.insert(args.end(), run.args.begin(), run.args.end());
+            SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
+            std::ostringstream out;
+            std::ostringstream err;
+            testing::internal::CaptureStdout();
+            const int status = cli::runCli(args, "/nonexistent", out, err);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(status, run.readable ? cli::kExitOk : cli::kExitDataError) << err.str();
+            if (status == cli::kExitOk && format == "json") {
+                EXPECT_TRUE(nlohmann::json::accept(out.str()));
+            }
+        }
+    }
+}
+
+// The file, its time stamp and its folder's listing, to prove nothing was written.
+struct DiskState {
+    bool exists = false;
+    std::string bytes;
+    fs::file_time_type modified;
+    std::set<std::string> folderEntries;
+
+    bool operator==(const DiskState&) const = default;
+};
+
+DiskState diskState(const Fixture& fixture)
+{
+    DiskState state;
+    std::error_code error;
+    state.exists = fs::exists(fixture.path, error);
+    if (state.exists) {
+        state.bytes = readBytes(fixture.path);
+        state.modified = fs::last_write_time(fixture.path);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(fixture.directory()))
+        state.folderEntries.insert(entry.path().string());
+    return state;
+}
+
+void PrintTo(const DamagedCase& damaged, std::ostream* out)
+{
+    *out << damaged.name;
+}
+
+class DamagedDatabase : public testing::TestWithParam<DamagedCase> {};
+
+TEST_P(DamagedDatabase, EverythingComesThroughAndTheFileStaysAsItWas)
+{
+    const DamagedCase& damaged = GetParam();
+    const Fixture fixture = damaged.build();
+    const DiskState before = diskState(fixture);
+
+    const Loaded loaded = loadEverything(fixture.path);
+    expectLoadsAsDescribed(damaged, loaded);
+    if (damaged.check)
+        damaged.check(loaded);
+    expectRunsComeThrough(fixture.path, loaded);
+    expectCalculatorShowsItsSymbols(fixture.path, loaded);
+    expectCliComesThrough(fixture.path, loaded);
+
+    EXPECT_TRUE(diskState(fixture) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedDatabase, testing::ValuesIn(damagedCases()),
+                         [](const testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
+
+} // namespace
+} // namespace servosel
+

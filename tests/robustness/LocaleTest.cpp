@@ -1,0 +1,81 @@
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <clocale>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+// servosel-cli takes the user's locale as the window does. Under a locale that writes 0,5 its
+// output must not change by a single byte.
+
+namespace servosel {
+namespace {
+
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+
+struct Output {
+    int status = -1;
+    std::string text;
+};
+
+Output runCli(const std::string& locale, const std::string& args)
+{
+    const std::string command = "LC_ALL=" + locale + " '" SERVOSEL_CLI_EXECUTABLE "' --db '"
+                                + test::shippedDatabasePath() + "' " + args + " 2>&1";
+    Output output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return output;
+    std::array<char, 4096> buffer;
+    for (std::size_t read; (read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        output.text.append(buffer.data(), read);
+    output.status = pclose(pipe);
+    return output;
+}
+
+class CommaLocale : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // The locale must exist, or the comparison below proves nothing.
+        const bool installed = std::setlocale(LC_ALL, kCommaLocale) != nullptr
+                               && std::string(std::localeconv()->decimal_point) == ",";
+        std::setlocale(LC_ALL, "C");
+        ASSERT_TRUE(installed) << "the locale " << kCommaLocale
+                               << " is missing: run scripts/install-deps.sh (as root) to generate it";
+    }
+};
+
+TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
+{
+    std::vector<std::string> commands{"inertia --shape 4", "--format json inertia --shape 4", "catalogue",
+                                      "--format json catalogue", "densities", "--format json densities"};
+    for (int kind = 1; kind <= 4; ++kind) {
+        commands.push_back("size --kind " + std::to_string(kind));
+        commands.push_back("--format json size --kind " + std::to_string(kind));
+    }
+    const std::regex pointDecimal("[0-9]\\.[0-9]");
+    const std::regex commaDecimal("[0-9],[0-9]");
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command);
+        const Output plain = runCli("C", command);
+        const Output comma = runCli(kCommaLocale, command);
+        ASSERT_EQ(plain.status, 0) << plain.text;
+        EXPECT_EQ(comma.status, 0);
+        EXPECT_EQ(comma.text, plain.text);
+        if (command.starts_with("--format json")) {
+            EXPECT_FALSE(std::regex_search(comma.text, commaDecimal));
+            // The density table holds whole numbers only; the runs' numbers have fractions.
+            if (!command.ends_with("densities")) {
+                EXPECT_TRUE(std::regex_search(comma.text, pointDecimal));
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace servosel

@@ -14,8 +14,12 @@ struct Arguments {
     std::string databasePath;
     std::string format = "text";
     std::string kind;
+    std::string projectPath;
     std::vector<std::string> assignments;
     std::vector<std::string> units;
+    std::string reportType;
+    std::string outputPath;
+    std::string vary;
     std::string shape;
     std::string masses;
     std::string inertias;
@@ -25,6 +29,38 @@ struct Arguments {
 void addKindOption(CLI::App& command, Arguments& arguments)
 {
     command.add_option("--kind", arguments.kind, "1 to 4, or ball-screw, rack-pinion, roller, conveyor")->required();
+}
+
+// The options that say what a calculation runs on.
+void addRunOptions(CLI::App& command, Arguments& arguments)
+{
+    command.add_option("--kind", arguments.kind,
+                       "1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)");
+    command.add_option("--params", arguments.projectPath, "a project file saved by the window (\"保存\")");
+    command.add_option("--set", arguments.assignments, "NAME=VALUE: a row's value (NAME as shown, or its index)");
+    command.add_option("--unit", arguments.units, "NAME=UNIT: a row's unit text");
+}
+
+SizeRequest runRequest(const CLI::App& command, const Arguments& arguments)
+{
+    SizeRequest request;
+    if (command.count("--kind") > 0)
+        request.kind = parseKind(arguments.kind);
+    if (command.count("--params") > 0)
+        request.projectPath = arguments.projectPath;
+    request.assignments = arguments.assignments;
+    request.units = arguments.units;
+    return request;
+}
+
+ReportType reportType(const std::string& text)
+{
+    return text == "html" ? ReportType::Html : text == "csv" ? ReportType::Csv : ReportType::Pdf;
+}
+
+OutputFormat outputFormat(const std::string& text)
+{
+    return text == "json" ? OutputFormat::Json : text == "csv" ? OutputFormat::Csv : OutputFormat::Text;
 }
 
 } // namespace
@@ -38,16 +74,28 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     app.require_subcommand(1);
     app.fallthrough();
     app.add_option("--db", arguments.databasePath, "the settings database (default: Data/sysQVT.qvt)");
-    app.add_option("--format", arguments.format, "text (default) or json")
-        ->check(CLI::IsMember({"text", "json"}));
+    app.add_option("--format", arguments.format, "text (default) or json; sweep also csv")
+        ->check(CLI::IsMember({"text", "json", "csv"}));
 
     auto* params = app.add_subcommand("params", "the default parameter set of a mechanism kind");
     addKindOption(*params, arguments);
 
-    auto* size = app.add_subcommand("size", "one calculation on the defaults with the given rows changed");
-    addKindOption(*size, arguments);
-    size->add_option("--set", arguments.assignments, "NAME=VALUE: a row's value (NAME as shown, or its index)");
-    size->add_option("--unit", arguments.units, "NAME=UNIT: a row's unit text");
+    auto* size = app.add_subcommand("size", "one calculation on the defaults or a project file, rows changed");
+    addRunOptions(*size, arguments);
+
+    // Its own --format names the file type; the global --format before the command stays
+    // what it is everywhere.
+    auto* exportReport = app.add_subcommand("export", "the report of one calculation as PDF, HTML or CSV");
+    addRunOptions(*exportReport, arguments);
+    exportReport->add_option("--format", arguments.reportType, "pdf, html or csv")
+        ->required()
+        ->check(CLI::IsMember({"pdf", "html", "csv"}));
+    exportReport->add_option("--output", arguments.outputPath, "the file to write")->required();
+
+    auto* sweep = app.add_subcommand("sweep", "one calculation per value of a row: a table of the results");
+    addRunOptions(*sweep, arguments);
+    sweep->add_option("--vary", arguments.vary, "NAME=FROM:TO:STEPS: STEPS values from FROM to TO, both included")
+        ->required();
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue");
     auto* densities = app.add_subcommand("densities", "the density table");
@@ -78,13 +126,19 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const std::string databasePath = arguments.databasePath.empty()
                                          ? locateDataFile(kSettingsDatabaseFile, executableDir)
                                          : arguments.databasePath;
-    const CommandContext context{databasePath, arguments.format == "json" ? OutputFormat::Json : OutputFormat::Text,
-                                 out};
+    const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir};
     try {
+        if (context.format == OutputFormat::Csv && !sweep->parsed())
+            throw UsageError("--format csv is for sweep; other commands write text or json");
         if (params->parsed()) {
             paramsCommand(context, parseKind(arguments.kind));
         } else if (size->parsed()) {
-            sizeCommand(context, {parseKind(arguments.kind), arguments.assignments, arguments.units});
+            sizeCommand(context, runRequest(*size, arguments));
+        } else if (exportReport->parsed()) {
+            exportCommand(context, {runRequest(*exportReport, arguments), reportType(arguments.reportType),
+                                    arguments.outputPath});
+        } else if (sweep->parsed()) {
+            sweepCommand(context, {runRequest(*sweep, arguments), arguments.vary});
         } else if (catalogue->parsed()) {
             catalogueCommand(context);
         } else if (densities->parsed()) {

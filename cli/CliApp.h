@@ -8,8 +8,9 @@ namespace servosel::cli {
 
 // Exit statuses of servosel-cli.
 inline constexpr int kExitOk = 0;
-inline constexpr int kExitDataError = 1;  // the settings database cannot be read
-inline constexpr int kExitUsageError = 2; // the command line asks for something that does not exist
+inline constexpr int kExitDataError = 1;  // a file cannot be read or written (settings database, export output)
+inline constexpr int kExitUsageError = 2; // the command line asks for something that does not exist, or its
+                                          // project file cannot be used
 
 // Runs one command line (args without the program name). The settings database defaults to
 // Data/sysQVT.qvt in the working directory, else beside `executableDir`.

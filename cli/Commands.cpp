@@ -11,7 +11,8 @@
 #include "NumberText.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
-#include "SuggestionTable.h"
+#include "RunSetup.h"
+#include "SuggestionMargins.h"
 #include "TextTable.h"
 
 #include <algorithm>
@@ -22,31 +23,9 @@ namespace {
 
 void printJson(const CommandContext& context, const nlohmann::json& value)
 {
-    context.out << value.dump(2) << '\n';
-}
-
-ParameterSet loadDefaults(const CommandContext& context, MechanismKind kind)
-{
-    ParameterSet set;
-    if (loadParameterSet(context.databasePath, kind, set) != 0)
-        throw DataError("cannot read the parameter table of the settings database " + context.databasePath);
-    return set;
-}
-
-void applyRequest(ParameterSet& set, const SizeRequest& request)
-{
-    for (const auto& assignment : request.assignments) {
-        const auto [name, text] = splitAssignment(assignment);
-        const auto row = findRow(set, name);
-        const auto value = parseWholeNumber(text);
-        if (!value)
-            throw UsageError("the value of " + name + " is not a number: '" + text + "'");
-        set[row].value = *value;
-    }
-    for (const auto& assignment : request.units) {
-        const auto [name, unit] = splitAssignment(assignment);
-        set[findRow(set, name)].unit = cutToBytes(unit, kMaxUnitBytes);
-    }
+    // Texts from the command line may hold any bytes; an invalid one is shown as U+FFFD instead
+    // of ending the program.
+    context.out << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,
@@ -65,7 +44,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << outcome.countText << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
-        printTable(out, suggestionTable(state.suggestedList));
+        printTable(out, suggestionTableWithMargins(state.suggestedList, result));
     }
     const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
     out << '\n' << report.header << '\n';
@@ -141,7 +120,9 @@ void requireShapeTables(const CommandContext& context, InertiaShape shape)
 
 void paramsCommand(const CommandContext& context, MechanismKind kind)
 {
-    const auto set = loadDefaults(context, kind);
+    SizeRequest defaults;
+    defaults.kind = kind;
+    const auto set = prepareSet(context, defaults).set;
     if (context.format == OutputFormat::Json)
         printJson(context, {{"kind", kindNumber(kind)}, {"caption", kindCaption(kind)}, {"parameters", toJson(set)}});
     else
@@ -150,22 +131,19 @@ void paramsCommand(const CommandContext& context, MechanismKind kind)
 
 void sizeCommand(const CommandContext& context, const SizeRequest& request)
 {
-    auto set = loadDefaults(context, request.kind);
-    applyRequest(set, request);
+    const auto [kind, set] = prepareSet(context, request);
+    const MotorList catalogue = loadCatalogue(context);
     RunState state;
-    const auto outcome = runSizing(context.databasePath, request.kind, set, state);
+    const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);
     if (context.format == OutputFormat::Json)
-        printJson(context, sizeJson(request.kind, set, outcome, state));
+        printJson(context, sizeJson(kind, set, outcome, state));
     else
-        printSizeText(context, request.kind, set, outcome, state);
+        printSizeText(context, kind, set, outcome, state);
 }
 
 void catalogueCommand(const CommandContext& context)
 {
-    MotorList catalogue;
-    if (loadMotorCatalogue(context.databasePath, catalogue) != 0)
-        throw DataError("cannot read the motor catalogue of the settings database " + context.databasePath);
-    printTableCommand(context, catalogueTable(catalogue));
+    printTableCommand(context, catalogueTable(loadCatalogue(context)));
 }
 
 void densitiesCommand(const CommandContext& context)

@@ -11,24 +11,43 @@
 
 namespace servosel::cli {
 
-// The settings database cannot be read: exit status 1.
+// A file cannot be read or written — the settings database, or the output of export: exit
+// status 1.
 class DataError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-enum class OutputFormat { Text, Json };
+enum class OutputFormat { Text, Json, Csv };
 
 struct CommandContext {
     std::string databasePath;
     OutputFormat format = OutputFormat::Text;
     std::ostream& out;
+    // Where the program's data files are looked for when the working directory has none.
+    std::string executableDir;
 };
 
+// The parameter set of a run: the kind's defaults, or a project file (whose kind --kind may
+// repeat but not contradict), with the given rows changed.
 struct SizeRequest {
-    MechanismKind kind = MechanismKind::BallScrew;
-    std::vector<std::string> assignments; // NAME=VALUE
-    std::vector<std::string> units;       // NAME=UNIT
+    std::optional<MechanismKind> kind;
+    std::optional<std::string> projectPath; // --params FILE
+    std::vector<std::string> assignments;   // NAME=VALUE
+    std::vector<std::string> units;         // NAME=UNIT
+};
+
+enum class ReportType { Pdf, Html, Csv };
+
+struct ExportRequest {
+    SizeRequest run;
+    ReportType type = ReportType::Pdf;
+    std::string outputPath;
+};
+
+struct SweepRequest {
+    SizeRequest run;
+    std::string vary; // NAME=FROM:TO:STEPS
 };
 
 struct InertiaRequest {
@@ -40,6 +59,8 @@ struct InertiaRequest {
 
 void paramsCommand(const CommandContext& context, MechanismKind kind);
 void sizeCommand(const CommandContext& context, const SizeRequest& request);
+void exportCommand(const CommandContext& context, const ExportRequest& request);
+void sweepCommand(const CommandContext& context, const SweepRequest& request);
 void catalogueCommand(const CommandContext& context);
 void densitiesCommand(const CommandContext& context);
 void inertiaCommand(const CommandContext& context, const InertiaRequest& request);

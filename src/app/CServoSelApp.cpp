@@ -1,6 +1,5 @@
 #include "CServoSelApp.h"
 
-#include "CServoSelDlg.h"
 #include "MessageBoxMessages.h"
 #include "SettingsDatabase.h"
 #include "StartupChecks.h"
@@ -11,15 +10,20 @@ CServoSelApp::CServoSelApp(int& argc, char** argv) : QApplication(argc, argv) {}
 
 int CServoSelApp::run()
 {
-    const std::string executableDir = applicationDirPath().toStdString();
-    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     MessageBoxMessages messages;
-    CServoSelDlg dialog(databasePath, executableDir, messages);
-    dialog.show();
+    const std::unique_ptr<CServoSelDlg> dialog = openMainWindow(applicationDirPath().toStdString(), messages);
+    dialog->exec();
+    return 0;
+}
+
+std::unique_ptr<CServoSelDlg> openMainWindow(const std::string& executableDir, UserMessages& messages)
+{
+    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
+    auto dialog = std::make_unique<CServoSelDlg>(databasePath, executableDir, messages);
+    dialog->show();
     if (!settingsReadable(databasePath))
         messages.showMessage(settingsUnreadableText(databasePath));
-    dialog.exec();
-    return 0;
+    return dialog;
 }
 
 } // namespace servosel

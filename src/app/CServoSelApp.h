@@ -1,6 +1,12 @@
 #pragma once
 
+#include "CServoSelDlg.h"
+#include "UserMessages.h"
+
 #include <QApplication>
+
+#include <memory>
+#include <string>
 
 namespace servosel {
 
@@ -12,5 +18,10 @@ public:
 
     int run();
 };
+
+// The main window as the program opens it: over the settings database that locateDataFile finds
+// from the working directory or `executableDir`, shown, and followed by one message naming the
+// database when it holds no readable ball-screw set (the window then opens on empty tables).
+std::unique_ptr<CServoSelDlg> openMainWindow(const std::string& executableDir, UserMessages& messages);
 
 } // namespace servosel

@@ -5,19 +5,21 @@
 #include "ComputeQuantities.h"
 #include "DialogPictures.h"
 #include "EnterEscapeFilter.h"
+#include "FileDialogChooser.h"
 #include "ListControl.h"
 #include "MotorCatalogue.h"
 #include "NumberText.h"
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
-#include "SuggestionTable.h"
+#include "SuggestionMargins.h"
 #include "msgwindow.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 namespace servosel {
@@ -31,7 +33,7 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
                            QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages)
+      messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
 {
     buildControls();
     connectControls();
@@ -68,6 +70,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     run.runCatalogue.clear();
     run.suggestedList.clear();
     run.firstStageList.clear();
+    pickedChartMotor.reset();
     loadedKind = MechanismKind::None;
     countEdit->clear();
     kindCaption = std::string(servosel::kindCaption(kind));
@@ -75,6 +78,8 @@ void CServoSelDlg::showKind(MechanismKind kind)
     picturePath = std::string(kindPicture(kind));
     showPicture(picturePath, 1);
     fillParameterTable(kind);
+    showLowerList();
+    lowerView = LowerView::Results;
     showTableContent(*lowerList, resultsTableFrame(kind));
     // A set that cannot be loaded leaves the table empty; the kind counts as loaded all the same.
     loadParameterSet(databasePath, kind, paramSet);
@@ -112,7 +117,11 @@ bool CServoSelDlg::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
             const QPoint at = mouse->position().toPoint();
-            onParameterTableClick(upperList->rowAt(at.y()), upperList->columnAt(at.x()));
+            // A catalogue row picks the chart motor; the parameter table's cells open editors.
+            if (catalogueShown)
+                onCatalogueClick(upperList->rowAt(at.y()));
+            else
+                onParameterTableClick(upperList->rowAt(at.y()), upperList->columnAt(at.x()));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -264,6 +273,7 @@ void CServoSelDlg::runCalculation()
     commitPendingEdits(true);
     run.suggestedList.clear();
     run.firstStageList.clear();
+    pickedChartMotor.reset();
     if (isMechanism(selectedKind())) {
         picturePath = std::string(kResultPicture);
         showPicture(picturePath, 2);
@@ -271,16 +281,21 @@ void CServoSelDlg::runCalculation()
     showResultsTable();
     countEdit->clear();
     showParameterTable();
-    const RunOutcome outcome = runSizing(databasePath, loadedKind, paramSet, run);
-    if (!outcome.completed)
+    runParameters = paramSet;
+    runOutcome = runSizing(databasePath, loadedKind, paramSet, run);
+    if (!runOutcome.completed)
         messages.showMessage(kNegativeTimeMessage);
     else
-        countEdit->setText(QString::fromStdString(outcome.countText));
+        countEdit->setText(QString::fromStdString(runOutcome.countText));
     fillResultsTable();
 }
 
+void CServoSelDlg::showLowerList() { lowerArea->setCurrentWidget(lowerList); }
+
 void CServoSelDlg::showResultsTable()
 {
+    showLowerList();
+    lowerView = LowerView::Results;
     if (resultsValid)
         fillResultsTable();
     else
@@ -295,6 +310,8 @@ void CServoSelDlg::fillResultsTable()
 
 void CServoSelDlg::showReport()
 {
+    showLowerList();
+    lowerView = LowerView::Report;
     clearList(*lowerList);
     if (!resultsValid)
         return;
@@ -309,7 +326,10 @@ void CServoSelDlg::showReport()
 
 void CServoSelDlg::showSuggestions()
 {
-    showTableContent(*lowerList, suggestionTable(resultsValid ? run.suggestedList : MotorList{}));
+    showLowerList();
+    lowerView = LowerView::Suggestions;
+    showTableContent(*lowerList,
+                     suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
 }
 
 void CServoSelDlg::showCatalogue()

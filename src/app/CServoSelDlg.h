@@ -1,28 +1,35 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "FileChooser.h"
 #include "ParameterSet.h"
+#include "RunReport.h"
 #include "UserMessages.h"
 
 #include <QDialog>
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 class QTableWidget;
 
 namespace servosel {
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
-// and density views above, the results, report and suggestions below, and the calculation.
-// It owns every datum of the session; nothing is saved.
+// and density views above, the results, report, suggestions and motion curves below, the
+// calculation, and the files of a design and of a run's report.
+// It owns every datum of the session; nothing is saved unless the user asks ("保存", "导出").
 class CServoSelDlg : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +46,12 @@ public:
     void showPicture(const std::string& path, int frame);
     // The "计算" button.
     void runCalculation();
+    // The "导出", "保存" and "打开" buttons.
+    void exportRun();
+    void saveProject();
+    void openProject();
+    // Replaces the file dialogs of those buttons; the window's own dialogs until then.
+    void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
     void onParameterTableClick(int row, int column);
     // Commits an open editor straight into the set; a rejected value text brings the message
@@ -49,7 +62,13 @@ public:
     const ParameterSet& parameterSet() const { return paramSet; }
     MechanismKind loadedMechanism() const { return loadedKind; }
     bool hasResults() const { return resultsValid; }
+    // The in-place editors the window keeps track of, null when closed.
+    const QLineEdit* trackedValueEdit() const { return valueEdit; }
+    const QComboBox* trackedCellCombo() const { return cellCombo; }
     const RunState& lastRun() const { return run; }
+    // The motor of the motion charts: the one the user picked, else the first suggestion, else
+    // the first first-stage motor; none without a valid run that kept a motor.
+    std::optional<MotorRecord> chartMotor() const;
 
 public slots:
     // The inertia calculator's result: written into the JR cell and the set's JR row.
@@ -85,9 +104,19 @@ private:
     void fillResultsTable();
     void showReport();
     void showSuggestions();
+    void showMotionCurves();
+    void showLowerList();
     void openInertiaCalculator();
 
+    // Picking the chart motor: a suggestion row, a candidate line of the report, a catalogue row.
+    void onLowerListClick(int row);
+    void onCatalogueClick(int row);
+    void chooseChartMotor(const MotorRecord& motor);
+    void refreshCharts();
+
     const SizingResult& resultOfSelectedKind() const;
+    // The last run as a filed report shows it.
+    RunReportData reportData() const;
 
     std::string databasePath;
     std::string executableDir;
@@ -112,6 +141,17 @@ private:
     bool catalogueShown = false;
     bool densityShown = false;
 
+    // What the lower area shows; the motion curves take the place of the list.
+    enum class LowerView { Results, Report, Suggestions, Motion };
+    LowerView lowerView = LowerView::Results;
+    // The set the last run computed, as entered, and what the run gave besides the lists.
+    ParameterSet runParameters;
+    RunOutcome runOutcome;
+    // The user's pick of the chart motor; none until one is picked after the last run.
+    std::optional<MotorRecord> pickedChartMotor;
+    std::unique_ptr<FileChooser> ownFileChooser;
+    FileChooser* fileChooser = nullptr;
+
     std::array<QRadioButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;
     QLineEdit* countEdit = nullptr;
@@ -125,6 +165,13 @@ private:
     QPushButton* resultsTabButton = nullptr;
     QPushButton* reportTabButton = nullptr;
     QPushButton* suggestionsTabButton = nullptr;
+    QPushButton* motionTabButton = nullptr;
+    QPushButton* exportButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* openButton = nullptr;
+    QStackedWidget* lowerArea = nullptr;
+    QChartView* motionChartView = nullptr;
+    QChartView* torqueSpeedChartView = nullptr;
 };
 
 } // namespace servosel

@@ -1,16 +1,20 @@
 // The main window's controls and their places. Positions are those of the original dialog
-// template in dialog units, drawn at two pixels per unit; only the two lists grow with the window.
+// template in dialog units, drawn at two pixels per unit; only the two lists grow with the window,
+// the lower one together with the motion charts that take its place.
 #include "CServoSelDlg.h"
 
 #include "ListControl.h"
+#include "RunCharts.h"
 #include "SettingsDatabase.h"
 
 #include <QBoxLayout>
+#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 namespace servosel {
@@ -84,6 +88,14 @@ QTableWidget* list(QWidget* parent, const char* objectName)
     return table;
 }
 
+QChartView* chartView(QWidget* parent, const char* objectName)
+{
+    auto* view = new QChartView(blankChart(), parent);
+    view->setObjectName(QString::fromLatin1(objectName));
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
 } // namespace
 
 void CServoSelDlg::buildControls()
@@ -104,6 +116,9 @@ void CServoSelDlg::buildControls()
             placed<QRadioButton>(left, name.c_str(), kindPlaces[static_cast<std::size_t>(i)], QString::number(i + 1));
     }
     mechanismPicture = pictureFrame(left, "mechanismPicture", 2, 38);
+    // The design's files sit beside the other button that writes into the parameter set.
+    saveButton = pushButton(left, "saveButton", {87, 200, 36, 14}, "保存");
+    openButton = pushButton(left, "openButton", {125, 200, 36, 14}, "打开");
     inertiaButton = pushButton(left, "inertiaButton", {163, 200, 34, 14}, "惯量计算");
     countEdit = centredBox(left, "countEdit", {2, 226, 213, 14});
     resultPicture = pictureFrame(left, "resultPicture", 2, 243);
@@ -118,15 +133,33 @@ void CServoSelDlg::buildControls()
     resultsTabButton = pushButton(middle, "resultsTabButton", {0, 14, 50, 14}, "计算结果");
     reportTabButton = pushButton(middle, "reportTabButton", {51, 14, 50, 14}, "计算过程");
     suggestionsTabButton = pushButton(middle, "suggestionsTabButton", {102, 14, 50, 14}, "建议选项");
-    calculateButton = pushButton(middle, "calculateButton", {168, 1, 54, 19}, "计算");
-    lowerList = list(this, "lowerList");
+    motionTabButton = pushButton(middle, "motionTabButton", {153, 14, 50, 14}, "运动曲线");
+    // "计算" moves right to make room for the fourth tab; the run's export follows it.
+    calculateButton = pushButton(middle, "calculateButton", {208, 1, 54, 19}, "计算");
+    exportButton = pushButton(middle, "exportButton", {266, 3, 40, 15}, "导出");
+
+    // The lower list and the motion charts share the lower area.
+    lowerArea = new QStackedWidget(this);
+    lowerArea->setObjectName(QStringLiteral("lowerArea"));
+    lowerList = list(lowerArea, "lowerList");
+    auto* motionPage = new QWidget(lowerArea);
+    motionPage->setObjectName(QStringLiteral("motionPage"));
+    motionChartView = chartView(motionPage, "motionChartView");
+    torqueSpeedChartView = chartView(motionPage, "torqueSpeedChartView");
+    auto* charts = new QHBoxLayout(motionPage);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->setSpacing(dlu(2));
+    charts->addWidget(motionChartView, 1);
+    charts->addWidget(torqueSpeedChartView, 1);
+    lowerArea->addWidget(lowerList);
+    lowerArea->addWidget(motionPage);
 
     auto* right = new QVBoxLayout;
     right->setSpacing(0);
     right->addWidget(upperTabs);
     right->addWidget(upperList, kUpperListHeight);
     right->addWidget(middle);
-    right->addWidget(lowerList, kLowerListHeight);
+    right->addWidget(lowerArea, kLowerListHeight);
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, dlu(3), dlu(1));
@@ -137,8 +170,8 @@ void CServoSelDlg::buildControls()
 
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], calculateButton,
                            upperList, lowerList, parameterTabButton, catalogueTabButton, densityTabButton,
-                           resultsTabButton, reportTabButton, suggestionsTabButton, countEdit, captionEdit,
-                           inertiaButton};
+                           resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, countEdit,
+                           captionEdit, inertiaButton, exportButton, saveButton, openButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -156,6 +189,11 @@ void CServoSelDlg::connectControls()
     connect(resultsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showResultsTable);
     connect(reportTabButton, &QPushButton::clicked, this, &CServoSelDlg::showReport);
     connect(suggestionsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showSuggestions);
+    connect(motionTabButton, &QPushButton::clicked, this, &CServoSelDlg::showMotionCurves);
+    connect(exportButton, &QPushButton::clicked, this, &CServoSelDlg::exportRun);
+    connect(saveButton, &QPushButton::clicked, this, &CServoSelDlg::saveProject);
+    connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
+    connect(lowerList, &QTableWidget::cellClicked, this, [this](int row, int) { onLowerListClick(row); });
     upperList->viewport()->installEventFilter(this);
 }
 

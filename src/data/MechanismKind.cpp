@@ -9,13 +9,14 @@ namespace {
 struct KindTexts {
     std::string_view caption;
     std::string_view table;
+    std::string_view picture;
 };
 
 constexpr std::array<KindTexts, kKindCount> kKindTexts{{
-    {"滚珠导螺", "SYS_USERSET_MODE1"},
-    {"齿条传动", "SYS_USERSET_MODE2"},
-    {"滚筒装置", "SYS_USERSET_MODE3"},
-    {"传送带运输", "SYS_USERSET_MODE4"},
+    {"滚珠导螺", "SYS_USERSET_MODE1", "Data/1.JPG"},
+    {"齿条传动", "SYS_USERSET_MODE2", "Data/2.JPG"},
+    {"滚筒装置", "SYS_USERSET_MODE3", "Data/3.jpg"},
+    {"传送带运输", "SYS_USERSET_MODE4", "Data/4.JPG"},
 }};
 
 } // namespace
@@ -34,6 +35,11 @@ std::string_view kindCaption(MechanismKind kind)
 std::string_view kindTable(MechanismKind kind)
 {
     return isMechanism(kind) ? kKindTexts[kindNumber(kind) - 1].table : std::string_view{};
+}
+
+std::string_view kindPicture(MechanismKind kind)
+{
+    return isMechanism(kind) ? kKindTexts[kindNumber(kind) - 1].picture : std::string_view{};
 }
 
 } // namespace servosel

@@ -33,4 +33,8 @@ std::string_view kindCaption(MechanismKind kind);
 // The settings table that holds the kind's default set; empty for None.
 std::string_view kindTable(MechanismKind kind);
 
+// The picture of the mechanism ("Data/1.JPG", ...), relative to the data folder's parent;
+// empty for None.
+std::string_view kindPicture(MechanismKind kind);
+
 } // namespace servosel

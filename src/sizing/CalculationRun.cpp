@@ -11,17 +11,14 @@ std::string suggestionCountText(std::size_t count)
     return std::string(kSuggestionCountLabel) + std::to_string(count);
 }
 
-RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
-                     RunState& state)
+namespace {
+
+// Everything of a run after its catalogue is in state.runCatalogue.
+RunOutcome sizeOnRunCatalogue(MechanismKind loadedKind, const ParameterSet& set, RunState& state)
 {
     RunOutcome outcome;
     state.suggestedList.clear();
     state.firstStageList.clear();
-    // Reloading discards the per-motor values the previous run wrote into the catalogue. A
-    // catalogue that cannot be read leaves the list empty, and the run screens nothing.
-    state.runCatalogue.clear();
-    loadMotorCatalogue(databasePath, state.runCatalogue);
-
     if (isMechanism(loadedKind)) {
         outcome.inputs = extractInputs(loadedKind, set);
         SizingResult& result = state.results[kindNumber(loadedKind) - 1];
@@ -33,6 +30,25 @@ RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, 
     }
     outcome.countText = suggestionCountText(state.suggestedList.size());
     return outcome;
+}
+
+} // namespace
+
+RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
+                     RunState& state)
+{
+    // Reloading discards the per-motor values the previous run wrote into the catalogue. A
+    // catalogue that cannot be read leaves the list empty, and the run screens nothing.
+    state.runCatalogue.clear();
+    loadMotorCatalogue(databasePath, state.runCatalogue);
+    return sizeOnRunCatalogue(loadedKind, set, state);
+}
+
+RunOutcome runSizingOnCatalogue(const MotorList& catalogue, MechanismKind loadedKind, const ParameterSet& set,
+                                RunState& state)
+{
+    state.runCatalogue = catalogue;
+    return sizeOnRunCatalogue(loadedKind, set, state);
 }
 
 } // namespace servosel

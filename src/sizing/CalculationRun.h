@@ -37,4 +37,9 @@ struct RunOutcome {
 RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
                      RunState& state);
 
+// The same calculation on a catalogue already in memory, as read by loadMotorCatalogue: the
+// run works on a copy of it in state.runCatalogue, so many runs can share one read.
+RunOutcome runSizingOnCatalogue(const MotorList& catalogue, MechanismKind loadedKind, const ParameterSet& set,
+                                RunState& state);
+
 } // namespace servosel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationReport.h"
+#include "CalculationRun.h"
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
 #include "SizingTypes.h"
@@ -23,6 +24,14 @@ struct RunReportData {
     // The motor of the charts; empty model when there is none.
     MotorRecord chartMotor;
 };
+
+// The motor whose curves a run shows first: the first suggestion, else the first first-stage
+// motor, else a record with an empty model.
+MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& suggested);
+
+// The report of the last run of `kind`, as the window keeps it, with the default chart motor.
+RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
+                            const RunState& state);
 
 // The tables and lines of the report, as the window shows them.
 TableContent reportParameterTable(const RunReportData& data);

@@ -1,11 +1,17 @@
+#include "CalculationRun.h"
 #include "CliApp.h"
+#include "CsvReader.h"
 #include "NumberText.h"
 #include "ParameterSet.h"
+#include "ProjectFile.h"
+#include "RunReport.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace servosel::cli {
@@ -153,6 +159,265 @@ TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
     EXPECT_EQ(json["massText"], "");
 }
 
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The roller's defaults with V = 20 m/min saved as a project file.
+struct SavedProject {
+    test::TempFolder folder;
+    std::string path = (folder.path() / "roller.json").string();
+
+    SavedProject()
+    {
+        Project project{MechanismKind::Roller, {}};
+        loadParameterSet(test::shippedDatabasePath(), MechanismKind::Roller, project.parameters);
+        project.parameters[1].value = 20;
+        std::string error;
+        EXPECT_TRUE(saveProjectFile(path, project, error)) << error;
+    }
+};
+
+TEST(CliSize, ParamsFileGivesTheKindAndTheSet)
+{
+    const SavedProject saved;
+    const auto fromFile = runWith({"--format", "json", "size", "--params", saved.path, "--set", "S=250"});
+    const auto fromDefaults =
+        runWith({"--format", "json", "size", "--kind", "roller", "--set", "V=20", "--set", "S=250"});
+    ASSERT_EQ(fromFile.status, kExitOk) << fromFile.err;
+    ASSERT_EQ(fromDefaults.status, kExitOk) << fromDefaults.err;
+    EXPECT_EQ(fromFile.json()["kind"], 3);
+    EXPECT_EQ(fromFile.json()["parameters"][1]["value"], 20.0);
+    EXPECT_EQ(fromFile.json()["parameters"][2]["value"], 250.0);
+    EXPECT_EQ(fromFile.out, fromDefaults.out);
+
+    const auto sameKind = runWith({"--format", "json", "size", "--params", saved.path, "--kind", "3"});
+    EXPECT_EQ(sameKind.status, kExitOk) << sameKind.err;
+}
+
+TEST(CliSize, UnusableParamsFileIsAUsageError)
+{
+    const SavedProject saved;
+    const std::string damaged = (saved.folder.path() / "damaged.json").string();
+    std::ofstream(damaged) << "{\"format\": \"servosel-project\", \"version\": 1, \"kind\": 9, \"parameters\": []}";
+    const std::string missing = (saved.folder.path() / "missing.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"size", "--params", saved.path, "--kind", "1"}, "contradicts the project file, which is of kind 3 (滚筒装置)"},
+        {{"size", "--params", damaged}, "项目文件已损坏：机构类型 9 不存在（应为 1 到 4）"},
+        {{"size", "--params", missing}, "无法打开项目文件：" + missing},
+        {{"size"}, "give the mechanism with --kind K or a project file with --params FILE"},
+        {{"export", "--params", missing, "--format", "csv", "--output", "x.csv"}, "无法打开项目文件："},
+        {{"sweep", "--params", damaged, "--vary", "V=1:2:2"}, "项目文件已损坏："},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = runWith(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_FALSE(fs::exists("x.csv"));
+}
+
+// The report of the ball screw's defaults with S = 400 mm, as the window holds it.
+RunReportData windowReport()
+{
+    ParameterSet set;
+    loadParameterSet(test::shippedDatabasePath(), MechanismKind::BallScrew, set);
+    set[2].value = 400;
+    RunState state;
+    const RunOutcome outcome = runSizing(test::shippedDatabasePath(), MechanismKind::BallScrew, set, state);
+    return runReportData(MechanismKind::BallScrew, set, outcome, state);
+}
+
+TEST(CliExport, EachFormatWritesTheWindowsReport)
+{
+    test::TempFolder folder;
+    const RunReportData data = windowReport();
+    const auto exportAs = [&](const std::string& format, int status = kExitOk) {
+        const std::string path = (folder.path() / ("report." + format)).string();
+        const auto run = runWith({"export", "--kind", "1", "--set", "S=400", "--format", format, "--output", path});
+        EXPECT_EQ(run.status, status) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        return readFile(path);
+    };
+
+    EXPECT_EQ(exportAs("csv"), reportCsv(data));
+
+#ifdef SERVOSEL_CLI_DOCUMENTS
+    const std::string html = exportAs("html");
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    const CalculationReport lines = reportLines(data);
+    for (const std::string& line : {lines.lines[3], lines.lines[22], lines.lines.back()})
+        EXPECT_NE(html.find(line), std::string::npos) << line;
+    EXPECT_NE(html.find("电机：" + data.chartMotor.driveModel + " / " + data.chartMotor.motorModel), std::string::npos);
+
+    const std::string pdf = exportAs("pdf");
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(pdf.find("/Type /Page\n"), std::string::npos);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+#else
+    // Built without Qt: no pages to draw on.
+    EXPECT_TRUE(exportAs("html", kExitUsageError).empty());
+    EXPECT_TRUE(exportAs("pdf", kExitUsageError).empty());
+#endif
+}
+
+TEST(CliExport, GlobalFormatBeforeTheCommandStaysTheOutputFormat)
+{
+    test::TempFolder folder;
+    const std::string path = (folder.path() / "report.csv").string();
+    const auto run = runWith({"--format", "json", "export", "--kind", "2", "--format", "csv", "--output", path});
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_TRUE(fs::exists(path));
+}
+
+TEST(CliExport, UnwritableOutputExitsWithOneAndLeavesNothing)
+{
+    test::TempFolder folder;
+    for (const std::string format : {"csv", "html"}) {
+#ifndef SERVOSEL_CLI_DOCUMENTS
+        if (format == "html")
+            continue;
+#endif
+        const fs::path path = folder.path() / "missing" / ("report." + format);
+        const auto run = runWith({"export", "--kind", "1", "--format", format, "--output", path.string()});
+        EXPECT_EQ(run.status, kExitDataError) << format;
+        EXPECT_NE(run.err.find("无法导出报告：" + path.string()), std::string::npos) << run.err;
+    }
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+TEST(CliSweep, StepsAreEvenlySpacedAndIncludeBothEnds)
+{
+    const auto run = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "V=10:60:6"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["vary"]["name"], "V");
+    EXPECT_EQ(json["vary"]["row"], 1);
+    EXPECT_EQ(json["vary"]["unit"], "m/min");
+    ASSERT_EQ(json["rows"].size(), 6u);
+    const double expected[] = {10, 20, 30, 40, 50, 60};
+    for (std::size_t i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(json["rows"][i]["value"].get<double>(), expected[i]);
+    EXPECT_EQ(json["rows"][0]["value"], 10.0);
+    EXPECT_EQ(json["rows"][5]["value"], 60.0);
+
+    const auto single = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "V=25:60:1"});
+    ASSERT_EQ(single.status, kExitOk) << single.err;
+    ASSERT_EQ(single.json()["rows"].size(), 1u);
+    EXPECT_EQ(single.json()["rows"][0]["value"], 25.0);
+
+    const auto downwards = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "1=2:1:3"});
+    ASSERT_EQ(downwards.status, kExitOk) << downwards.err;
+    EXPECT_EQ(downwards.json()["rows"][1]["value"], 1.5);
+    EXPECT_EQ(downwards.json()["vary"]["name"], "1");
+    EXPECT_EQ(downwards.json()["vary"]["row"], 1);
+}
+
+// Each step is the calculation size makes with that value.
+TEST(CliSweep, EachRowIsTheRunOfItsValue)
+{
+    const auto sweep = runWith({"--format", "json", "sweep", "--kind", "2", "--set", "F=40", "--vary", "V=20:80:3"});
+    ASSERT_EQ(sweep.status, kExitOk) << sweep.err;
+    const auto rows = sweep.json()["rows"];
+    for (const auto& row : rows) {
+        const std::string value = formatRoundTrip(row["value"].get<double>());
+        SCOPED_TRACE(value);
+        const auto size = runWith({"--format", "json", "size", "--kind", "2", "--set", "F=40", "--set", "V=" + value});
+        ASSERT_EQ(size.status, kExitOk) << size.err;
+        const auto json = size.json();
+        EXPECT_TRUE(row["completed"].get<bool>());
+        EXPECT_EQ(row["NV"], json["result"]["NV"]);
+        EXPECT_EQ(row["TL"], json["result"]["TL"]);
+        EXPECT_EQ(row["JL"], json["result"]["JL"]);
+        EXPECT_EQ(row["suggestions"], json["suggested"].size());
+        // The first of the least power, in catalogue order.
+        std::string smallest;
+        double power = std::numeric_limits<double>::infinity();
+        for (const auto& motor : json["suggested"]) {
+            if (motor["power"].get<double>() < power) {
+                power = motor["power"].get<double>();
+                smallest = motor["motorModel"];
+            }
+        }
+        EXPECT_EQ(row["smallestMotor"], smallest);
+    }
+}
+
+TEST(CliSweep, StoppedStepsHaveNoQuantities)
+{
+    // A stroke of 1 mm is shorter than the ramps; 300 mm is not.
+    const auto run = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto rows = run.json()["rows"];
+    EXPECT_FALSE(rows[0]["completed"].get<bool>());
+    EXPECT_TRUE(rows[0]["NV"].is_null());
+    EXPECT_TRUE(rows[0]["JL"].is_null());
+    EXPECT_EQ(rows[0]["suggestions"], 0);
+    EXPECT_EQ(rows[0]["smallestMotor"], "");
+    EXPECT_TRUE(rows[1]["completed"].get<bool>());
+    EXPECT_TRUE(rows[1]["NV"].is_number());
+
+    const auto text = runWith({"--format", "csv", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    test::CsvRecords records;
+    ASSERT_TRUE(test::readCsv(text.out, records)) << text.out;
+    EXPECT_EQ(records[1], (std::vector<std::string>{"1", "", "", "", "", ""}));
+}
+
+TEST(CliSweep, TextAndCsvShowTheSameTable)
+{
+    const auto json = runWith({"--format", "json", "sweep", "--kind", "4", "--vary", "V=10:30:5"}).json();
+    const auto text = runWith({"sweep", "--kind", "4", "--vary", "V=10:30:5"});
+    const auto csv = runWith({"--format", "csv", "sweep", "--kind", "4", "--vary", "V=10:30:5"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    ASSERT_EQ(csv.status, kExitOk) << csv.err;
+
+    const auto textLines = lines(text.out);
+    ASSERT_EQ(textLines.size(), 2u + 5u);
+    EXPECT_EQ(textLines[0].rfind("V(m/min)", 0), 0u);
+
+    test::CsvRecords records;
+    ASSERT_TRUE(test::readCsv(csv.out, records)) << csv.out;
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_EQ(records[0], (std::vector<std::string>{"V(m/min)", "NV(rpm)", "TL(N.m)", "JL(kg*m^2)", "建议选配组数",
+                                                    "功率最小的建议电机"}));
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto& row = json["rows"][i];
+        const auto& record = records[i + 1];
+        // CSV keeps every digit; the text table shows six.
+        EXPECT_EQ(readNumber(record[0]), row["value"].get<double>());
+        EXPECT_EQ(readNumber(record[1]), row["NV"].get<double>());
+        EXPECT_EQ(readNumber(record[3]), row["JL"].get<double>());
+        EXPECT_EQ(record[4], std::to_string(row["suggestions"].get<int>()));
+        EXPECT_EQ(record[5], row["smallestMotor"]);
+        EXPECT_EQ(textLines[i + 2].rfind(formatNumber(row["value"].get<double>()) + " ", 0), 0u) << textLines[i + 2];
+        EXPECT_NE(textLines[i + 2].find(formatNumber(row["JL"].get<double>())), std::string::npos);
+    }
+}
+
 struct BadInput {
     std::vector<std::string> args;
     int status;
@@ -183,14 +448,41 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{{"--format", "xml", "catalogue"}, kExitUsageError},
                     BadInput{{"inertia", "--shape", "8"}, kExitUsageError},
                     BadInput{{"inertia", "--shape", "3", "--mass", "1"}, kExitUsageError},
-                    BadInput{{"inertia", "--shape", "1", "--mass", "1,x,3"}, kExitUsageError}));
+                    BadInput{{"inertia", "--shape", "1", "--mass", "1,x,3"}, kExitUsageError},
+                    BadInput{{"--format", "csv", "size", "--kind", "1"}, kExitUsageError},
+                    BadInput{{"--format", "csv", "catalogue"}, kExitUsageError},
+                    BadInput{{"export", "--kind", "1", "--format", "json", "--output", "x"}, kExitUsageError},
+                    BadInput{{"export", "--kind", "1", "--format", "pdf"}, kExitUsageError},
+                    BadInput{{"export", "--kind", "1", "--output", "x"}, kExitUsageError},
+                    BadInput{{"sweep", "--kind", "1"}, kExitUsageError}));
+
+class CliBadVary : public testing::TestWithParam<const char*> {};
+
+TEST_P(CliBadVary, IsAUsageError)
+{
+    const auto run = runWith({"sweep", "--kind", "1", "--vary", GetParam()});
+    EXPECT_EQ(run.status, kExitUsageError);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, CliBadVary,
+                         testing::Values("V", "V=", "=1:2:3", "V=1:2", "V=1:2:3:4", "V=1:2:0", "V=1:2:-1",
+                                         "V=1:2:1.5", "V=1:2:x", "V=1:2:", "V=a:2:3", "V=1:inf:3", "V=:2:3",
+                                         "V=1:2:1000001", "V=1:2:99999999999999999999", "XYZ=1:2:3", "99=1:2:3"));
 
 TEST(CliErrors, UnreadableDatabaseExitsWithOne)
 {
     test::TempFolder folder;
     const auto missing = (folder.path() / "missing.qvt").string();
     for (const auto& args : std::vector<std::vector<std::string>>{
-             {"params", "--kind", "1"}, {"size", "--kind", "2"}, {"catalogue"}, {"densities"}, {"inertia", "--shape", "2"}}) {
+             {"params", "--kind", "1"},
+             {"size", "--kind", "2"},
+             {"catalogue"},
+             {"densities"},
+             {"inertia", "--shape", "2"},
+             {"sweep", "--kind", "1", "--vary", "V=1:2:3"},
+             {"export", "--kind", "3", "--format", "csv", "--output", "x.csv"}}) {
         testing::internal::CaptureStdout();
         const auto run = runWith(args, missing);
         testing::internal::GetCapturedStdout();
@@ -198,13 +490,15 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
         EXPECT_FALSE(run.err.empty());
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_FALSE(std::filesystem::exists("x.csv"));
 }
 
 TEST(CliInfo, HelpAndVersionSucceed)
 {
     const auto help = runWith({"--help"});
     EXPECT_EQ(help.status, kExitOk);
-    EXPECT_NE(help.out.find("size"), std::string::npos);
+    for (const char* command : {"size", "export", "sweep"})
+        EXPECT_NE(help.out.find(command), std::string::npos) << command;
     const auto version = runWith({"--version"});
     EXPECT_EQ(version.status, kExitOk);
     EXPECT_NE(version.out.find("servosel-cli"), std::string::npos);

@@ -1,5 +1,5 @@
-// The "计算" button and the views of a run: results, report, suggestions, catalogue and
-// density table, each compared with what a run without the window gives on the same set.
+// The "计算" button and the views of a run: results, report, suggestions with their margins,
+// catalogue and density table, each compared with what a run without the window gives on the same set.
 #include "MainWindowDriver.h"
 
 #include "CalculationReport.h"
@@ -8,7 +8,7 @@
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
-#include "SuggestionTable.h"
+#include "SuggestionMargins.h"
 
 namespace servosel::test {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
     EXPECT_EQ(lowerList().columnCount(), 0);
     EXPECT_EQ(lowerList().rowCount(), 0);
     press("suggestionsTabButton");
-    EXPECT_EQ(contentOf(lowerList()), suggestionTable({}));
+    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}));
     press("resultsTabButton");
     EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
     press("catalogueTabButton");
@@ -64,7 +64,8 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         press("reportTabButton");
         EXPECT_EQ(contentOf(lowerList()), reportContent(kind, expected));
         press("suggestionsTabButton");
-        EXPECT_EQ(contentOf(lowerList()), suggestionTable(expected.suggestedList));
+        EXPECT_EQ(contentOf(lowerList()),
+                  suggestionTableWithMargins(expected.suggestedList, expected.results[kindNumber(kind) - 1]));
         press("resultsTabButton");
         EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1]));
     }

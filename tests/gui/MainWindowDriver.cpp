@@ -5,9 +5,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QChartView>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -58,11 +60,16 @@ ParameterSet storedSet(const std::string& databasePath, MechanismKind kind)
     return set;
 }
 
+HeadlessRun headlessRunWithInputs(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)
+{
+    HeadlessRun run;
+    run.outcome = runSizing(databasePath, kind, set, run.state);
+    return run;
+}
+
 RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)
 {
-    RunState state;
-    runSizing(databasePath, kind, set, state);
-    return state;
+    return headlessRunWithInputs(databasePath, kind, set).state;
 }
 
 void MainWindowTest::SetUp() { openWindow(shippedDatabasePath(), SERVOSEL_BINARY_DIR); }
@@ -78,6 +85,7 @@ void MainWindowTest::openWindow(const std::string& path, const std::string& exec
     dialog.reset();
     databasePath = path;
     dialog = std::make_unique<CServoSelDlg>(path, executableDir, messages);
+    dialog->setFileChooser(files);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
 }
@@ -89,6 +97,16 @@ QTableWidget& MainWindowTest::lowerList() const { return *dialog->findChild<QTab
 QLineEdit* MainWindowTest::valueEdit() const { return dialog->findChild<QLineEdit*>("valueEdit"); }
 
 QComboBox* MainWindowTest::cellCombo() const { return dialog->findChild<QComboBox*>("cellCombo"); }
+
+QWidget* MainWindowTest::lowerPage() const
+{
+    return dialog->findChild<QStackedWidget*>("lowerArea")->currentWidget();
+}
+
+QChart& MainWindowTest::chart(const char* viewName) const
+{
+    return *dialog->findChild<QChartView*>(viewName)->chart();
+}
 
 QString MainWindowTest::upperCell(int row, int column) const
 {
@@ -131,6 +149,15 @@ void MainWindowTest::clickBelowLastRow()
     const int below = list.rowViewportPosition(last) + list.rowHeight(last) + 4;
     ASSERT_LT(below, list.viewport()->height()) << "the list has no room below its last row";
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(list.columnViewportPosition(1) + 10, below));
+}
+
+void MainWindowTest::clickLowerRow(int row)
+{
+    QTableWidget& list = lowerList();
+    const QModelIndex index = list.model()->index(row, 0);
+    ASSERT_TRUE(index.isValid()) << "no lower row " << row;
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
 }
 
 void MainWindowTest::typeIntoValueCell(int row, const QString& text)

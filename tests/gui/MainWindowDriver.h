@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CServoSelDlg.h"
+#include "FakeFileChooser.h"
 #include "RecordingMessages.h"
 #include "TableContent.h"
 
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+class QChart;
 
 #include <memory>
 #include <ostream>
@@ -34,6 +37,13 @@ ParameterSet storedSet(const std::string& databasePath, MechanismKind kind);
 // A calculation without the window, on the same inputs.
 RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set);
 
+// What the window's "计算" leaves behind on a set: the lists and the converted inputs.
+struct HeadlessRun {
+    RunState state;
+    RunOutcome outcome;
+};
+HeadlessRun headlessRunWithInputs(const std::string& databasePath, MechanismKind kind, const ParameterSet& set);
+
 // A shown main window over the shipped settings database, driven as a user drives it.
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -49,11 +59,15 @@ protected:
     QComboBox* cellCombo() const;
     QString upperCell(int row, int column) const;
     QString lineText(const char* objectName) const;
+    // The page the lower area shows: the lower list or the motion charts.
+    QWidget* lowerPage() const;
+    QChart& chart(const char* viewName) const;
 
     void clickKind(MechanismKind kind);
     void press(const char* buttonName);
     void clickCell(int row, int column);
     void clickBelowLastRow();
+    void clickLowerRow(int row);
     // Opens the value cell's edit box and replaces its text by typing.
     void typeIntoValueCell(int row, const QString& text);
     // Opens the cell's combo and picks an entry, which closes the drop-down list.
@@ -61,6 +75,7 @@ protected:
 
     std::string databasePath;
     RecordingMessages messages;
+    FakeFileChooser files;
     std::unique_ptr<CServoSelDlg> dialog;
 };
 

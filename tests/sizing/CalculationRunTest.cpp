@@ -181,6 +181,39 @@ TEST(CalculationRun, NegativeConstantSpeedTimeStopsTheRun)
     EXPECT_EQ(stopped, expected);
 }
 
+// A run on a catalogue read once equals a run that reads it itself, whether it completes,
+// stops on a negative constant-speed time or has no set; stale lists never survive.
+TEST(CalculationRun, RunOnCatalogueInMemoryEqualsRunOnTheDatabase)
+{
+    const TestDatabase db(kCatalogueSql);
+    const MotorList catalogue = loadedCatalogue(db.path());
+    struct Case {
+        const char* name;
+        MechanismKind kind;
+        ParameterSet set;
+    };
+    const Case cases[] = {
+        {"completed", MechanismKind::BallScrew, ballScrewSet()},
+        {"negative tE", MechanismKind::BallScrew, ballScrewSet(40)},
+        {"no set", MechanismKind::None, ballScrewSet()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunState fromDatabase = staleState();
+        RunState fromMemory = staleState();
+        const RunOutcome expected = runSizing(db.path(), c.kind, c.set, fromDatabase);
+        const RunOutcome outcome = runSizingOnCatalogue(catalogue, c.kind, c.set, fromMemory);
+
+        EXPECT_EQ(outcome.completed, expected.completed);
+        EXPECT_EQ(outcome.countText, expected.countText);
+        EXPECT_EQ(outcome.inputs, expected.inputs);
+        EXPECT_EQ(fromMemory.runCatalogue, fromDatabase.runCatalogue);
+        EXPECT_EQ(fromMemory.firstStageList, fromDatabase.firstStageList);
+        EXPECT_EQ(fromMemory.suggestedList, fromDatabase.suggestedList);
+        EXPECT_EQ(fromMemory.results, fromDatabase.results);
+    }
+}
+
 TEST(CalculationRun, RunWritesOnlyTheRecordOfItsKind)
 {
     const TestDatabase db(kCatalogueSql);

@@ -1,0 +1,102 @@
+#include "Commands.h"
+
+#include "CalculationRun.h"
+#include "CliInput.h"
+#include "RunReport.h"
+#include "RunSetup.h"
+#include "SettingsDatabase.h"
+
+#ifdef SERVOSEL_CLI_DOCUMENTS
+#include "ReportExport.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <optional>
+#else
+#include "AtomicFile.h"
+#endif
+
+namespace servosel::cli {
+
+namespace {
+
+#ifdef SERVOSEL_CLI_DOCUMENTS
+// PDF and HTML pages need fonts and image codecs, that is a QGuiApplication. It runs on the
+// offscreen platform unless told otherwise, so that the command needs no display; Qt's own
+// notes about the session (no runtime folder and the like) are not the user's business.
+class DocumentApplication {
+public:
+    DocumentApplication()
+    {
+        if (QCoreApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& message) {
+                if (type == QtCriticalMsg || type == QtFatalMsg)
+                    fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+            });
+        application_.emplace(argc_, argv_);
+    }
+    ~DocumentApplication()
+    {
+        if (!application_)
+            return;
+        application_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+    DocumentApplication(const DocumentApplication&) = delete;
+    DocumentApplication& operator=(const DocumentApplication&) = delete;
+
+private:
+    // QGuiApplication keeps references to these for its lifetime.
+    int argc_ = 1;
+    char name_[13] = "servosel-cli";
+    char* argv_[2] = {name_, nullptr};
+    QtMessageHandler previousHandler_ = nullptr;
+    std::optional<QGuiApplication> application_;
+};
+
+ExportFormat exportFormat(ReportType type)
+{
+    switch (type) {
+    case ReportType::Pdf: return ExportFormat::Pdf;
+    case ReportType::Html: return ExportFormat::Html;
+    case ReportType::Csv: break;
+    }
+    return ExportFormat::Csv;
+}
+#endif
+
+} // namespace
+
+void exportCommand(const CommandContext& context, const ExportRequest& request)
+{
+#ifndef SERVOSEL_CLI_DOCUMENTS
+    if (request.type != ReportType::Csv)
+        throw UsageError("this servosel-cli was built without Qt: export writes csv only");
+#endif
+    const auto [kind, set] = prepareSet(context, request.run);
+    const MotorList catalogue = loadCatalogue(context);
+    RunState state;
+    const RunOutcome outcome = runSizingOnCatalogue(catalogue, kind, set, state);
+    const RunReportData data = runReportData(kind, set, outcome, state);
+
+#ifdef SERVOSEL_CLI_DOCUMENTS
+    std::optional<DocumentApplication> application;
+    if (request.type != ReportType::Csv)
+        application.emplace();
+    const std::string picture = locateDataFile(kindPicture(kind), context.executableDir);
+    std::string error;
+    if (!exportReport(data, exportFormat(request.type), request.outputPath, picture, error))
+        throw DataError(error);
+#else
+    std::string reason;
+    if (!writeFileAtomically(request.outputPath, reportCsv(data), reason))
+        throw DataError("无法导出报告：" + request.outputPath + "（" + reason + "）");
+#endif
+}
+
+} // namespace servosel::cli

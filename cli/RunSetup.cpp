@@ -1,0 +1,72 @@
+#include "RunSetup.h"
+
+#include "CliInput.h"
+#include "NumberText.h"
+#include "ProjectFile.h"
+
+namespace servosel::cli {
+
+namespace {
+
+ParameterSet loadDefaults(const CommandContext& context, MechanismKind kind)
+{
+    ParameterSet set;
+    if (loadParameterSet(context.databasePath, kind, set) != 0)
+        throw DataError("cannot read the parameter table of the settings database " + context.databasePath);
+    return set;
+}
+
+PreparedSet fromProject(const SizeRequest& request)
+{
+    auto opened = openProjectFile(*request.projectPath);
+    if (!opened.project)
+        throw UsageError(opened.error);
+    const MechanismKind kind = opened.project->kind;
+    if (request.kind && *request.kind != kind) {
+        throw UsageError("--kind " + std::to_string(kindNumber(*request.kind)) +
+                         " contradicts the project file, which is of kind " + std::to_string(kindNumber(kind)) + " (" +
+                         std::string(kindCaption(kind)) + ")");
+    }
+    return {kind, std::move(opened.project->parameters)};
+}
+
+void applyAssignments(ParameterSet& set, const SizeRequest& request)
+{
+    for (const auto& assignment : request.assignments) {
+        const auto [name, text] = splitAssignment(assignment);
+        const auto row = findRow(set, name);
+        const auto value = parseWholeNumber(text);
+        if (!value)
+            throw UsageError("the value of " + name + " is not a number: '" + text + "'");
+        set[row].value = *value;
+    }
+    for (const auto& assignment : request.units) {
+        const auto [name, unit] = splitAssignment(assignment);
+        set[findRow(set, name)].unit = cutToBytes(unit, kMaxUnitBytes);
+    }
+}
+
+} // namespace
+
+PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request)
+{
+    PreparedSet prepared;
+    if (request.projectPath)
+        prepared = fromProject(request);
+    else if (request.kind)
+        prepared = {*request.kind, loadDefaults(context, *request.kind)};
+    else
+        throw UsageError("give the mechanism with --kind K or a project file with --params FILE");
+    applyAssignments(prepared.set, request);
+    return prepared;
+}
+
+MotorList loadCatalogue(const CommandContext& context)
+{
+    MotorList catalogue;
+    if (loadMotorCatalogue(context.databasePath, catalogue) != 0)
+        throw DataError("cannot read the motor catalogue of the settings database " + context.databasePath);
+    return catalogue;
+}
+
+} // namespace servosel::cli

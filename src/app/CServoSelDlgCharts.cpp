@@ -1,0 +1,84 @@
+// The motion-curve view of the lower area and the choice of the motor it shows.
+#include "CServoSelDlg.h"
+
+#include "ChartMotorChoice.h"
+#include "MotionCurves.h"
+#include "RunCharts.h"
+#include "RunReport.h"
+
+#include <QChartView>
+#include <QStackedWidget>
+
+namespace servosel {
+
+namespace {
+
+// A view owns its chart but lets go of the one it replaces.
+void showChart(QChartView& view, QChart* chart)
+{
+    QChart* previous = view.chart();
+    view.setChart(chart);
+    delete previous;
+}
+
+} // namespace
+
+std::optional<MotorRecord> CServoSelDlg::chartMotor() const
+{
+    // Every suggestion passed the first stage: without a first-stage motor there is none to show.
+    if (!resultsValid || run.firstStageList.empty())
+        return std::nullopt;
+    return pickedChartMotor ? *pickedChartMotor : defaultChartMotor(run.firstStageList, run.suggestedList);
+}
+
+void CServoSelDlg::showMotionCurves()
+{
+    lowerView = LowerView::Motion;
+    lowerArea->setCurrentWidget(motionChartView->parentWidget());
+    refreshCharts();
+}
+
+void CServoSelDlg::refreshCharts()
+{
+    const std::optional<MotorRecord> motor = chartMotor();
+    if (!motor) {
+        showChart(*motionChartView, blankChart());
+        showChart(*torqueSpeedChartView, blankChart());
+        return;
+    }
+    const SizingResult& result = resultOfSelectedKind();
+    showChart(*motionChartView, buildMotionChart(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel));
+    showChart(*torqueSpeedChartView, buildTorqueSpeedChart(torqueSpeedChart(result, *motor), motor->motorModel));
+}
+
+void CServoSelDlg::onLowerListClick(int row)
+{
+    if (!resultsValid || row < 0)
+        return;
+    if (lowerView == LowerView::Suggestions && static_cast<std::size_t>(row) < run.suggestedList.size()) {
+        chooseChartMotor(run.suggestedList[static_cast<std::size_t>(row)]);
+    } else if (lowerView == LowerView::Report) {
+        const int firstStage = firstStageOfReportRow(selectedKind(), run, row);
+        if (firstStage >= 0)
+            chooseChartMotor(run.firstStageList[static_cast<std::size_t>(firstStage)]);
+    }
+}
+
+void CServoSelDlg::onCatalogueClick(int row)
+{
+    // Only the run's own catalogue rows carry the run's motors.
+    if (!resultsValid)
+        return;
+    const int firstStage = firstStageOfCatalogueRow(run, row);
+    if (firstStage >= 0)
+        chooseChartMotor(run.firstStageList[static_cast<std::size_t>(firstStage)]);
+}
+
+void CServoSelDlg::chooseChartMotor(const MotorRecord& motor)
+{
+    pickedChartMotor = motor;
+    if (lowerView == LowerView::Motion)
+        refreshCharts();
+}
+
+} // namespace servosel

@@ -1,0 +1,95 @@
+// The window's files: the report of a run ("导出") and the parameter set of a kind ("保存",
+// "打开"). Nothing is written unless the user asks; a failure leaves everything as it was.
+#include "CServoSelDlg.h"
+
+#include "FileTargets.h"
+#include "ProjectFile.h"
+#include "ReportExport.h"
+#include "SettingsDatabase.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <array>
+
+namespace servosel {
+
+namespace {
+
+// The report's types, by the position of their filter.
+const std::array<FileFilter, 3> kReportFilters{{
+    {"PDF 文件 (*.pdf)", "pdf"},
+    {"HTML 网页 (*.html)", "html"},
+    {"CSV 表格 (*.csv)", "csv"},
+}};
+constexpr std::array<ExportFormat, 3> kReportFormats{ExportFormat::Pdf, ExportFormat::Html, ExportFormat::Csv};
+
+const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json"}}};
+
+constexpr std::string_view kNothingToExportMessage = "还没有可导出的计算结果，请先按“计算”。";
+
+} // namespace
+
+RunReportData CServoSelDlg::reportData() const
+{
+    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run);
+    if (const std::optional<MotorRecord> motor = chartMotor())
+        data.chartMotor = *motor;
+    return data;
+}
+
+void CServoSelDlg::exportRun()
+{
+    if (!resultsValid) {
+        messages.showMessage(kNothingToExportMessage);
+        return;
+    }
+    const std::optional<ChosenFile> chosen =
+        fileChooser->saveFile("导出计算报告", kindCaption + "-计算报告.pdf", kReportFilters);
+    if (!chosen)
+        return;
+    const FileTarget target = fileTarget(*chosen, kReportFilters);
+    std::string error;
+    const std::string picture = locateDataFile(kindPicture(selectedKind()), executableDir);
+    if (!exportReport(reportData(), kReportFormats[target.filter], target.path, picture, error))
+        messages.showMessage(error);
+}
+
+void CServoSelDlg::saveProject()
+{
+    // What an open editor holds belongs to the set, as when the catalogue is shown.
+    commitPendingEdits(true);
+    const std::optional<ChosenFile> chosen =
+        fileChooser->saveFile("保存参数", kindCaption + "-参数.json", kProjectFilters);
+    if (!chosen)
+        return;
+    std::string error;
+    if (!saveProjectFile(fileTarget(*chosen, kProjectFilters).path, Project{selectedKind(), paramSet}, error))
+        messages.showMessage(error);
+}
+
+void CServoSelDlg::openProject()
+{
+    const std::optional<std::string> path = fileChooser->openFile("打开参数", kProjectFilters);
+    if (!path)
+        return;
+    ProjectReadResult opened = openProjectFile(*path);
+    if (!opened.project) {
+        messages.showMessage(opened.error);
+        return;
+    }
+    // The opened set replaces the one an open editor edits: its text would land in the new set.
+    delete valueEdit;
+    valueEdit = nullptr;
+    delete cellCombo;
+    cellCombo = nullptr;
+    const MechanismKind kind = opened.project->kind;
+    kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->setChecked(true);
+    showKind(kind);
+    paramSet = std::move(opened.project->parameters);
+    loadedKind = kind;
+    fillParameterTable(paramSet);
+}
+
+} // namespace servosel

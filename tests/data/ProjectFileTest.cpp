@@ -1,0 +1,304 @@
+#include "ProjectFile.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace servosel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::vector<std::string> folderListing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+Project defaults(MechanismKind kind)
+{
+    Project project{kind, {}};
+    EXPECT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, project.parameters), 0);
+    return project;
+}
+
+// Equal row by row, a value not a number equal to one that is not either, a zero's sign kept.
+void expectSameProject(const Project& actual, const Project& expected)
+{
+    EXPECT_EQ(actual.kind, expected.kind);
+    ASSERT_EQ(actual.parameters.size(), expected.parameters.size());
+    for (std::size_t i = 0; i < expected.parameters.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ParamRow& a = actual.parameters[i];
+        const ParamRow& e = expected.parameters[i];
+        EXPECT_EQ(a.name, e.name);
+        EXPECT_EQ(a.unit, e.unit);
+        EXPECT_EQ(a.description, e.description);
+        if (std::isnan(e.value)) {
+            EXPECT_TRUE(std::isnan(a.value)) << a.value;
+        } else {
+            EXPECT_EQ(a.value, e.value);
+            EXPECT_EQ(std::signbit(a.value), std::signbit(e.value));
+        }
+    }
+}
+
+TEST(ProjectFile, DefaultsOfEveryKindRoundTrip)
+{
+    for (const auto kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                            MechanismKind::Conveyor}) {
+        SCOPED_TRACE(kindNumber(kind));
+        const Project project = defaults(kind);
+        const ProjectReadResult read = projectFromJson(projectToJson(project));
+        ASSERT_TRUE(read.project) << read.error;
+        EXPECT_EQ(*read.project, project);
+    }
+}
+
+TEST(ProjectFile, SavedFileOpensAsTheSameSetWithEveryValueAndUnit)
+{
+    Project project = defaults(MechanismKind::Conveyor);
+    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(), 0.1, 1e-300, -0.0,
+                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                             123456789.123456789};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        project.parameters[i].value = values[i];
+    project.parameters[1].unit = "cm/sec";
+    project.parameters[9].unit = "g";
+    project.parameters[13].unit = "kg*cm^2";
+    project.parameters[0].unit = std::string(79, 'u');
+    TempFolder folder;
+    const std::string path = (folder.path() / "设计 1.json").string();
+
+    std::string error;
+    ASSERT_TRUE(saveProjectFile(path, project, error)) << error;
+    const ProjectReadResult read = openProjectFile(path);
+
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_TRUE(read.error.empty());
+    expectSameProject(*read.project, project);
+    EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"设计 1.json"});
+}
+
+TEST(ProjectFile, FormatIsTheDocumentedJson)
+{
+    const Project project{MechanismKind::Roller,
+                          {{"RN", 2, " ", "x"}, {"V", std::numeric_limits<double>::infinity(), "m/min", "y"}}};
+    EXPECT_EQ(projectToJson(project), "{\n"
+                                      "  \"format\": \"servosel-project\",\n"
+                                      "  \"version\": 1,\n"
+                                      "  \"kind\": 3,\n"
+                                      "  \"parameters\": [\n"
+                                      "    {\"name\":\"RN\",\"value\":2.0,\"unit\":\" \"},\n"
+                                      "    {\"name\":\"V\",\"value\":\"inf\",\"unit\":\"m/min\"}\n"
+                                      "  ]\n"
+                                      "}\n");
+}
+
+TEST(ProjectFile, OpeningAppliesTheKindsTextsAndKeepsExtraRows)
+{
+    Project project = defaults(MechanismKind::BallScrew);
+    std::string text = projectToJson(project);
+    // A reader may rename rows and drop descriptions; a row beyond the kind's table stays.
+    text.replace(text.find("\"name\":\"RN\""), 11, "\"name\":\"R\"");
+    text.replace(text.rfind("}\n  ]"), 1, "},\n    {\"name\":\"extra\",\"value\":5,\"unit\":\"mm\"}");
+
+    const ProjectReadResult read = projectFromJson(text);
+
+    ASSERT_TRUE(read.project) << read.error;
+    ASSERT_EQ(read.project->parameters.size(), 19u);
+    EXPECT_EQ(read.project->parameters[0].name, "R");
+    EXPECT_EQ(read.project->parameters[0].description, project.parameters[0].description);
+    EXPECT_EQ(read.project->parameters[4].name, "ρ");
+    EXPECT_EQ(read.project->parameters[18], (ParamRow{"extra", 5, "mm", ""}));
+}
+
+std::string projectText(const std::string& kind, const std::string& rows, const std::string& head = "")
+{
+    return "{" + head + "\"format\": \"servosel-project\", \"version\": 1, \"kind\": " + kind + ", \"parameters\": [" +
+           rows + "]}";
+}
+
+// The 16 rows of a roller set, the second one given.
+std::string rollerRows(const std::string& second)
+{
+    std::string rows = "{\"name\":\"RN\",\"value\":1,\"unit\":\" \"}," + second;
+    for (int i = 2; i < 16; ++i)
+        rows += ",{\"name\":\"P" + std::to_string(i) + "\",\"value\":1,\"unit\":\"mm\"}";
+    return rows;
+}
+
+struct DamagedFile {
+    const char* name;
+    std::string text;
+    std::string error;
+};
+
+const std::string kForeign = "不是本程序的项目文件";
+
+const DamagedFile kDamagedFiles[] = {
+    {"empty", "", "项目文件已损坏：文件是空的"},
+    {"blank", " \n\t", "项目文件已损坏：文件是空的"},
+    {"not JSON", "RN=1\nV=36\n", kForeign},
+    {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0", 10), kForeign},
+    {"a JSON array", "[1, 2, 3]", kForeign},
+    {"another program's JSON", "{\"name\": \"servo\", \"kind\": 1}", kForeign},
+    {"another format", "{\"format\": \"other\", \"version\": 1, \"kind\": 1, \"parameters\": []}", kForeign},
+    {"cut short", projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}")).substr(0, 120),
+     "项目文件已损坏：第 1 行附近不是合法的 JSON"},
+    {"no version", "{\"format\": \"servosel-project\", \"kind\": 1, \"parameters\": []}", "项目文件已损坏：缺少版本号"},
+    {"newer version", "{\"format\": \"servosel-project\", \"version\": 2, \"kind\": 1, \"parameters\": []}",
+     "项目文件的版本 2 不受支持（本程序读取版本 1）"},
+    {"version as text", "{\"format\": \"servosel-project\", \"version\": \"1\", \"kind\": 1, \"parameters\": []}",
+     "项目文件的版本 \"1\" 不受支持（本程序读取版本 1）"},
+    {"no kind", "{\"format\": \"servosel-project\", \"version\": 1, \"parameters\": []}", "项目文件已损坏：缺少机构类型"},
+    {"unknown kind", projectText("7", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：机构类型 7 不存在（应为 1 到 4）"},
+    {"kind none", projectText("0", ""), "项目文件已损坏：机构类型 0 不存在（应为 1 到 4）"},
+    {"kind as a fraction", projectText("3.5", ""), "项目文件已损坏：机构类型 3.5 不存在（应为 1 到 4）"},
+    {"no parameters", "{\"format\": \"servosel-project\", \"version\": 1, \"kind\": 1}", "项目文件已损坏：缺少参数表"},
+    {"too few rows", projectText("1", "{\"name\":\"RN\",\"value\":1,\"unit\":\" \"},{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}"),
+     "项目文件已损坏：滚珠导螺的参数表应有 18 行，文件中只有 2 行"},
+    {"value as text", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"36\",\"unit\":\"m/min\"}")),
+     "项目文件已损坏：第 2 行参数（V）的值不是数字"},
+    {"value null", projectText("3", rollerRows("{\"name\":\"V\",\"value\":null,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：第 2 行参数（V）的值不是数字"},
+    {"value missing", projectText("3", rollerRows("{\"name\":\"V\",\"unit\":\"m/min\"}")),
+     "项目文件已损坏：第 2 行参数（V）的值不是数字"},
+    {"infinity misspelt", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"Infinity\",\"unit\":\"m/min\"}")),
+     "项目文件已损坏：第 2 行参数（V）的值不是数字"},
+    {"unit of 80 bytes", projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"" + std::string(80, 'm') + "\"}")),
+     "项目文件已损坏：第 2 行参数（V）的单位超过 79 字节"},
+    {"unit a number", projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":5}")),
+     "项目文件已损坏：第 2 行参数（V）缺少单位"},
+    {"no name", projectText("3", rollerRows("{\"value\":36,\"unit\":\"m/min\"}")), "项目文件已损坏：第 2 行参数缺少名称"},
+    {"number beyond a double", projectText("3", rollerRows("{\"name\":\"V\",\"value\":1e400,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：有数值超出范围"},
+    {"name not UTF-8", projectText("3", rollerRows("{\"name\":\"\xff\",\"value\":36,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：第 1 行附近不是合法的 JSON"},
+    {"row not an object", projectText("3", rollerRows("36")), "项目文件已损坏：第 2 行参数的格式不对"},
+};
+
+TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)
+{
+    TempFolder folder;
+    for (const DamagedFile& damaged : kDamagedFiles) {
+        SCOPED_TRACE(damaged.name);
+        const fs::path path = folder.path() / "project.json";
+        writeFile(path, damaged.text);
+
+        const ProjectReadResult read = openProjectFile(path.string());
+
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.error, damaged.error);
+        EXPECT_EQ(readFile(path), damaged.text);
+    }
+    EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"project.json"});
+}
+
+TEST(ProjectFile, UnitOfExactly79BytesIsKept)
+{
+    const std::string unit(79, 'm');
+    const ProjectReadResult read =
+        projectFromJson(projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"" + unit + "\"}")));
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_EQ(read.project->parameters[1].unit, unit);
+}
+
+TEST(ProjectFile, FilesThatCannotBeReadSayWhy)
+{
+    TempFolder folder;
+    const std::string missing = (folder.path() / "missing.json").string();
+    const std::string large = (folder.path() / "large.json").string();
+    writeFile(large, projectText("1", "") + std::string(5 * 1024 * 1024, ' '));
+
+    struct Case {
+        std::string path;
+        std::string error;
+    };
+    const Case cases[] = {
+        {missing, "无法打开项目文件：" + missing + "（文件或文件夹不存在）"},
+        {folder.path().string(), "无法打开项目文件：" + folder.path().string() + "（这是一个文件夹）"},
+        {large, kForeign},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const ProjectReadResult read = openProjectFile(c.path);
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.error, c.error);
+    }
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST(ProjectFile, SavingReplacesAnOldFileWholeAndKeepsItsPermissions)
+{
+    TempFolder folder;
+    const fs::path path = folder.path() / "design.json";
+    writeFile(path, std::string(100000, 'x'));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const Project project = defaults(MechanismKind::RackPinion);
+
+    std::string error;
+    ASSERT_TRUE(saveProjectFile(path.string(), project, error)) << error;
+
+    EXPECT_EQ(readFile(path), projectToJson(project));
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"design.json"});
+}
+
+TEST(ProjectFile, FailedSaveLeavesNothingBehind)
+{
+    TempFolder folder;
+    writeFile(folder.path() / "plain file", "text");
+    fs::create_directory(folder.path() / "a folder");
+    const std::vector<std::string> before = folderListing(folder.path());
+    const Project project = defaults(MechanismKind::BallScrew);
+
+    struct Case {
+        const char* name;
+        fs::path path;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"folder missing", folder.path() / "missing" / "design.json", "文件或文件夹不存在"},
+        {"parent is a file", folder.path() / "plain file" / "design.json", "路径中有一部分不是文件夹"},
+        {"target is a folder", folder.path() / "a folder", "这是一个文件夹"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(saveProjectFile(c.path.string(), project, error));
+        EXPECT_EQ(error, "无法保存项目文件：" + c.path.string() + "（" + c.reason + "）");
+    }
+    EXPECT_EQ(folderListing(folder.path()), before);
+    EXPECT_TRUE(fs::is_empty(folder.path() / "a folder"));
+    EXPECT_EQ(readFile(folder.path() / "plain file"), "text");
+}
+
+} // namespace
+} // namespace servosel

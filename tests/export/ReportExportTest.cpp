@@ -1,0 +1,254 @@
+#include "CalculationRun.h"
+#include "CsvReader.h"
+#include "PdfText.h"
+#include "ReportExport.h"
+#include "TestDatabase.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace servosel {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempFolder;
+
+const std::string kMechanismPicture = SERVOSEL_SOURCE_DIR "/Data/1.JPG";
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> folderListing(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The ball screw's defaults with a stroke of `stroke` mm on the shipped database.
+RunReportData ballScrewReport(double stroke = 300)
+{
+    const std::string database = test::shippedDatabasePath();
+    ParameterSet set;
+    EXPECT_EQ(loadParameterSet(database, MechanismKind::BallScrew, set), 0);
+    set[2].value = stroke;
+    RunState state;
+    const RunOutcome outcome = runSizing(database, MechanismKind::BallScrew, set, state);
+    return runReportData(MechanismKind::BallScrew, set, outcome, state);
+}
+
+// Qt names some ideographs in a PDF's text by their radical forms (⼯ for 工): compare the
+// compatibility forms, without white space.
+QString comparable(const std::string& text)
+{
+    return test::withoutSpace(QString::fromStdString(text).normalized(QString::NormalizationForm_KC));
+}
+
+std::vector<std::string> expectedTexts(const RunReportData& data)
+{
+    std::vector<std::string> texts{"伺服系统选型报告", "机构类型：滚珠导螺"};
+    const CalculationReport report = reportLines(data);
+    texts.push_back(report.header);
+    texts.insert(texts.end(), report.lines.begin(), report.lines.end());
+    for (const TableContent& table : {reportResultsTable(data), reportSuggestions(data)}) {
+        for (const ColumnSpec& column : table.columns)
+            texts.push_back(column.title);
+        for (const TableRow& row : table.rows)
+            texts.insert(texts.end(), row.begin(), row.end());
+    }
+    // The parameter table's numbers and units; some of its descriptions use radical forms NFKC
+    // does not fold.
+    for (const TableRow& row : reportParameterTable(data).rows) {
+        texts.push_back(row[0]);
+        texts.push_back(row[1]);
+        texts.push_back(row[2]);
+    }
+    return texts;
+}
+
+TEST(ReportExport, PdfPagesHoldTheReportAsText)
+{
+    const RunReportData data = ballScrewReport();
+    ASSERT_FALSE(data.suggested.empty());
+    TempFolder folder;
+    const fs::path path = folder.path() / "报告.pdf";
+
+    std::string error;
+    ASSERT_TRUE(exportReport(data, ExportFormat::Pdf, path.string(), kMechanismPicture, error)) << error;
+
+    const std::string pdf = readFile(path);
+    EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    const test::PdfText text = test::extractPdfText(QByteArray::fromStdString(pdf));
+    EXPECT_GE(text.pageCount, 2);
+    const QString all = comparable(text.pages.join(QString()).toStdString());
+    for (const std::string& expected : expectedTexts(data)) {
+        if (comparable(expected).isEmpty())
+            continue;
+        EXPECT_TRUE(all.contains(comparable(expected))) << expected;
+    }
+    // Three pictures: the mechanism and the two charts.
+    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 3);
+    EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"报告.pdf"});
+}
+
+TEST(ReportExport, HtmlIsThePageWithItsPictures)
+{
+    const RunReportData data = ballScrewReport();
+    TempFolder folder;
+    const fs::path path = folder.path() / "report.html";
+
+    std::string error;
+    ASSERT_TRUE(exportReport(data, ExportFormat::Html, path.string(), kMechanismPicture, error)) << error;
+
+    const std::string html = readFile(path);
+    EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
+    EXPECT_NE(html.find("<td>SMQ-020L60-30</td>"), std::string::npos);
+    EXPECT_NE(html.find("  NV = 60 * V / ΔS = 3600(rpm)"), std::string::npos);
+    std::size_t pictures = 0;
+    for (auto at = html.find("<img src=\"data:image/png;base64,"); at != std::string::npos;
+         at = html.find("<img src=\"data:image/png;base64,", at + 1)) {
+        ++pictures;
+        // Each picture is a whole PNG: its data ends where the attribute does.
+        const auto start = at + 32;
+        const auto end = html.find('"', start);
+        const QByteArray base64 = QByteArray::fromStdString(html.substr(start, end - start));
+        const QImage picture = QImage::fromData(QByteArray::fromBase64(base64));
+        EXPECT_FALSE(picture.isNull());
+    }
+    EXPECT_EQ(pictures, 3u);
+}
+
+TEST(ReportExport, MissingPictureOrNoMotorLeavesTheirImagesOut)
+{
+    struct Case {
+        const char* name;
+        RunReportData data;
+        std::string picture;
+        std::size_t images;
+    };
+    const Case cases[] = {
+        {"no picture file", ballScrewReport(), "/nonexistent/1.JPG", 2},
+        // A stroke shorter than the ramps stops the run before any motor is screened.
+        {"stopped run", ballScrewReport(1), kMechanismPicture, 1},
+    };
+    TempFolder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = folder.path() / "report.html";
+        std::string error;
+        ASSERT_TRUE(exportReport(c.data, ExportFormat::Html, path.string(), c.picture, error)) << error;
+        const std::string html = readFile(path);
+        std::size_t images = 0;
+        for (auto at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1))
+            ++images;
+        EXPECT_EQ(images, c.images);
+    }
+}
+
+TEST(ReportExport, CsvReadsBackToTheTables)
+{
+    const RunReportData data = ballScrewReport();
+    TempFolder folder;
+    const fs::path path = folder.path() / "report.csv";
+
+    std::string error;
+    ASSERT_TRUE(exportReport(data, ExportFormat::Csv, path.string(), kMechanismPicture, error)) << error;
+
+    const std::string csv = readFile(path);
+    EXPECT_EQ(csv, reportCsv(data));
+    test::CsvRecords records;
+    ASSERT_TRUE(test::readCsv(csv, records));
+    const TableContent results = reportResultsTable(data);
+    const TableContent suggestions = reportSuggestions(data);
+    ASSERT_EQ(records.size(), 1 + results.rows.size() + 1 + 1 + suggestions.rows.size());
+    EXPECT_EQ(records[0], (std::vector<std::string>{"", "Value", "Unit", "Description"}));
+    EXPECT_EQ(records[1], results.rows[0]);
+    EXPECT_EQ(records[results.rows.size() + 1], std::vector<std::string>{""});
+    const auto& suggestionTitles = records[results.rows.size() + 2];
+    ASSERT_EQ(suggestionTitles.size(), 12u);
+    EXPECT_EQ(suggestionTitles[11], "回生功率Pr(W)");
+    EXPECT_EQ(records.back(), suggestions.rows.back());
+}
+
+TEST(ReportExport, FailedWriteLeavesNoFile)
+{
+    TempFolder folder;
+    std::ofstream(folder.path() / "plain file") << "text";
+    fs::create_directory(folder.path() / "a folder");
+    const auto before = folderListing(folder.path());
+    const RunReportData data = ballScrewReport();
+
+    const fs::path targets[] = {folder.path() / "missing" / "report", folder.path() / "plain file" / "report",
+                                folder.path() / "a folder"};
+    for (const auto format : {ExportFormat::Pdf, ExportFormat::Html, ExportFormat::Csv}) {
+        for (const fs::path& target : targets) {
+            SCOPED_TRACE(target.string() + " as " + std::to_string(static_cast<int>(format)));
+            std::string error;
+            EXPECT_FALSE(exportReport(data, format, target.string(), kMechanismPicture, error));
+            EXPECT_EQ(error.rfind("无法导出报告：" + target.string() + "（", 0), 0u) << error;
+        }
+    }
+    EXPECT_EQ(folderListing(folder.path()), before);
+    EXPECT_TRUE(fs::is_empty(folder.path() / "a folder"));
+}
+
+// Whether the picture holds a pixel of about this colour: the curves are drawn in their own.
+bool hasColour(const QImage& image, QRgb colour)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
+                std::abs(qBlue(pixel) - qBlue(colour)) < 8)
+                return true;
+        }
+    }
+    return false;
+}
+
+TEST(ReportCharts, CurvesAreDrawnAtTheAskedSize)
+{
+    const RunReportData data = ballScrewReport();
+    const QSize size(900, 560);
+    const QImage motion = renderMotionChart(motionCurves(data.result, data.inputs, data.chartMotor), size);
+    const QImage torqueSpeed = renderTorqueSpeedChart(torqueSpeedChart(data.result, data.chartMotor), size);
+
+    EXPECT_EQ(motion.size(), size);
+    EXPECT_EQ(torqueSpeed.size(), size);
+    EXPECT_TRUE(hasColour(motion, qRgb(0x1f, 0x5f, 0xbf))) << "speed curve";
+    EXPECT_TRUE(hasColour(motion, qRgb(0xc0, 0x39, 0x2b))) << "torque curve";
+    EXPECT_TRUE(hasColour(torqueSpeed, qRgb(0x2e, 0x8b, 0x57))) << "rated limit";
+}
+
+TEST(ReportCharts, NonFiniteValuesDrawANoteInstead)
+{
+    RunReportData data = ballScrewReport();
+    data.result.NV = std::numeric_limits<double>::infinity();
+    data.chartMotor.TA = std::numeric_limits<double>::quiet_NaN();
+    const QSize size(400, 300);
+    const QImage motion = renderMotionChart(motionCurves(data.result, data.inputs, data.chartMotor), size);
+    const QImage torqueSpeed = renderTorqueSpeedChart(torqueSpeedChart(data.result, data.chartMotor), size);
+
+    EXPECT_EQ(motion.size(), size);
+    EXPECT_EQ(torqueSpeed.size(), size);
+    EXPECT_FALSE(hasColour(motion, qRgb(0x1f, 0x5f, 0xbf)));
+    EXPECT_FALSE(hasColour(torqueSpeed, qRgb(0x2e, 0x8b, 0x57)));
+}
+
+} // namespace
+} // namespace servosel

@@ -1,0 +1,258 @@
+// The motion-curve view of the lower area, the motor it shows and how the user picks it, and
+// the margins the suggested options gain.
+#include "MainWindowDriver.h"
+
+#include "MotionCurves.h"
+#include "NumberText.h"
+#include "ResultsTable.h"
+#include "SuggestionMargins.h"
+#include "SuggestionTable.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QScatterSeries>
+#include <QXYSeries>
+
+#include <algorithm>
+
+namespace servosel {
+
+void PrintTo(const CurvePoint& point, std::ostream* out)
+{
+    *out << "(" << formatRoundTrip(point.x) << ", " << formatRoundTrip(point.y) << ")";
+}
+
+void PrintTo(const OperatingPoint& point, std::ostream* out)
+{
+    *out << point.label << " (" << formatRoundTrip(point.speed) << ", " << formatRoundTrip(point.torque) << ")";
+}
+
+namespace test {
+namespace {
+
+const QXYSeries* seriesNamed(const QChart& chart, const char* objectName)
+{
+    for (const QAbstractSeries* series : chart.series())
+        if (series->objectName() == QLatin1String(objectName))
+            return qobject_cast<const QXYSeries*>(series);
+    return nullptr;
+}
+
+std::vector<CurvePoint> pointsOf(const QChart& chart, const char* objectName)
+{
+    const QXYSeries* series = seriesNamed(chart, objectName);
+    if (series == nullptr) {
+        ADD_FAILURE() << "no series " << objectName;
+        return {};
+    }
+    std::vector<CurvePoint> points;
+    for (const QPointF& point : series->points())
+        points.push_back({point.x(), point.y()});
+    return points;
+}
+
+// Each operating point is a series of its own, named by its symbol, which also begins its label.
+std::vector<OperatingPoint> operatingPointsOf(const QChart& chart)
+{
+    std::vector<OperatingPoint> points;
+    for (const QAbstractSeries* series : chart.series()) {
+        const auto* scatter = qobject_cast<const QScatterSeries*>(series);
+        if (scatter == nullptr)
+            continue;
+        EXPECT_EQ(scatter->count(), 1);
+        EXPECT_TRUE(scatter->pointLabelsVisible());
+        EXPECT_TRUE(scatter->pointLabelsFormat().startsWith(scatter->name())) << scatter->name().toStdString();
+        for (const QPointF& point : scatter->points())
+            points.push_back({scatter->name().toStdString(), point.x(), point.y()});
+    }
+    return points;
+}
+
+QStringList phaseLabelsOf(const QChart& chart)
+{
+    for (QAbstractAxis* axis : chart.axes(Qt::Horizontal))
+        if (auto* phases = qobject_cast<QCategoryAxis*>(axis))
+            return phases->categoriesLabels();
+    return {};
+}
+
+int rowOf(const QTableWidget& list, int column, const QString& text)
+{
+    for (int row = 0; row < list.rowCount(); ++row)
+        if (const QTableWidgetItem* item = list.item(row, column); item && item->text() == text)
+            return row;
+    return -1;
+}
+
+class RunChartsTest : public MainWindowTest {
+protected:
+    HeadlessRun expectedRun(MechanismKind kind) const
+    {
+        return headlessRunWithInputs(databasePath, kind, storedSet(databasePath, kind));
+    }
+
+    // The two charts show exactly the data of `motor` in the run.
+    void expectChartsOf(const MotorRecord& motor, MechanismKind kind, const HeadlessRun& expected) const
+    {
+        SCOPED_TRACE(motor.motorModel);
+        ASSERT_EQ(lowerPage()->objectName(), "motionPage");
+        const SizingResult& result = expected.state.results[kindNumber(kind) - 1];
+        const MotionCurves curves = motionCurves(result, expected.outcome.inputs, motor);
+        const QChart& motion = chart("motionChartView");
+        EXPECT_TRUE(motion.title().contains(QString::fromStdString(motor.motorModel)));
+        EXPECT_EQ(pointsOf(motion, "speedSeries"), curves.speed);
+        EXPECT_EQ(pointsOf(motion, "torqueSeries"), curves.torque);
+        for (const CurvePoint& point : pointsOf(motion, "ratedTorqueLine"))
+            EXPECT_EQ(point.y, curves.ratedTorque);
+        for (const CurvePoint& point : pointsOf(motion, "maxTorqueLine"))
+            EXPECT_EQ(point.y, curves.maxTorque);
+        QStringList phases;
+        for (const PhaseSpan& phase : curves.phases)
+            if (phase.end > phase.start)
+                phases.push_back(QString::fromStdString(phase.label));
+        EXPECT_EQ(phaseLabelsOf(motion), phases);
+
+        const TorqueSpeedChart limits = torqueSpeedChart(result, motor);
+        const QChart& torqueSpeed = chart("torqueSpeedChartView");
+        EXPECT_EQ(pointsOf(torqueSpeed, "ratedLimitSeries"), limits.ratedLimit);
+        EXPECT_EQ(pointsOf(torqueSpeed, "maxLimitSeries"), limits.maxLimit);
+        EXPECT_EQ(operatingPointsOf(torqueSpeed), limits.points);
+    }
+
+    void expectBlankCharts() const
+    {
+        ASSERT_EQ(lowerPage()->objectName(), "motionPage");
+        EXPECT_TRUE(chart("motionChartView").series().isEmpty());
+        EXPECT_TRUE(chart("torqueSpeedChartView").series().isEmpty());
+    }
+};
+
+TEST_F(RunChartsTest, TheMotionTabShowsTheChartsOfAValidRunOnly)
+{
+    press("motionTabButton");
+    expectBlankCharts();
+
+    press("calculateButton");
+    EXPECT_EQ(lowerPage(), &lowerList()) << "a run shows its results table";
+    press("motionTabButton");
+    const HeadlessRun expected = expectedRun(MechanismKind::BallScrew);
+    ASSERT_FALSE(expected.state.suggestedList.empty());
+    EXPECT_EQ(dialog->chartMotor(), expected.state.suggestedList.front()) << "the first suggestion by default";
+    expectChartsOf(expected.state.suggestedList.front(), MechanismKind::BallScrew, expected);
+
+    press("reportTabButton");
+    EXPECT_EQ(lowerPage(), &lowerList());
+    EXPECT_EQ(lowerList().columnCount(), 1);
+    press("motionTabButton");
+    clickKind(MechanismKind::BallScrew);
+    EXPECT_EQ(lowerPage(), &lowerList());
+    EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
+    EXPECT_EQ(dialog->chartMotor(), std::nullopt);
+    press("motionTabButton");
+    expectBlankCharts();
+}
+
+TEST_F(RunChartsTest, EachKindsChartsShowItsFirstSuggestionElseItsFirstSurvivor)
+{
+    for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                     MechanismKind::Conveyor}) {
+        SCOPED_TRACE(kindNumber(kind));
+        clickKind(kind);
+        press("calculateButton");
+        press("motionTabButton");
+        const HeadlessRun expected = expectedRun(kind);
+        const MotorList& suggested = expected.state.suggestedList;
+        const MotorList& firstStage = expected.state.firstStageList;
+        if (firstStage.empty()) {
+            EXPECT_EQ(dialog->chartMotor(), std::nullopt);
+            expectBlankCharts();
+            continue;
+        }
+        const MotorRecord& motor = suggested.empty() ? firstStage.front() : suggested.front();
+        EXPECT_EQ(dialog->chartMotor(), motor);
+        expectChartsOf(motor, kind, expected);
+    }
+}
+
+TEST_F(RunChartsTest, WithoutSuggestionsTheFirstSurvivorIsShownAndWithoutSurvivorsNothing)
+{
+    typeIntoValueCell(7, "0.0001"); // an acceleration no motor's peak torque reaches
+    press("calculateButton");
+    const HeadlessRun expected =
+        headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
+    ASSERT_TRUE(expected.state.suggestedList.empty());
+    ASSERT_FALSE(expected.state.firstStageList.empty());
+    press("motionTabButton");
+    EXPECT_EQ(dialog->chartMotor(), expected.state.firstStageList.front());
+    expectChartsOf(expected.state.firstStageList.front(), MechanismKind::BallScrew, expected);
+
+    typeIntoValueCell(14, "200"); // a screw so thick that no rotor carries its inertia
+    press("calculateButton");
+    ASSERT_TRUE(dialog->lastRun().firstStageList.empty());
+    press("motionTabButton");
+    expectBlankCharts();
+}
+
+TEST_F(RunChartsTest, ASuggestionRowAReportLineOrACatalogueRowPicksTheChartMotor)
+{
+    press("calculateButton");
+    const HeadlessRun expected = expectedRun(MechanismKind::BallScrew);
+    const MotorList& suggested = expected.state.suggestedList;
+    const MotorList& firstStage = expected.state.firstStageList;
+    ASSERT_GE(suggested.size(), 2u);
+    ASSERT_GE(firstStage.size(), 3u);
+
+    press("suggestionsTabButton");
+    clickLowerRow(1);
+    EXPECT_EQ(dialog->chartMotor(), suggested[1]);
+    press("motionTabButton");
+    expectChartsOf(suggested[1], MechanismKind::BallScrew, expected);
+
+    press("reportTabButton");
+    const std::size_t last = firstStage.size() - 1;
+    const int candidateRow = rowOf(lowerList(), 0, QStringLiteral("  (V)%1 : %2").arg(last + 1).arg(
+                                                       QString::fromStdString(firstStage[last].motorModel)));
+    ASSERT_GE(candidateRow, 0);
+    clickLowerRow(candidateRow);
+    EXPECT_EQ(dialog->chartMotor(), firstStage[last]);
+    clickLowerRow(candidateRow - static_cast<int>(last) - 1); // the line above the first candidate
+    clickLowerRow(0);
+    EXPECT_EQ(dialog->chartMotor(), firstStage[last]) << "other report lines pick nothing";
+
+    // With the charts shown, a catalogue row changes them at once.
+    press("motionTabButton");
+    press("catalogueTabButton");
+    const MotorList& catalogue = dialog->lastRun().runCatalogue;
+    const auto survivor = std::find(catalogue.begin(), catalogue.end(), firstStage[1]);
+    ASSERT_NE(survivor, catalogue.end());
+    clickCell(static_cast<int>(survivor - catalogue.begin()), 0);
+    EXPECT_EQ(dialog->chartMotor(), firstStage[1]);
+    expectChartsOf(firstStage[1], MechanismKind::BallScrew, expected);
+    const auto screenedOut = std::find_if(catalogue.begin(), catalogue.end(), [&](const MotorRecord& motor) {
+        return std::find(firstStage.begin(), firstStage.end(), motor) == firstStage.end();
+    });
+    ASSERT_NE(screenedOut, catalogue.end());
+    clickCell(static_cast<int>(screenedOut - catalogue.begin()), 0);
+    EXPECT_EQ(dialog->chartMotor(), firstStage[1]) << "a motor the first stage dropped is no choice";
+
+    press("calculateButton");
+    EXPECT_EQ(dialog->chartMotor(), suggested.front()) << "each run starts on the first suggestion";
+}
+
+TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainFiveMargins)
+{
+    press("calculateButton");
+    press("suggestionsTabButton");
+    const TableContent shown = contentOf(lowerList());
+    const TableContent plain = suggestionTable(dialog->lastRun().suggestedList);
+    ASSERT_EQ(shown.columns.size(), plain.columns.size() + 5);
+    EXPECT_TRUE(std::equal(plain.columns.begin(), plain.columns.end(), shown.columns.begin()));
+    ASSERT_EQ(shown.rows.size(), plain.rows.size());
+    for (std::size_t row = 0; row < plain.rows.size(); ++row)
+        EXPECT_TRUE(std::equal(plain.rows[row].begin(), plain.rows[row].end(), shown.rows[row].begin())) << row;
+    EXPECT_EQ(shown, suggestionTableWithMargins(dialog->lastRun().suggestedList, dialog->lastRun().results[0]));
+}
+
+} // namespace
+} // namespace test
+} // namespace servosel

@@ -1,0 +1,119 @@
+#include "SessionSteps.h"
+
+#include "CalculatorDriver.h"
+#include "ComputeQuantities.h"
+#include "InertiaShapes.h"
+#include "ParameterEditing.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace servosel::test {
+
+namespace {
+
+// The material the density combos pick: "铁(Fe)7870".
+constexpr int kIronEntry = 11;
+
+void pressIn(QWidget& window, const char* name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void editEveryValueCell(QTableWidget& list)
+{
+    for (int row = 0; row < list.rowCount(); ++row) {
+        clickCell(&list, row, kShapeListValueColumn);
+        if (QComboBox* combo = openCombo(&list)) {
+            pickFromList(combo, kIronEntry);
+        } else if (QLineEdit* edit = openEdit(&list)) {
+            edit->selectAll();
+            QTest::keyClicks(edit, "2");
+        } else {
+            ADD_FAILURE() << "no editor over row " << row;
+        }
+    }
+    clickCell(&list, list.rowCount(), kShapeListValueColumn);
+}
+
+void expectSymbols(const QTableWidget& list, std::span<const std::string_view> symbols)
+{
+    ASSERT_EQ(list.rowCount(), static_cast<int>(symbols.size())) << list.objectName().toStdString();
+    for (int row = 0; row < list.rowCount(); ++row)
+        EXPECT_EQ(list.item(row, 0)->text().toStdString(), symbols[static_cast<std::size_t>(row)]);
+}
+
+} // namespace
+
+bool isKnownMessage(std::string_view text)
+{
+    // The last one is the export button's answer before any calculation.
+    return text == kInvalidValueMessage || text == kNegativeTimeMessage || text == kMassKnownRefusal
+           || text == "还没有可导出的计算结果，请先按“计算”。";
+}
+
+msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databasePath, const std::string& executableDir,
+                                UserMessages& messages)
+{
+    auto* calculator = new msgwindow(databasePath, executableDir, messages, &window);
+    calculator->setWindowModality(Qt::NonModal);
+    QObject::connect(calculator, &msgwindow::replaceJr, &window, &CServoSelDlg::replaceJr, Qt::DirectConnection);
+    calculator->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(calculator));
+    return calculator;
+}
+
+void useEveryShape(msgwindow& calculator)
+{
+    auto* selector = calculator.findChild<QComboBox*>("shapeSelector");
+    auto* massList = calculator.findChild<QTableWidget*>("massList");
+    auto* inertiaList = calculator.findChild<QTableWidget*>("inertiaList");
+    ASSERT_TRUE(selector && massList && inertiaList);
+    for (int number = 1; number <= kShapeCount; ++number) {
+        SCOPED_TRACE("shape " + std::to_string(number));
+        const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(number));
+        pickShape(selector, number);
+        editEveryValueCell(*massList);
+        editEveryValueCell(*inertiaList);
+        pressIn(calculator, "computeMassButton");
+        pressIn(calculator, "massKnownCheck");
+        pressIn(calculator, "computeMassButton"); // refused while the box is ticked
+        pressIn(calculator, "computeInertiaButton");
+        pressIn(calculator, "massKnownCheck");
+        pressIn(calculator, "replaceJrButton");
+        paintNow(calculator);
+        pressIn(calculator, "undoButton");
+        expectSymbols(*massList, spec.massRows);
+        expectSymbols(*inertiaList, spec.inertiaRows);
+    }
+}
+
+void paintNow(QWidget& window) { (void)window.grab(); }
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void dropPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+QuietPlatformNotes::QuietPlatformNotes() { previousHandler = qInstallMessageHandler(dropPlatformNotes); }
+
+QuietPlatformNotes::~QuietPlatformNotes() { qInstallMessageHandler(previousHandler); }
+
+} // namespace servosel::test

@@ -1,5 +1,6 @@
 #include "CliApp.h"
 
+#include <clocale>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -19,6 +20,9 @@ std::string executableDirectory(const char* argv0)
 
 int main(int argc, char** argv)
 {
+    // The window runs under the user's locale; so does the command line, which shows that no
+    // number text depends on it.
+    std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);
     return servosel::cli::runCli(args, executableDirectory(argv[0]), std::cout, std::cerr);
 }

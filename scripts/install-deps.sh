@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   fonts-noto-cjk xvfb xauth
   locales
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

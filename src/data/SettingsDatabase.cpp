@@ -49,6 +49,35 @@ bool isPlainIdentifier(std::string_view name)
     return true;
 }
 
+// The settings file is opened as immutable: SQLite then neither locks it nor creates a journal,
+// a write-ahead log or a shared-memory file beside it, as it would for a file left in WAL mode,
+// even on a read-only connection.
+std::string immutableFileUri(const std::string& path)
+{
+    // "file://" + "/abs" keeps a path that starts with "//" from reading as a host name.
+    std::string uri = path.starts_with('/') ? "file://" : "file:";
+    for (const char c : path) {
+        switch (c) {
+        case '%': uri += "%25"; break;
+        case '?': uri += "%3F"; break;
+        case '#': uri += "%23"; break;
+        default: uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// A table may be a view that computes its rows, endlessly even (a recursive one). A read that
+// takes five times the steps of a catalogue of 100 000 motors (about one per cell) is stopped
+// and fails like any other query.
+constexpr int kStepsPerCheck = 1000;
+constexpr long kMaxChecks = 10'000;
+
+int stopEndlessRead(void* checks)
+{
+    return ++*static_cast<long*>(checks) > kMaxChecks ? 1 : 0;
+}
+
 } // namespace
 
 bool RowCells::isNull(int column) const
@@ -84,7 +113,8 @@ std::string locateDataFile(std::string_view relativePath, const std::string& exe
 int queryTable(const std::string& databasePath, std::string_view table, const RowReader& reader)
 {
     sqlite3* openedDb = nullptr;
-    const int openResult = sqlite3_open_v2(databasePath.c_str(), &openedDb, SQLITE_OPEN_READONLY, nullptr);
+    const int openResult = sqlite3_open_v2(immutableFileUri(databasePath).c_str(), &openedDb,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // SQLite may hand out a handle even when the open fails; it must be closed all the same.
     DatabaseHandle db(openedDb);
     if (openResult != SQLITE_OK) {
@@ -97,6 +127,9 @@ int queryTable(const std::string& databasePath, std::string_view table, const Ro
         reportFailure(kQueryFailedText);
         return SQLITE_ERROR;
     }
+
+    long checks = 0;
+    sqlite3_progress_handler(db.get(), kStepsPerCheck, stopEndlessRead, &checks);
 
     const std::string query = "select * from " + std::string(table) + ";";
     char** resultCells = nullptr;

@@ -207,14 +207,14 @@ struct DamagedCase {
     std::function<Fixture()> build;
     Load load;
     // Tables whose query fails although the others read.
-    std::set<std::string, std::less<>> missing = {};
+    std::set<std::string, std::less<>> failingTables = {};
     // What the case's content must give, beyond what holds for every case.
     std::function<void(const Loaded&)> check = {};
 };
 
 Load expectedLoad(const DamagedCase& damaged, std::string_view table)
 {
-    return damaged.missing.contains(table) ? Load::QueryFails : damaged.load;
+    return damaged.failingTables.contains(table) ? Load::QueryFails : damaged.load;
 }
 
 const std::string kTenThousandBytes = "'7.5x' || replace(hex(zeroblob(3332)), '00', '长')"; // 4 + 3332 × 3 bytes
@@ -258,6 +258,21 @@ std::vector<DamagedCase> damagedCases()
              return fromBytes(bytes);
          },
          Load::Partial},
+        // A file left in write-ahead-log mode: reading it must not put a log beside it.
+        {"WriteAheadLogMode",
+         [] {
+             auto bytes = shippedBytes();
+             bytes[18] = bytes[19] = 2;
+             return fromBytes(bytes);
+         },
+         Load::Ok},
+        // A view whose rows never end: its read is stopped, the others go on.
+        {"EndlessView",
+         [] {
+             return fromSql(test::shippedDatabaseSql() + "DROP TABLE Motor_PARAM; CREATE VIEW Motor_PARAM AS"
+                            " WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n;");
+         },
+         Load::Ok, {"Motor_PARAM"}},
         {"MissingTables",
          [] {
              return fromSql(test::shippedDatabaseSql() + "DROP TABLE SYS_USERSET_MODE2; DROP TABLE Motor_PARAM;"
@@ -511,7 +526,8 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
         {{"densities"}, loaded.code("SYS_DENSITY") == 0},
     };
     for (int kind = 1; kind <= kKindCount; ++kind)
-        runs.push_back({{"size", "--kind", std::to_string(kind)}, loaded.code(kindTable(kindFromNumber(kind))) == 0});
+        runs.push_back({{"size", "--kind", std::to_string(kind)},
+                        loaded.code(kindTable(kindFromNumber(kind))) == 0 && loaded.code("Motor_PARAM") == 0});
     for (int number = 1; number <= kShapeCount; ++number) {
         const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(number));
         runs.push_back({{"inertia", "--shape", std::to_string(number)},

@@ -280,6 +280,27 @@ void msgwindow::onListClick(ListEditor& editor, int row, int column)
         openValueEdit(editor, row, column);
 }
 
+const msgwindow::ListEditor* msgwindow::editorOf(const QTableWidget* list) const
+{
+    if (list == massList_)
+        return &massEditor_;
+    if (list == inertiaList_)
+        return &inertiaEditor_;
+    return nullptr;
+}
+
+const QLineEdit* msgwindow::trackedValueEdit(const QTableWidget* list) const
+{
+    const ListEditor* editor = editorOf(list);
+    return editor ? editor->valueEdit : nullptr;
+}
+
+const QComboBox* msgwindow::trackedCellCombo(const QTableWidget* list) const
+{
+    const ListEditor* editor = editorOf(list);
+    return editor ? editor->cellCombo : nullptr;
+}
+
 ShapeList& msgwindow::listOf(const ListEditor& editor)
 {
     return editor.holdsMasses ? calculator_.massList() : calculator_.inertiaList();

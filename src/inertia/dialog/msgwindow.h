@@ -25,6 +25,11 @@ public:
     // Escape must not close the calculator: only the window's close command does.
     void reject() override;
 
+    // The in-place editors the window keeps track of over one of its two lists, null when
+    // closed (or when `list` is neither).
+    const QLineEdit* trackedValueEdit(const QTableWidget* list) const;
+    const QComboBox* trackedCellCombo(const QTableWidget* list) const;
+
 signals:
     void replaceJr(double value);
 
@@ -55,6 +60,7 @@ private:
     void onListClick(ListEditor& editor, int row, int column);
 
     ShapeList& listOf(const ListEditor& editor);
+    const ListEditor* editorOf(const QTableWidget* list) const;
     void openValueEdit(ListEditor& editor, int row, int column);
     void openCellCombo(ListEditor& editor, int row, int column);
     QRect editorRect(const ListEditor& editor, int row, int column) const;

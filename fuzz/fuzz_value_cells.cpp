@@ -1,0 +1,172 @@
+// Texts typed into value cells, read back the way the two tables read them, and on through the
+// calculator's flows and a sizing run. Input: one byte choosing the kind and the shape, then
+// the cell texts separated by line feeds.
+
+#include "CalculationReport.h"
+#include "ComputeQuantities.h"
+#include "ExtractInputs.h"
+#include "FuzzChecks.h"
+#include "InertiaCalculator.h"
+#include "MotorSelection.h"
+#include "NumberText.h"
+#include "ParameterTable.h"
+#include "ResultsTable.h"
+#include "SuggestionTable.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace servosel;
+using servosel::fuzz::require;
+
+std::vector<std::string> splitCells(std::string_view text)
+{
+    std::vector<std::string> cells;
+    for (std::size_t start = 0;;) {
+        const auto end = text.find('\n', start);
+        cells.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return cells;
+        start = end + 1;
+    }
+}
+
+// The parameter table's value cell: a text of digits, '.', 'e', '+' and '-' is read as a
+// number; anything else is refused, except that the density row retries after its ')'.
+// Such a text holds no blank, letter of "inf"/"nan" or 'x', so the C library reads it alike.
+void checkParameterValueRule(const std::string& cell)
+{
+    if (!isNumericText(cell))
+        return;
+    require(fuzz::sameDouble(readNumber(cell), std::strtod(cell.c_str(), nullptr)),
+            "a numeric text reads differently from strtod");
+}
+
+ParameterSet parameterSetFrom(MechanismKind kind, const std::vector<std::string>& cells)
+{
+    ParameterSet set;
+    const auto rows = kindRows(kind);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string& cell = cells[i % cells.size()];
+        const std::string_view density = afterClosingParenthesis(cell);
+        ParamRow row;
+        row.name = std::string(rows[i].fixedName);
+        row.value = isNumericText(cell) ? readNumber(cell) : isNumericText(density) ? readNumber(density) : 0.0;
+        row.unit = cutToBytes(cell, kMaxUnitBytes);
+        set.push_back(std::move(row));
+    }
+    return set;
+}
+
+// What the parameter table shows must read back into what the set holds.
+void checkParameterTable(MechanismKind kind, const ParameterSet& set)
+{
+    const TableContent table = parameterTable(kind, set);
+    require(table.rows.size() == set.size(), "the parameter table lost rows");
+    for (std::size_t i = 0; i < set.size(); ++i)
+        fuzz::requireShownValueReadsBack(set[i].value, table.rows[i].at(1));
+}
+
+// A small catalogue, so that the screening has something to pass or refuse.
+MotorList smallCatalogue()
+{
+    MotorList catalogue(3);
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const double scale = static_cast<double>(i + 1);
+        MotorRecord& motor = catalogue[i];
+        motor.power = 0.1 * scale;
+        motor.ratedTorque = 0.3 * scale;
+        motor.maxTorque = 1.0 * scale;
+        motor.ratedSpeed = 3000;
+        motor.maxSpeed = 5000;
+        motor.rotorInertia = 0.2 * scale;
+        motor.capacitorEnergy = 10;
+        motor.flange = 60;
+    }
+    return catalogue;
+}
+
+void runSizing(MechanismKind kind, const ParameterSet& set)
+{
+    const SizingInputs inputs = extractInputs(kind, set);
+    SizingResult result;
+    MotorList catalogue = smallCatalogue();
+    MotorList firstStage, suggested;
+    if (computeQuantities(kind, inputs, result))
+        screenMotors(result, inputs, catalogue, firstStage, suggested);
+    require(resultsTable(kind, result).rows.size() == resultsTableFrame(kind).rows.size(),
+            "the results table changed its rows");
+    (void)suggestionTable(suggested);
+    (void)buildCalculationReport(kind, result, firstStage, suggested);
+}
+
+void fillValues(ShapeList& list, const std::vector<std::string>& cells, std::size_t& next)
+{
+    for (ShapeListRow& row : list)
+        row.value = cells[next++ % cells.size()];
+}
+
+// The calculator reads its cells after the first ')' and writes its masses back into the
+// inertia list, from which the inertia is then read.
+void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
+{
+    InertiaCalculator calculator("/nonexistent/sysQVT.qvt");
+    calculator.refreshShape(shape);
+    std::size_t next = 0;
+    fillValues(calculator.massList(), cells, next);
+    fillValues(calculator.inertiaList(), cells, next);
+
+    const std::vector<double> values = readShapeValues(calculator.massList());
+    for (std::size_t i = 0; i < values.size(); ++i)
+        require(fuzz::sameDouble(values[i], readValueCell(calculator.massList()[i].value)), "readShapeValues");
+
+    if (calculator.computeMassFlow() == InertiaCalculator::MassOutcome::Computed) {
+        const auto& massCells = shapeSpec(shape).massCells;
+        for (std::size_t i = 0; i < massCells.size(); ++i) {
+            const std::string& shown = calculator.inertiaList()[static_cast<std::size_t>(massCells[i])].value;
+            require(shown == formatNumber(calculator.lastMasses().at(i)), "a mass cell does not show its mass");
+        }
+    }
+    calculator.computeInertiaFlow();
+    require(!calculator.inertiaText().empty(), "no inertia text");
+    calculator.toggleMassKnown();
+    fillValues(calculator.inertiaList(), cells, next);
+    (void)calculator.replacementValue();
+    calculator.toggleMassKnown();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // The calculator's reads fail on purpose, with a line on standard output each time.
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    close(devNull);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto kind = kindFromNumber(data[0] % kKindCount + 1);
+    const auto shape = static_cast<InertiaShape>(data[0] / kKindCount % kShapeCount + 1);
+    const auto cells = splitCells(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+
+    for (const auto& cell : cells)
+        checkParameterValueRule(cell);
+    const ParameterSet set = parameterSetFrom(kind, cells);
+    checkParameterTable(kind, set);
+    runSizing(kind, set);
+    runCalculator(shape, cells);
+    return 0;
+}

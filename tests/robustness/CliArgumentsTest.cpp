@@ -1,0 +1,75 @@
+#include "CliApp.h"
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Whatever a script passes on the command line, servosel-cli answers with one of its exit
+// statuses and, for JSON, a document that parses: invalid bytes, huge texts, values that make
+// the formulas infinite.
+
+namespace servosel::cli {
+namespace {
+
+std::string repeated(const std::string& text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; ++i)
+        result += text;
+    return result;
+}
+
+struct ArgumentsCase {
+    std::string name;
+    std::vector<std::string> args;
+    int status;
+};
+
+TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
+{
+    const std::vector<ArgumentsCase> cases{
+        {"invalid UTF-8 unit", {"--format", "json", "size", "--kind", "1", "--unit", "V=\xff\xfe"}, kExitOk},
+        {"invalid UTF-8 unit in text", {"size", "--kind", "1", "--unit", "V=\xff"}, kExitOk},
+        {"unit of 300 000 bytes", {"--format", "json", "size", "--kind", "3", "--unit", "V=" + repeated("长", 100000)},
+         kExitOk},
+        {"zero speed", {"--format", "json", "size", "--kind", "1", "--set", "V=0"}, kExitOk},
+        {"zero reduction ratio", {"--format", "json", "size", "--kind", "2", "--set", "0=0"}, kExitOk},
+        {"negative values", {"--format", "json", "size", "--kind", "4", "--set", "V=-36", "--set", "S=-1e300"},
+         kExitOk},
+        {"value beyond the double range", {"size", "--kind", "1", "--set", "V=1e999"}, kExitUsageError},
+        {"value of 10 000 digits", {"size", "--kind", "1", "--set", "V=" + repeated("9", 10000)}, kExitUsageError},
+        {"nan", {"size", "--kind", "1", "--set", "V=nan"}, kExitUsageError},
+        {"invalid UTF-8 row name", {"size", "--kind", "1", "--set", "\xff=1"}, kExitUsageError},
+        {"unknown kind", {"size", "--kind", "5"}, kExitUsageError},
+        {"empty kind", {"size", "--kind", ""}, kExitUsageError},
+        {"unknown shape", {"inertia", "--shape", "8"}, kExitUsageError},
+        {"zero gear diameters", {"--format", "json", "inertia", "--shape", "4", "--mass", "0,0,0,0"}, kExitOk},
+        {"too many values", {"inertia", "--shape", "1", "--mass", repeated("1,", 1000) + "1"}, kExitUsageError},
+        {"invalid UTF-8 value", {"inertia", "--shape", "1", "--mass", "\xff"}, kExitUsageError},
+        {"unknown format", {"--format", "xml", "catalogue"}, kExitUsageError},
+        {"no command", {}, kExitUsageError},
+        {"missing database", {"--db", "/nonexistent/Data/sysQVT.qvt", "catalogue"}, kExitDataError},
+    };
+    for (const auto& argumentsCase : cases) {
+        SCOPED_TRACE(argumentsCase.name);
+        std::vector<std::string> args = argumentsCase.args;
+        if (args.empty() || args[0] != "--db")
+            args.insert(args.begin(), {"--db", test::shippedDatabasePath()});
+        std::ostringstream out;
+        std::ostringstream err;
+        testing::internal::CaptureStdout();
+        const int status = runCli(args, "/nonexistent", out, err);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(status, argumentsCase.status) << err.str();
+        if (status == kExitOk && args.size() > 3 && args[2] == "--format" && args[3] == "json") {
+            EXPECT_TRUE(nlohmann::json::accept(out.str()));
+        }
+    }
+}
+
+} // namespace
+} // namespace servosel::cli

@@ -27,8 +27,6 @@ constexpr std::array<ExportFormat, 3> kReportFormats{ExportFormat::Pdf, ExportFo
 
 const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json"}}};
 
-constexpr std::string_view kNothingToExportMessage = "还没有可导出的计算结果，请先按“计算”。";
-
 } // namespace
 
 RunReportData CServoSelDlg::reportData() const

@@ -5,8 +5,12 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace servosel {
+
+// What "导出" says before any calculation has run.
+inline constexpr std::string_view kNothingToExportMessage = "还没有可导出的计算结果，请先按“计算”。";
 
 // The file a chosen name is written to and the type it is written as. A name that ends in the
 // suffix of one of `filters` (in any letter case) keeps it and takes that type, so that a file

@@ -365,6 +365,7 @@ protected:
     std::unique_ptr<ScopedWorkingDirectory> workingDirectory;
     std::string openOutput;
     std::string sessionOutput;
+    QuietPlatformNotes quiet;
 };
 
 TEST_P(DamagedSettingsTest, TheWindowsShowWhatCanBeReadAndStayUsable)
@@ -392,7 +393,7 @@ TEST_P(DamagedSettingsTest, TheWindowsShowWhatCanBeReadAndStayUsable)
                   std::string::npos)
             << shown[0];
     } else {
-        EXPECT_TRUE(shown.empty()) << shown.front();
+        EXPECT_TRUE(shown.empty()) << testing::PrintToString(shown);
     }
     EXPECT_EQ(upperList().rowCount(), damaged.ballScrewRows);
     const Readable readable = readQuietly(databasePath);
@@ -401,10 +402,9 @@ TEST_P(DamagedSettingsTest, TheWindowsShowWhatCanBeReadAndStayUsable)
 
     // Everything in the main window, then the calculator beside it.
     useEveryKindAndView(readable);
-    msgwindow* calculator = nullptr;
     quietly([&] {
-        calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
-        useEveryShape(*calculator);
+        msgwindow* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
+        useEveryShape(*calculator, databasePath);
         delete calculator;
     });
     for (const std::string& text : messages.take())

@@ -2,7 +2,8 @@
 
 #include "CalculatorDriver.h"
 #include "ComputeQuantities.h"
-#include "InertiaShapes.h"
+#include "FileTargets.h"
+#include "InertiaCalculator.h"
 #include "ParameterEditing.h"
 
 #include <QAbstractButton>
@@ -42,11 +43,19 @@ void editEveryValueCell(QTableWidget& list)
     clickCell(&list, list.rowCount(), kShapeListValueColumn);
 }
 
-void expectSymbols(const QTableWidget& list, std::span<const std::string_view> symbols)
+// The list shows the rows the calculator builds from the settings database: its symbols, and
+// what could be read of the shape's table (empty cells where nothing could).
+void expectShows(const QTableWidget& list, const ShapeList& rows)
 {
-    ASSERT_EQ(list.rowCount(), static_cast<int>(symbols.size())) << list.objectName().toStdString();
-    for (int row = 0; row < list.rowCount(); ++row)
-        EXPECT_EQ(list.item(row, 0)->text().toStdString(), symbols[static_cast<std::size_t>(row)]);
+    ASSERT_EQ(list.rowCount(), static_cast<int>(rows.size())) << list.objectName().toStdString();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const ShapeListRow& expected = rows[static_cast<std::size_t>(row)];
+        const std::vector<std::string> cells{expected.symbol, expected.value, expected.unit, expected.description,
+                                             expected.extra};
+        for (int column = 0; column < list.columnCount(); ++column)
+            EXPECT_EQ(list.item(row, column)->text().toStdString(), cells.at(static_cast<std::size_t>(column)))
+                << list.objectName().toStdString() << " row " << row << " column " << column;
+    }
 }
 
 } // namespace
@@ -55,7 +64,7 @@ bool isKnownMessage(std::string_view text)
 {
     // The last one is the export button's answer before any calculation.
     return text == kInvalidValueMessage || text == kNegativeTimeMessage || text == kMassKnownRefusal
-           || text == "还没有可导出的计算结果，请先按“计算”。";
+           || text == kNothingToExportMessage;
 }
 
 msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databasePath, const std::string& executableDir,
@@ -69,7 +78,7 @@ msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databas
     return calculator;
 }
 
-void useEveryShape(msgwindow& calculator)
+void useEveryShape(msgwindow& calculator, const std::string& databasePath)
 {
     auto* selector = calculator.findChild<QComboBox*>("shapeSelector");
     auto* massList = calculator.findChild<QTableWidget*>("massList");
@@ -77,8 +86,12 @@ void useEveryShape(msgwindow& calculator)
     ASSERT_TRUE(selector && massList && inertiaList);
     for (int number = 1; number <= kShapeCount; ++number) {
         SCOPED_TRACE("shape " + std::to_string(number));
-        const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(number));
+        const auto shape = static_cast<InertiaShape>(number);
         pickShape(selector, number);
+        const ShapeList massDefaults = buildShapeList(databasePath, shape, true);
+        const ShapeList inertiaDefaults = buildShapeList(databasePath, shape, false);
+        expectShows(*massList, massDefaults);
+        expectShows(*inertiaList, inertiaDefaults);
         editEveryValueCell(*massList);
         editEveryValueCell(*inertiaList);
         pressIn(calculator, "computeMassButton");
@@ -89,8 +102,8 @@ void useEveryShape(msgwindow& calculator)
         pressIn(calculator, "replaceJrButton");
         paintNow(calculator);
         pressIn(calculator, "undoButton");
-        expectSymbols(*massList, spec.massRows);
-        expectSymbols(*inertiaList, spec.inertiaRows);
+        expectShows(*massList, massDefaults);
+        expectShows(*inertiaList, inertiaDefaults);
     }
 }
 

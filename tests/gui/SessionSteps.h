@@ -34,9 +34,9 @@ msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databas
 
 // Every shape of the calculator in turn: each value cell of both lists edited (a material
 // picked from the density combo, "2" typed elsewhere), a click below each list, both computing
-// buttons, the mass-known box ticked and unticked, "替换JR值" and "撤销". Each list must keep
-// showing its shape's symbols.
-void useEveryShape(msgwindow& calculator);
+// buttons, the mass-known box ticked and unticked, "替换JR值" and "撤销". On picking the shape and
+// after "撤销" both lists must show what the settings database gives for the shape.
+void useEveryShape(msgwindow& calculator, const std::string& databasePath);
 
 // Paints the window as the screen would, so that drawing the lists' texts and the charts runs.
 void paintNow(QWidget& window);

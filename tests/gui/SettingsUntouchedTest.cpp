@@ -109,7 +109,7 @@ TEST_F(SettingsUntouchedTest, ASessionOfEverythingWritesNothing)
         useModalCalculator();
     }
     msgwindow* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
-    useEveryShape(*calculator);
+    useEveryShape(*calculator, databasePath);
     delete calculator;
     press("calculateButton");
     dialog.reset();

@@ -15,20 +15,38 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTest>
 
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <random>
 #include <sstream>
 
 namespace servosel::test {
 namespace {
 
-constexpr int kActionCount = 5000;
 constexpr unsigned kDefaultSeed = 20261217;
+
+// The settings a session runs on, and how long it runs.
+struct Settings {
+    const char* name;
+    // SQL run on a copy of the shipped database; empty: the shipped database itself.
+    const char* changes;
+    int actions;
+
+    friend void PrintTo(const Settings& settings, std::ostream* out) { *out << settings.name; }
+};
+
+const Settings kSettings[] = {
+    {"Shipped", "", 5000},
+    // Sets shorter and longer than their kinds, and none at all; a shape table cut short.
+    {"UnevenSets",
+     "DELETE FROM SYS_USERSET_MODE1 WHERE rowid > 3;"
+     "INSERT INTO SYS_USERSET_MODE2 SELECT * FROM SYS_USERSET_MODE2;"
+     "DELETE FROM SYS_USERSET_MODE3;"
+     "DELETE FROM MSGWINDOW_TABLE_A1 WHERE rowid > 1;",
+     2500},
+};
 
 unsigned stressSeed()
 {
@@ -114,11 +132,15 @@ private:
     std::mt19937& random_;
 };
 
-class WindowStressTest : public MainWindowTest {
+class WindowStressTest : public MainWindowTest, public testing::WithParamInterface<Settings> {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
+        if (*GetParam().changes != '\0') {
+            changedDatabase = std::make_unique<TestDatabase>(shippedDatabaseSql() + GetParam().changes);
+            openWindow(changedDatabase->path(), SERVOSEL_BINARY_DIR);
+        }
         // Room below the last row of every set, for the clicks that land there.
         dialog->resize(dialog->width(), dialog->height() + 500);
         calculator = openCalculatorBeside(*dialog, databasePath, SERVOSEL_BINARY_DIR, messages);
@@ -443,6 +465,7 @@ protected:
             EXPECT_TRUE(isKnownMessage(text)) << text;
     }
 
+    std::unique_ptr<TestDatabase> changedDatabase;
     std::array<ParameterSet, kKindCount> storedSets;
     msgwindow* calculator = nullptr;
     std::mt19937 random;
@@ -451,13 +474,13 @@ protected:
     QuietPlatformNotes quiet;
 };
 
-TEST_F(WindowStressTest, RandomSessionKeepsTableSetAndEditorsInStep)
+TEST_P(WindowStressTest, RandomSessionKeepsTableSetAndEditorsInStep)
 {
     const unsigned seed = stressSeed();
     random.seed(seed);
     SCOPED_TRACE("SERVOSEL_STRESS_SEED=" + std::to_string(seed));
     messages.take();
-    for (int index = 0; index < kActionCount; ++index) {
+    for (int index = 0; index < GetParam().actions; ++index) {
         SCOPED_TRACE("action " + std::to_string(index));
         const ParameterSet before = dialog->parameterSet();
         upperClicked = false;
@@ -480,6 +503,9 @@ TEST_F(WindowStressTest, RandomSessionKeepsTableSetAndEditorsInStep)
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, WindowStressTest, testing::ValuesIn(kSettings),
+                         [](const testing::TestParamInfo<Settings>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace servosel::test

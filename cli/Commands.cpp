@@ -23,9 +23,7 @@ namespace {
 
 void printJson(const CommandContext& context, const nlohmann::json& value)
 {
-    // Texts from the command line may hold any bytes; an invalid one is shown as U+FFFD instead
-    // of ending the program.
-    context.out << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    writeJson(context.out, value);
 }
 
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,

@@ -62,6 +62,11 @@ nlohmann::json fieldsToJson(const Record& record, const Field<Record> (&fields)[
 
 } // namespace
 
+void writeJson(std::ostream& out, const nlohmann::json& value)
+{
+    out << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
 nlohmann::json jsonNumber(double value)
 {
     if (std::isfinite(value))

@@ -8,7 +8,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
+
 namespace servosel::cli {
+
+// Writes a document, indented, with a line end. Texts from the command line may hold any bytes;
+// an invalid one is written as U+FFFD instead of ending the program.
+void writeJson(std::ostream& out, const nlohmann::json& value);
 
 // A double as JSON: the number itself (round-trip precision), or "inf", "-inf", "nan".
 nlohmann::json jsonNumber(double value);

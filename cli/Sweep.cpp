@@ -176,7 +176,7 @@ void sweepCommand(const CommandContext& context, const SweepRequest& request)
         context.out << csvTable(sweepTable(valueTitle, steps, formatRoundTrip));
         break;
     case OutputFormat::Json:
-        context.out << sweepJson(kind, range, row, varied.unit, steps).dump(2) << '\n';
+        writeJson(context.out, sweepJson(kind, range, row, varied.unit, steps));
         break;
     }
 }

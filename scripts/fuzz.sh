@@ -36,7 +36,7 @@ for target in "${targets[@]}"; do
     echo "$target found a fault; its input is in build-fuzz/findings/" >&2
     exit 1
   fi
-  grep -E '^#[0-9]+ +DONE' "$scratch/$target.log" || true
+  grep -E '^#[0-9]+[[:space:]]+DONE' "$scratch/$target.log" || true
   if [ "$keep" = 1 ]; then
     "build-fuzz/fuzz/$target" -merge=1 "fuzz/corpus/$target" "$scratch/$target" >"$scratch/$target.merge.log" 2>&1
     grep -E 'MERGE-OUTER: [0-9]+ new files' "$scratch/$target.merge.log" || true

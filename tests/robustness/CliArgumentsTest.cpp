@@ -34,6 +34,9 @@ TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
     const std::vector<ArgumentsCase> cases{
         {"invalid UTF-8 unit", {"--format", "json", "size", "--kind", "1", "--unit", "V=\xff\xfe"}, kExitOk},
         {"invalid UTF-8 unit in text", {"size", "--kind", "1", "--unit", "V=\xff"}, kExitOk},
+        {"invalid UTF-8 unit in a JSON sweep",
+         {"--format", "json", "sweep", "--kind", "1", "--vary", "V=10:20:2", "--unit", "V=\xff"},
+         kExitOk},
         {"unit of 300 000 bytes", {"--format", "json", "size", "--kind", "3", "--unit", "V=" + repeated("长", 100000)},
          kExitOk},
         {"zero speed", {"--format", "json", "size", "--kind", "1", "--set", "V=0"}, kExitOk},

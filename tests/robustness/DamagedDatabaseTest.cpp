@@ -288,15 +288,15 @@ std::vector<DamagedCase> damagedCases()
         {"FewerColumns", [] { return fromSql(uniformTablesSql(1, repeated("'2.5'", 45))); }, Load::Ok, {},
          [](const Loaded& loaded) {
              // Only column 0 exists: it is the name of a parameter but the value of a shape row.
-             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
-             EXPECT_EQ(loaded.set(1)[0].unit, "");
-             EXPECT_EQ(loaded.set(1)[0].description, kindRows(MechanismKind::BallScrew)[0].description);
-             EXPECT_EQ(loaded.catalogue[44].driveModel, "2.5");
-             EXPECT_EQ(loaded.catalogue[44].motorModel, "");
-             EXPECT_EQ(loaded.catalogue[44].power, 0.0);
-             EXPECT_EQ(loaded.densities[0].density, 0.0);
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].value, 2.5);
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].unit, "");
+             EXPECT_EQ(loaded.set(1).at(0).value, 0.0);
+             EXPECT_EQ(loaded.set(1).at(0).unit, "");
+             EXPECT_EQ(loaded.set(1).at(0).description, kindRows(MechanismKind::BallScrew)[0].description);
+             EXPECT_EQ(loaded.catalogue.at(44).driveModel, "2.5");
+             EXPECT_EQ(loaded.catalogue.at(44).motorModel, "");
+             EXPECT_EQ(loaded.catalogue.at(44).power, 0.0);
+             EXPECT_EQ(loaded.densities.at(0).density, 0.0);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1").at(0).value, 2.5);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1").at(0).unit, "");
          }},
         {"MoreColumnsAndRows",
          [] {
@@ -308,17 +308,17 @@ std::vector<DamagedCase> damagedCases()
          Load::Ok, {},
          [](const Loaded& loaded) {
              EXPECT_EQ(loaded.set(4).size(), 60u);
-             EXPECT_EQ(loaded.set(4)[59].value, 59.0);
+             EXPECT_EQ(loaded.set(4).at(59).value, 59.0);
              ASSERT_EQ(loaded.catalogue.size(), 60u);
-             EXPECT_EQ(loaded.catalogue[59].driveModel, "59");
-             EXPECT_EQ(loaded.catalogue[59].ER, 59.0);
+             EXPECT_EQ(loaded.catalogue.at(59).driveModel, "59");
+             EXPECT_EQ(loaded.catalogue.at(59).ER, 59.0);
              EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_F2").size(), 60u);
          }},
         {"FewerRows", [] { return fromSql(uniformTablesSql(4, {"'2'"})); }, Load::Ok, {},
          [](const Loaded& loaded) {
              EXPECT_EQ(loaded.set(1).size(), 1u);
              EXPECT_EQ(loaded.catalogue.size(), 1u);
-             EXPECT_EQ(loaded.catalogue[0].driveModel, modelNames()[0].driveModel);
+             EXPECT_EQ(loaded.catalogue.at(0).driveModel, modelNames()[0].driveModel);
          }},
         {"EmptyTables", [] { return fromSql(uniformTablesSql(4, {})); }, Load::Ok, {},
          [](const Loaded& loaded) {
@@ -327,11 +327,11 @@ std::vector<DamagedCase> damagedCases()
          }},
         {"NullCells", [] { return fromSql(uniformTablesSql(18, repeated("NULL", 50))); }, Load::Ok, {},
          [](const Loaded& loaded) {
-             EXPECT_EQ(loaded.set(1)[0].unit, "");
-             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
-             EXPECT_EQ(loaded.catalogue[45], MotorRecord{});
-             EXPECT_EQ(loaded.densities[0], DensityRecord{});
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_B1")[0].extraText, "");
+             EXPECT_EQ(loaded.set(1).at(0).unit, "");
+             EXPECT_EQ(loaded.set(1).at(0).value, 0.0);
+             EXPECT_EQ(loaded.catalogue.at(45), MotorRecord{});
+             EXPECT_EQ(loaded.densities.at(0), DensityRecord{});
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_B1").at(0).extraText, "");
          }},
         {"LongTexts",
          [] {
@@ -344,24 +344,24 @@ std::vector<DamagedCase> damagedCases()
              std::string units = "7.5x";
              for (int i = 0; i < 25; ++i)
                  units += "长";
-             EXPECT_EQ(loaded.set(1)[0].value, 7.5);
-             EXPECT_EQ(loaded.set(1)[0].unit, units);
-             EXPECT_EQ(loaded.set(1)[0].name.size(), 10000u);
-             EXPECT_EQ(loaded.catalogue[45].driveModel.size(), 10000u);
-             EXPECT_EQ(loaded.catalogue[45].motorModel.size(), 10000u);
-             EXPECT_EQ(loaded.densities[0].note, units);
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].unit, units);
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[0].extraText, units);
-             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1")[4].description.size(), 10000u);
+             EXPECT_EQ(loaded.set(1).at(0).value, 7.5);
+             EXPECT_EQ(loaded.set(1).at(0).unit, units);
+             EXPECT_EQ(loaded.set(1).at(0).name.size(), 10000u);
+             EXPECT_EQ(loaded.catalogue.at(45).driveModel.size(), 10000u);
+             EXPECT_EQ(loaded.catalogue.at(45).motorModel.size(), 10000u);
+             EXPECT_EQ(loaded.densities.at(0).note, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1").at(0).unit, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1").at(0).extraText, units);
+             EXPECT_EQ(loaded.rows("MSGWINDOW_TABLE_A1").at(4).description.size(), 10000u);
          }},
         {"NonUtf8Bytes", [] { return fromSql(uniformTablesSql(18, {kGbkIronDensity, kInvalidBytes, "X'41CC'"})); },
          Load::Ok, {},
          [](const Loaded& loaded) {
-             EXPECT_EQ(loaded.set(1)[0].name, "铁(Fe)7870");
-             EXPECT_EQ(loaded.set(1)[0].value, 0.0);
-             EXPECT_EQ(loaded.set(1)[0].unit, "铁(Fe)7870");
-             EXPECT_EQ(loaded.densities[0].note, "铁(Fe)7870");
-             EXPECT_EQ(loaded.set(1)[2].name, "A\uFFFD");
+             EXPECT_EQ(loaded.set(1).at(0).name, "铁(Fe)7870");
+             EXPECT_EQ(loaded.set(1).at(0).value, 0.0);
+             EXPECT_EQ(loaded.set(1).at(0).unit, "铁(Fe)7870");
+             EXPECT_EQ(loaded.densities.at(0).note, "铁(Fe)7870");
+             EXPECT_EQ(loaded.set(1).at(2).name, "A\uFFFD");
          }},
         {"NumbersWithGarbage",
          [] { return fromSql(uniformTablesSql(18, {"'12abc'", "'--5'", "'1e999'", "'nan'", "''", "' +7.5e1x'", "'0x10'", "'-1e-999'"})); },
@@ -370,16 +370,16 @@ std::vector<DamagedCase> damagedCases()
              const std::vector<double> expected{12.0, 0.0, HUGE_VAL, 0.0, 0.0, 75.0, 0.0, -0.0};
              std::vector<double> values, powers, densities, shapeValues;
              for (std::size_t i = 0; i < expected.size(); ++i) {
-                 values.push_back(loaded.set(1)[i].value);
-                 powers.push_back(loaded.catalogue[i].power);
-                 densities.push_back(loaded.densities[i].density);
-                 shapeValues.push_back(loaded.rows("MSGWINDOW_TABLE_D2")[i].value);
+                 values.push_back(loaded.set(1).at(i).value);
+                 powers.push_back(loaded.catalogue.at(i).power);
+                 densities.push_back(loaded.densities.at(i).density);
+                 shapeValues.push_back(loaded.rows("MSGWINDOW_TABLE_D2").at(i).value);
              }
              EXPECT_EQ(values, expected);
              EXPECT_EQ(powers, expected);
              EXPECT_EQ(densities, expected);
              EXPECT_EQ(shapeValues, expected);
-             EXPECT_TRUE(std::signbit(loaded.set(1)[7].value));
+             EXPECT_TRUE(std::signbit(loaded.set(1).at(7).value));
          }},
         {"CatalogueOf100000Rows",
          [] {
@@ -394,9 +394,9 @@ std::vector<DamagedCase> damagedCases()
          Load::Ok, {},
          [](const Loaded& loaded) {
              ASSERT_EQ(loaded.catalogue.size(), 100000u);
-             EXPECT_EQ(loaded.catalogue[40].motorModel, modelNames()[40].motorModel);
-             EXPECT_EQ(loaded.catalogue[99999].driveModel, "drive99999");
-             EXPECT_EQ(loaded.catalogue[99999].rotorInertia, 4.3);
+             EXPECT_EQ(loaded.catalogue.at(40).motorModel, modelNames()[40].motorModel);
+             EXPECT_EQ(loaded.catalogue.at(99999).driveModel, "drive99999");
+             EXPECT_EQ(loaded.catalogue.at(99999).rotorInertia, 4.3);
          }},
     };
 }
@@ -434,7 +434,7 @@ void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
         EXPECT_TRUE(loaded.catalogue.empty());
     }
     for (std::size_t i = 0; i < loaded.catalogue.size(); ++i) {
-        const MotorRecord& record = loaded.catalogue[i];
+        const MotorRecord& record = loaded.catalogue.at(i);
         if (i < modelNames().size()) {
             EXPECT_EQ(record.motorModel, modelNames()[i].motorModel);
         }

@@ -77,12 +77,13 @@ void CServoSelDlg::showKind(MechanismKind kind)
     captionEdit->setText(QString::fromStdString(kindCaption));
     picturePath = std::string(kindPicture(kind));
     showPicture(picturePath, 1);
-    fillParameterTable(kind);
+    // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
+    // table empty; the kind counts as loaded all the same.
+    loadParameterSet(databasePath, kind, paramSet);
+    fillParameterTable(paramSet);
     showLowerList();
     lowerView = LowerView::Results;
     showTableContent(*lowerList, resultsTableFrame(kind));
-    // A set that cannot be loaded leaves the table empty; the kind counts as loaded all the same.
-    loadParameterSet(databasePath, kind, paramSet);
     loadedKind = kind;
 }
 

@@ -113,6 +113,7 @@ private:
     void onCatalogueClick(int row);
     void chooseChartMotor(const MotorRecord& motor);
     void refreshCharts();
+    void buildChartViews();
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
@@ -170,6 +171,8 @@ private:
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
     QStackedWidget* lowerArea = nullptr;
+    QWidget* motionPage = nullptr;
+    // Built when the motion curves are first shown, so that they cost the window's start nothing.
     QChartView* motionChartView = nullptr;
     QChartView* torqueSpeedChartView = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "RunCharts.h"
 #include "RunReport.h"
 
+#include <QBoxLayout>
 #include <QChartView>
 #include <QStackedWidget>
 
@@ -21,6 +22,14 @@ void showChart(QChartView& view, QChart* chart)
     delete previous;
 }
 
+QChartView* chartView(QWidget* parent, const char* objectName)
+{
+    auto* view = new QChartView(blankChart(), parent);
+    view->setObjectName(QString::fromLatin1(objectName));
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
 } // namespace
 
 std::optional<MotorRecord> CServoSelDlg::chartMotor() const
@@ -34,8 +43,19 @@ std::optional<MotorRecord> CServoSelDlg::chartMotor() const
 void CServoSelDlg::showMotionCurves()
 {
     lowerView = LowerView::Motion;
-    lowerArea->setCurrentWidget(motionChartView->parentWidget());
+    if (motionChartView == nullptr)
+        buildChartViews();
+    lowerArea->setCurrentWidget(motionPage);
     refreshCharts();
+}
+
+void CServoSelDlg::buildChartViews()
+{
+    motionChartView = chartView(motionPage, "motionChartView");
+    torqueSpeedChartView = chartView(motionPage, "torqueSpeedChartView");
+    auto* charts = static_cast<QBoxLayout*>(motionPage->layout());
+    charts->addWidget(motionChartView, 1);
+    charts->addWidget(torqueSpeedChartView, 1);
 }
 
 void CServoSelDlg::refreshCharts()

@@ -8,7 +8,6 @@
 #include "SettingsDatabase.h"
 
 #include <QBoxLayout>
-#include <QChartView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -88,14 +87,6 @@ QTableWidget* list(QWidget* parent, const char* objectName)
     return table;
 }
 
-QChartView* chartView(QWidget* parent, const char* objectName)
-{
-    auto* view = new QChartView(blankChart(), parent);
-    view->setObjectName(QString::fromLatin1(objectName));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
-}
-
 } // namespace
 
 void CServoSelDlg::buildControls()
@@ -142,15 +133,11 @@ void CServoSelDlg::buildControls()
     lowerArea = new QStackedWidget(this);
     lowerArea->setObjectName(QStringLiteral("lowerArea"));
     lowerList = list(lowerArea, "lowerList");
-    auto* motionPage = new QWidget(lowerArea);
+    motionPage = new QWidget(lowerArea);
     motionPage->setObjectName(QStringLiteral("motionPage"));
-    motionChartView = chartView(motionPage, "motionChartView");
-    torqueSpeedChartView = chartView(motionPage, "torqueSpeedChartView");
     auto* charts = new QHBoxLayout(motionPage);
     charts->setContentsMargins(0, 0, 0, 0);
     charts->setSpacing(dlu(2));
-    charts->addWidget(motionChartView, 1);
-    charts->addWidget(torqueSpeedChartView, 1);
     lowerArea->addWidget(lowerList);
     lowerArea->addWidget(motionPage);
 
@@ -201,7 +188,10 @@ void CServoSelDlg::showPicture(const std::string& path, int frame)
 {
     QLabel* target = frame == 1 ? mechanismPicture : resultPicture;
     const QSize room(dlu(kPictureWidth), dlu(frame == 1 ? kMechanismPictureHeight : kResultPictureHeight));
-    QPixmap picture(QString::fromStdString(locateDataFile(path, executableDir)));
+    // No path means no picture; looking it up would find the data folder itself.
+    QPixmap picture;
+    if (!path.empty())
+        picture.load(QString::fromStdString(locateDataFile(path, executableDir)));
     if (picture.isNull()) {
         target->clear();
         target->resize(0, 0);

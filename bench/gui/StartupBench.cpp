@@ -1,17 +1,28 @@
-// From construction to the first paint: the main window as the program opens it, next to a bare
-// dialog of the same size holding one table, empty or showing the ball-screw set as the window
-// does. Each is constructed, shown, exposed and painted, then destroyed outside the timing.
+// Start to first paint: the main window as the program opens it, next to a bare dialog of the
+// same size holding one table, empty or showing the ball-screw set as the window does.
+//
+// Two measures of each. The program's start is what a user waits for: a fresh process of this
+// binary builds its application object and the window, shows it and says so at the window's
+// first paint. The window's start inside a running program leaves the process and Qt's own
+// start-up out: the window is constructed, shown, exposed and painted, then destroyed outside the
+// timing.
+#include "FirstPaint.h"
+
+#include "CServoSelApp.h"
 #include "CServoSelDlg.h"
 #include "ListControl.h"
 #include "ParameterTable.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <memory>
 
 namespace servosel {
@@ -56,15 +67,50 @@ bool processUntil(Ready ready)
     return true;
 }
 
-template <typename Make>
-void toFirstPaint(benchmark::State& state, Make make)
+enum class Window { Main, BareDialog, BareDialogWithParameters };
+
+SilentMessages messages;
+
+QSize mainWindowSize()
 {
+    static const QSize size = CServoSelDlg(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages).size();
+    return size;
+}
+
+// A bare dialog of the given size with one table.
+std::unique_ptr<QWidget> makeBareDialog(Window window, QSize size)
+{
+    auto dialog = std::make_unique<QDialog>();
+    auto* layout = new QVBoxLayout(dialog.get());
+    auto* table = new QTableWidget(dialog.get());
+    layout->addWidget(table);
+    if (window == Window::BareDialogWithParameters) {
+        // The window's table, read from the settings database as the window reads it.
+        setUpList(*table);
+        ParameterSet set;
+        loadParameterSet(kDatabasePath, MechanismKind::BallScrew, set);
+        showTableContent(*table, parameterTable(MechanismKind::BallScrew, set));
+    }
+    dialog->resize(size);
+    return dialog;
+}
+
+bool showUntilPainted(QWidget& window)
+{
+    PaintWatch watch(window);
+    window.show();
+    return processUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); })
+           && processUntil([&] { return watch.painted; });
+}
+
+void windowToFirstPaint(benchmark::State& state, Window which)
+{
+    const QSize size = mainWindowSize(); // measured once, outside the timing
     for (auto _ : state) {
-        std::unique_ptr<QWidget> window = make();
-        PaintWatch watch(*window);
-        window->show();
-        const bool shown = processUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); })
-                           && processUntil([&] { return watch.painted; });
+        std::unique_ptr<QWidget> window =
+            which == Window::Main ? std::make_unique<CServoSelDlg>(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages)
+                                  : makeBareDialog(which, size);
+        const bool shown = showUntilPainted(*window);
         state.PauseTiming();
         window.reset();
         QCoreApplication::processEvents();
@@ -76,46 +122,96 @@ void toFirstPaint(benchmark::State& state, Make make)
     }
 }
 
-SilentMessages messages;
+constexpr std::string_view kFirstPaintOption = "--first-paint=";
+constexpr char kPaintedLine[] = "painted";
 
-void BM_MainWindowToFirstPaint(benchmark::State& state)
+const char* windowName(Window window)
 {
-    toFirstPaint(state, [] { return std::make_unique<CServoSelDlg>(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages); });
+    switch (window) {
+    case Window::Main:
+        return "main";
+    case Window::BareDialog:
+        return "bare";
+    case Window::BareDialogWithParameters:
+        return "bare-with-parameters";
+    }
+    return "";
 }
+
+// Spawns this binary in its first-paint role and times it up to the line it prints at the first
+// paint; its shutdown is left out.
+void programToFirstPaint(benchmark::State& state, Window which)
+{
+    const QString self = QCoreApplication::applicationFilePath();
+    const QSize size = mainWindowSize();
+    const QStringList arguments{QString::fromLatin1(kFirstPaintOption) + QString::fromLatin1(windowName(which)),
+                                QString::number(size.width()), QString::number(size.height())};
+    for (auto _ : state) {
+        QProcess program;
+        program.start(self, arguments, QIODevice::ReadOnly);
+        bool painted = program.waitForStarted(5000);
+        while (painted && !program.canReadLine())
+            painted = program.waitForReadyRead(5000);
+        state.PauseTiming();
+        painted = painted && program.readLine().trimmed() == kPaintedLine;
+        program.waitForFinished(5000);
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("the program did not report its first paint");
+            break;
+        }
+    }
+}
+
+void BM_ProgramToFirstPaint(benchmark::State& state) { programToFirstPaint(state, Window::Main); }
+BENCHMARK(BM_ProgramToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProgramWithBareDialogToFirstPaint(benchmark::State& state)
+{
+    programToFirstPaint(state, Window::BareDialog);
+}
+BENCHMARK(BM_ProgramWithBareDialogToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProgramWithBareDialogWithParametersToFirstPaint(benchmark::State& state)
+{
+    programToFirstPaint(state, Window::BareDialogWithParameters);
+}
+BENCHMARK(BM_ProgramWithBareDialogWithParametersToFirstPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_MainWindowToFirstPaint(benchmark::State& state) { windowToFirstPaint(state, Window::Main); }
 BENCHMARK(BM_MainWindowToFirstPaint)->Unit(benchmark::kMillisecond);
 
-void BM_BareDialogToFirstPaint(benchmark::State& state)
-{
-    // The same size as the main window.
-    static const QSize size = CServoSelDlg(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages).size();
-    toFirstPaint(state, [] {
-        auto dialog = std::make_unique<QDialog>();
-        auto* layout = new QVBoxLayout(dialog.get());
-        layout->addWidget(new QTableWidget(dialog.get()));
-        dialog->resize(size);
-        return dialog;
-    });
-}
+void BM_BareDialogToFirstPaint(benchmark::State& state) { windowToFirstPaint(state, Window::BareDialog); }
 BENCHMARK(BM_BareDialogToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_BareDialogWithParametersToFirstPaint(benchmark::State& state)
 {
-    // The window's table, read from the settings database as the window reads it.
-    static const QSize size = CServoSelDlg(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages).size();
-    toFirstPaint(state, [] {
-        auto dialog = std::make_unique<QDialog>();
-        auto* layout = new QVBoxLayout(dialog.get());
-        auto* table = new QTableWidget(dialog.get());
-        setUpList(*table);
-        layout->addWidget(table);
-        ParameterSet set;
-        loadParameterSet(kDatabasePath, MechanismKind::BallScrew, set);
-        showTableContent(*table, parameterTable(MechanismKind::BallScrew, set));
-        dialog->resize(size);
-        return dialog;
-    });
+    windowToFirstPaint(state, Window::BareDialogWithParameters);
 }
 BENCHMARK(BM_BareDialogWithParametersToFirstPaint)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+std::optional<int> runFirstPaintRole(int argc, char** argv)
+{
+    if (argc != 4 || !std::string_view(argv[1]).starts_with(kFirstPaintOption))
+        return std::nullopt;
+    const std::string_view name = std::string_view(argv[1]).substr(kFirstPaintOption.size());
+    for (const Window which : {Window::Main, Window::BareDialog, Window::BareDialogWithParameters}) {
+        if (name != windowName(which))
+            continue;
+        QApplication app(argc, argv);
+        const QSize size(std::atoi(argv[2]), std::atoi(argv[3]));
+        // The main window comes up through the program's own start path.
+        const std::unique_ptr<QWidget> window =
+            which == Window::Main ? openMainWindow(SERVOSEL_DATA_DIR "/..", messages) : makeBareDialog(which, size);
+        if (!showUntilPainted(*window))
+            return 1;
+        std::cout << kPaintedLine << std::endl;
+        return 0;
+    }
+    std::cerr << "unknown window: " << name << '\n';
+    return 2;
+}
+
 } // namespace servosel

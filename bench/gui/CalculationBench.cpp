@@ -2,10 +2,9 @@
 // runSizing alone, both on the shipped settings database and its ball-screw set.
 #include "CServoSelDlg.h"
 #include "CalculationRun.h"
+#include "ListControl.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -25,11 +24,10 @@ void BM_CalculationThroughTheWindow(benchmark::State& state)
     SilentMessages messages;
     CServoSelDlg dialog(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages);
     auto* calculate = dialog.findChild<QPushButton*>("calculateButton");
-    auto* results = dialog.findChild<QTableWidget*>("lowerList");
+    auto* results = dialog.findChild<ListControl*>("lowerList");
     for (auto _ : state) {
         QTest::mouseClick(calculate, Qt::LeftButton);
-        const QTableWidgetItem* value = results->item(0, 1);
-        if (value == nullptr || value->text().isEmpty()) {
+        if (results->cellText(0, 1).isEmpty()) {
             state.SkipWithError("the results table was not filled");
             break;
         }

@@ -77,19 +77,20 @@ QSize mainWindowSize()
     return size;
 }
 
-// A bare dialog of the given size with one table.
+// A bare dialog of the given size with one table: an empty QTableWidget, or the window's own list
+// showing the ball-screw set read from the settings database as the window reads it.
 std::unique_ptr<QWidget> makeBareDialog(Window window, QSize size)
 {
     auto dialog = std::make_unique<QDialog>();
     auto* layout = new QVBoxLayout(dialog.get());
-    auto* table = new QTableWidget(dialog.get());
-    layout->addWidget(table);
     if (window == Window::BareDialogWithParameters) {
-        // The window's table, read from the settings database as the window reads it.
-        setUpList(*table);
+        auto* list = new ListControl(dialog.get());
         ParameterSet set;
         loadParameterSet(kDatabasePath, MechanismKind::BallScrew, set);
-        showTableContent(*table, parameterTable(MechanismKind::BallScrew, set));
+        list->showContent(parameterTable(MechanismKind::BallScrew, set));
+        layout->addWidget(list);
+    } else {
+        layout->addWidget(new QTableWidget(dialog.get()));
     }
     dialog->resize(size);
     return dialog;

@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
-#include <QTableWidget>
 
 namespace servosel {
 
@@ -83,7 +82,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     fillParameterTable(paramSet);
     showLowerList();
     lowerView = LowerView::Results;
-    showTableContent(*lowerList, resultsTableFrame(kind));
+    lowerList->showContent(resultsTableFrame(kind));
     loadedKind = kind;
 }
 
@@ -108,7 +107,7 @@ void CServoSelDlg::fillParameterTable(MechanismKind kind)
 
 void CServoSelDlg::fillParameterTable(const ParameterSet& set)
 {
-    showTableContent(*upperList, parameterTable(selectedKind(), set));
+    upperList->showContent(parameterTable(selectedKind(), set));
     rowCount = upperList->rowCount();
 }
 
@@ -183,7 +182,7 @@ void CServoSelDlg::startComboEdit(int row, int column, std::span<const std::stri
 namespace {
 
 // An editor covers its cell inside the grid lines.
-QRect editorRect(const QTableWidget& list, int row, int column)
+QRect editorRect(const ListControl& list, int row, int column)
 {
     const QRect cell = list.visualRect(list.model()->index(row, column));
     return QRect(cell.left() + 1, cell.top() + 1, list.columnWidth(column) - 2, cell.height() - 2);
@@ -199,7 +198,7 @@ void CServoSelDlg::openValueEdit(int row, int column)
     valueEdit->setObjectName(QStringLiteral("valueEdit"));
     valueEdit->setFrame(false);
     valueEdit->setGeometry(editorRect(*upperList, row, column));
-    valueEdit->setText(cellText(*upperList, row, column));
+    valueEdit->setText(upperList->cellText(row, column));
     valueEdit->show();
     valueEdit->setFocus();
     valueEdit->end(false);
@@ -214,7 +213,7 @@ void CServoSelDlg::openCellCombo(int row, int column)
     cellCombo->setEditable(true);
     cellCombo->setInsertPolicy(QComboBox::NoInsert);
     cellCombo->setGeometry(editorRect(*upperList, row, column));
-    cellCombo->setEditText(cellText(*upperList, row, column));
+    cellCombo->setEditText(upperList->cellText(row, column));
     cellCombo->show();
 }
 
@@ -232,7 +231,7 @@ void CServoSelDlg::commitCellCombo()
 
 void CServoSelDlg::commitEditor(QWidget* editor, const QString& text)
 {
-    setCellText(*upperList, editorRow, editorColumn, text);
+    upperList->setCellText(editorRow, editorColumn, text);
     delete editor;
 }
 
@@ -243,8 +242,8 @@ void CServoSelDlg::readBackTable()
     std::vector<ParameterCells> cells;
     cells.reserve(static_cast<std::size_t>(rowCount));
     for (int row = 0; row < rowCount; ++row)
-        cells.push_back({cellText(*upperList, row, 0).toStdString(), cellText(*upperList, row, 1).toStdString(),
-                         cellText(*upperList, row, 2).toStdString()});
+        cells.push_back({upperList->cellText(row, 0).toStdString(), upperList->cellText(row, 1).toStdString(),
+                         upperList->cellText(row, 2).toStdString()});
     const ParameterSet previous = std::move(paramSet);
     paramSet.clear();
     loadedKind = MechanismKind::None;
@@ -259,13 +258,13 @@ void CServoSelDlg::commitPendingEdits(bool reportInvalid)
 {
     if (valueEditOpen()) {
         commitValueEdit();
-        const std::string text = cellText(*upperList, editorRow, editorColumn).toStdString();
+        const std::string text = upperList->cellText(editorRow, editorColumn).toStdString();
         if (!commitValueText(paramSet, editorRow, text) && reportInvalid)
             messages.showMessage(kInvalidValueMessage);
     }
     if (cellComboOpen()) {
         commitCellCombo();
-        commitComboText(paramSet, editorRow, editorColumn, cellText(*upperList, editorRow, editorColumn).toStdString());
+        commitComboText(paramSet, editorRow, editorColumn, upperList->cellText(editorRow, editorColumn).toStdString());
     }
 }
 
@@ -300,20 +299,20 @@ void CServoSelDlg::showResultsTable()
     if (resultsValid)
         fillResultsTable();
     else
-        showTableContent(*lowerList, resultsTableFrame(selectedKind()));
+        lowerList->showContent(resultsTableFrame(selectedKind()));
 }
 
 void CServoSelDlg::fillResultsTable()
 {
     resultsValid = true;
-    showTableContent(*lowerList, resultsTable(selectedKind(), resultOfSelectedKind()));
+    lowerList->showContent(resultsTable(selectedKind(), resultOfSelectedKind()));
 }
 
 void CServoSelDlg::showReport()
 {
     showLowerList();
     lowerView = LowerView::Report;
-    clearList(*lowerList);
+    lowerList->clearContent();
     if (!resultsValid)
         return;
     const CalculationReport report =
@@ -322,15 +321,14 @@ void CServoSelDlg::showReport()
     content.columns.push_back({report.header, kReportColumnWidth});
     for (const std::string& line : report.lines)
         content.rows.push_back({line});
-    showTableContent(*lowerList, content);
+    lowerList->showContent(std::move(content));
 }
 
 void CServoSelDlg::showSuggestions()
 {
     showLowerList();
     lowerView = LowerView::Suggestions;
-    showTableContent(*lowerList,
-                     suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
+    lowerList->showContent(suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
 }
 
 void CServoSelDlg::showCatalogue()
@@ -341,11 +339,11 @@ void CServoSelDlg::showCatalogue()
     loadedKind = selectedKind();
     // The run's per-motor values are shown only while its results are those of the selected kind.
     if (resultsValid) {
-        showTableContent(*upperList, catalogueTable(run.runCatalogue));
+        upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
         MotorList stored;
         loadMotorCatalogue(databasePath, stored);
-        showTableContent(*upperList, catalogueTable(stored));
+        upperList->showContent(catalogueTable(stored));
     }
     parameterTableShown = false;
 }
@@ -359,14 +357,14 @@ void CServoSelDlg::showDensityTable()
     DensityList densities;
     loadDensityTable(databasePath, densities);
     applyMaterialNames(densities);
-    showTableContent(*upperList, densityTable(densities));
+    upperList->showContent(densityTable(densities));
     parameterTableShown = false;
 }
 
 void CServoSelDlg::replaceJr(double value)
 {
     showParameterTable();
-    setCellText(*upperList, reducerInertiaRow(selectedKind()), kValueColumn, QString::fromStdString(formatNumber(value)));
+    upperList->setCellText(reducerInertiaRow(selectedKind()), kValueColumn, QString::fromStdString(formatNumber(value)));
     for (ParamRow& row : paramSet) {
         if (row.name == "JR") {
             row.value = value;

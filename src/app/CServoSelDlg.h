@@ -22,9 +22,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
-class QTableWidget;
 
 namespace servosel {
+
+class ListControl;
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, the
@@ -127,8 +128,8 @@ private:
     RunState run;
     ParameterSet paramSet;
     MechanismKind loadedKind = MechanismKind::None;
-    QTableWidget* upperList = nullptr;
-    QTableWidget* lowerList = nullptr;
+    ListControl* upperList = nullptr;
+    ListControl* lowerList = nullptr;
     std::string picturePath;
     std::array<int, kKindCount> kindFlags{};
     bool parameterTableShown = false;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QTableWidget>
 
 namespace servosel {
 
@@ -79,11 +78,10 @@ QWidget* strip(QWidget* parent, int heightUnits)
     return widget;
 }
 
-QTableWidget* list(QWidget* parent, const char* objectName)
+ListControl* list(QWidget* parent, const char* objectName)
 {
-    auto* table = new QTableWidget(parent);
+    auto* table = new ListControl(parent);
     table->setObjectName(QString::fromLatin1(objectName));
-    setUpList(*table);
     return table;
 }
 
@@ -180,7 +178,7 @@ void CServoSelDlg::connectControls()
     connect(exportButton, &QPushButton::clicked, this, &CServoSelDlg::exportRun);
     connect(saveButton, &QPushButton::clicked, this, &CServoSelDlg::saveProject);
     connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
-    connect(lowerList, &QTableWidget::cellClicked, this, [this](int row, int) { onLowerListClick(row); });
+    connect(lowerList, &ListControl::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
     upperList->viewport()->installEventFilter(this);
 }
 

@@ -1,69 +1,129 @@
 #include "ListControl.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QTableWidget>
 
 namespace servosel {
 
 namespace {
 
-QString toQString(const std::string& text) { return QString::fromStdString(text); }
+QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 
-void setUpList(QTableWidget& list)
+// A read-only model over one TableContent; a row shorter than the columns shows empty cells.
+class ListContentModel final : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void reset(TableContent next)
+    {
+        beginResetModel();
+        table = std::move(next);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(table.rows.size());
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(table.columns.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        const std::string* text = cell(index.row(), index.column());
+        return text != nullptr ? toQString(*text) : QString();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return {};
+        if (role == Qt::DisplayRole)
+            return toQString(table.columns[static_cast<std::size_t>(section)].title);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+        return {};
+    }
+
+    void setCellText(int row, int column, const std::string& text)
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return;
+        TableRow& cells = table.rows[static_cast<std::size_t>(row)];
+        if (cells.size() <= static_cast<std::size_t>(column))
+            cells.resize(static_cast<std::size_t>(column) + 1);
+        cells[static_cast<std::size_t>(column)] = text;
+        const QModelIndex changed = index(row, column);
+        emit dataChanged(changed, changed, {Qt::DisplayRole});
+    }
+
+    const std::string* cell(int row, int column) const
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        const TableRow& cells = table.rows[static_cast<std::size_t>(row)];
+        return static_cast<std::size_t>(column) < cells.size() ? &cells[static_cast<std::size_t>(column)] : nullptr;
+    }
+
+private:
+    TableContent table;
+};
+
+ListControl::ListControl(QWidget* parent) : QTableView(parent), content(new ListContentModel(this))
 {
-    list.setShowGrid(true);
-    list.setSelectionBehavior(QAbstractItemView::SelectRows);
-    list.setSelectionMode(QAbstractItemView::SingleSelection);
-    list.setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list.setWordWrap(false);
-    list.verticalHeader()->hide();
+    setModel(content);
+    setShowGrid(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
     // Rows as tight as the text allows, so that a whole parameter set nearly fits.
-    list.verticalHeader()->setMinimumSectionSize(list.fontMetrics().height() + 4);
-    list.verticalHeader()->setDefaultSectionSize(list.fontMetrics().height() + 4);
-    list.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    list.horizontalHeader()->setStretchLastSection(false);
-    list.horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height() + 4);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setHighlightSections(false);
 }
 
-void clearList(QTableWidget& list)
+void ListControl::showContent(TableContent next)
 {
-    list.setRowCount(0);
-    list.setColumnCount(0);
+    std::vector<int> widths;
+    widths.reserve(next.columns.size());
+    for (const ColumnSpec& column : next.columns)
+        widths.push_back(column.width);
+    content->reset(std::move(next));
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        setColumnWidth(static_cast<int>(c), widths[c]);
 }
 
-void showTableContent(QTableWidget& list, const TableContent& content)
+void ListControl::clearContent() { content->reset({}); }
+
+int ListControl::rowCount() const { return content->rowCount(); }
+
+int ListControl::columnCount() const { return content->columnCount(); }
+
+QString ListControl::columnTitle(int column) const
 {
-    clearList(list);
-    list.setColumnCount(static_cast<int>(content.columns.size()));
-    for (int c = 0; c < list.columnCount(); ++c) {
-        const ColumnSpec& column = content.columns[static_cast<std::size_t>(c)];
-        list.setHorizontalHeaderItem(c, new QTableWidgetItem(toQString(column.title)));
-        list.setColumnWidth(c, column.width);
-    }
-    list.setRowCount(static_cast<int>(content.rows.size()));
-    for (int r = 0; r < list.rowCount(); ++r) {
-        const TableRow& row = content.rows[static_cast<std::size_t>(r)];
-        for (int c = 0; c < list.columnCount() && static_cast<std::size_t>(c) < row.size(); ++c)
-            list.setItem(r, c, new QTableWidgetItem(toQString(row[static_cast<std::size_t>(c)])));
-    }
+    return content->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-QString cellText(const QTableWidget& list, int row, int column)
+QString ListControl::cellText(int row, int column) const
 {
-    const QTableWidgetItem* item = list.item(row, column);
-    return item != nullptr ? item->text() : QString();
+    const std::string* text = content->cell(row, column);
+    return text != nullptr ? toQString(*text) : QString();
 }
 
-void setCellText(QTableWidget& list, int row, int column, const QString& text)
+void ListControl::setCellText(int row, int column, const QString& text)
 {
-    if (row < 0 || row >= list.rowCount() || column < 0 || column >= list.columnCount())
-        return;
-    if (QTableWidgetItem* item = list.item(row, column))
-        item->setText(text);
-    else
-        list.setItem(row, column, new QTableWidgetItem(text));
+    content->setCellText(row, column, text.toStdString());
 }
 
 } // namespace servosel

@@ -3,26 +3,35 @@
 #include "TableContent.h"
 
 #include <QString>
-
-class QTableWidget;
+#include <QTableView>
 
 namespace servosel {
 
+class ListContentModel;
+
 // The report-style lists of the main window: grid lines, full-row selection, no row header,
-// left-aligned column titles, and no editing by the table itself (edits go through the
-// window's own editors).
-void setUpList(QTableWidget& list);
+// left-aligned column titles, and no editing by the list itself (edits go through the window's
+// own editors). The list shows a TableContent as it stands; cells become text only when they are
+// drawn, so a catalogue of any length costs no more than its content.
+class ListControl : public QTableView {
+public:
+    explicit ListControl(QWidget* parent = nullptr);
 
-// Removes every row, then every column.
-void clearList(QTableWidget& list);
+    // Shows `content` from scratch: its columns with their titles and widths, then its rows.
+    void showContent(TableContent content);
+    // Removes every row and every column.
+    void clearContent();
 
-// Rebuilds the list from scratch: the columns with their titles and widths, then the rows.
-void showTableContent(QTableWidget& list, const TableContent& content);
+    int rowCount() const;
+    int columnCount() const;
+    QString columnTitle(int column) const;
+    // A cell's text; empty for a cell the list does not have.
+    QString cellText(int row, int column) const;
+    // Sets a cell's text; a cell the list does not have is left alone.
+    void setCellText(int row, int column, const QString& text);
 
-// A cell's text; empty for a cell the list does not have.
-QString cellText(const QTableWidget& list, int row, int column);
-
-// Sets a cell's text; a cell the list does not have is left alone.
-void setCellText(QTableWidget& list, int row, int column, const QString& text);
+private:
+    ListContentModel* content;
+};
 
 } // namespace servosel

@@ -320,7 +320,7 @@ protected:
                     combo->hidePopup();
             }
         }
-        QTableWidget& list = upperList();
+        ListControl& list = upperList();
         list.scrollToBottom();
         const int last = list.rowCount() - 1;
         const int below = last < 0 ? 4 : list.rowViewportPosition(last) + list.rowHeight(last) + 4;

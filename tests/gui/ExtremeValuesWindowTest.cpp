@@ -59,7 +59,7 @@ protected:
     {
         std::set<std::string> texts;
         for (int row = 0; row < lowerList().rowCount(); ++row)
-            texts.insert(lowerList().item(row, 1)->text().toStdString());
+            texts.insert(lowerList().cellText(row, 1).toStdString());
         return texts;
     }
 

@@ -35,19 +35,16 @@ void PrintTo(const TableContent& content, std::ostream* out)
 
 namespace test {
 
-TableContent contentOf(const QTableWidget& list)
+TableContent contentOf(const QTableView& list)
 {
+    const QAbstractItemModel& model = *list.model();
     TableContent content;
-    for (int c = 0; c < list.columnCount(); ++c) {
-        const QTableWidgetItem* title = list.horizontalHeaderItem(c);
-        content.columns.push_back({title ? title->text().toStdString() : std::string(), list.columnWidth(c)});
-    }
-    for (int r = 0; r < list.rowCount(); ++r) {
+    for (int c = 0; c < model.columnCount(); ++c)
+        content.columns.push_back({model.headerData(c, Qt::Horizontal).toString().toStdString(), list.columnWidth(c)});
+    for (int r = 0; r < model.rowCount(); ++r) {
         TableRow row;
-        for (int c = 0; c < list.columnCount(); ++c) {
-            const QTableWidgetItem* item = list.item(r, c);
-            row.push_back(item ? item->text().toStdString() : std::string());
-        }
+        for (int c = 0; c < model.columnCount(); ++c)
+            row.push_back(model.index(r, c).data().toString().toStdString());
         content.rows.push_back(std::move(row));
     }
     return content;
@@ -90,9 +87,9 @@ void MainWindowTest::openWindow(const std::string& path, const std::string& exec
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
 }
 
-QTableWidget& MainWindowTest::upperList() const { return *dialog->findChild<QTableWidget*>("upperList"); }
+ListControl& MainWindowTest::upperList() const { return *dialog->findChild<ListControl*>("upperList"); }
 
-QTableWidget& MainWindowTest::lowerList() const { return *dialog->findChild<QTableWidget*>("lowerList"); }
+ListControl& MainWindowTest::lowerList() const { return *dialog->findChild<ListControl*>("lowerList"); }
 
 QLineEdit* MainWindowTest::valueEdit() const { return dialog->findChild<QLineEdit*>("valueEdit"); }
 
@@ -108,11 +105,7 @@ QChart& MainWindowTest::chart(const char* viewName) const
     return *dialog->findChild<QChartView*>(viewName)->chart();
 }
 
-QString MainWindowTest::upperCell(int row, int column) const
-{
-    const QTableWidgetItem* item = upperList().item(row, column);
-    return item ? item->text() : QString();
-}
+QString MainWindowTest::upperCell(int row, int column) const { return upperList().cellText(row, column); }
 
 QString MainWindowTest::lineText(const char* objectName) const
 {
@@ -134,7 +127,7 @@ void MainWindowTest::press(const char* buttonName)
 
 void MainWindowTest::clickCell(int row, int column)
 {
-    QTableWidget& list = upperList();
+    ListControl& list = upperList();
     const QModelIndex index = list.model()->index(row, column);
     ASSERT_TRUE(index.isValid()) << "no cell " << row << "," << column;
     list.scrollTo(index);
@@ -143,7 +136,7 @@ void MainWindowTest::clickCell(int row, int column)
 
 void MainWindowTest::clickBelowLastRow()
 {
-    QTableWidget& list = upperList();
+    ListControl& list = upperList();
     list.scrollToBottom();
     const int last = list.rowCount() - 1;
     const int below = list.rowViewportPosition(last) + list.rowHeight(last) + 4;
@@ -153,7 +146,7 @@ void MainWindowTest::clickBelowLastRow()
 
 void MainWindowTest::clickLowerRow(int row)
 {
-    QTableWidget& list = lowerList();
+    ListControl& list = lowerList();
     const QModelIndex index = list.model()->index(row, 0);
     ASSERT_TRUE(index.isValid()) << "no lower row " << row;
     list.scrollTo(index);

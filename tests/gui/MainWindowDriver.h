@@ -2,13 +2,13 @@
 
 #include "CServoSelDlg.h"
 #include "FakeFileChooser.h"
+#include "ListControl.h"
 #include "RecordingMessages.h"
 #include "TableContent.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QString>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 class QChart;
@@ -29,7 +29,7 @@ void PrintTo(const ParamRow& row, std::ostream* out);
 namespace test {
 
 // What a list control shows, in the form the views build it.
-TableContent contentOf(const QTableWidget& list);
+TableContent contentOf(const QTableView& list);
 
 // The default set of a kind as the settings database holds it.
 ParameterSet storedSet(const std::string& databasePath, MechanismKind kind);
@@ -53,8 +53,8 @@ protected:
     // Replaces the window by one over another database and picture folder.
     void openWindow(const std::string& databasePath, const std::string& executableDir);
 
-    QTableWidget& upperList() const;
-    QTableWidget& lowerList() const;
+    ListControl& upperList() const;
+    ListControl& lowerList() const;
     QLineEdit* valueEdit() const;
     QComboBox* cellCombo() const;
     QString upperCell(int row, int column) const;

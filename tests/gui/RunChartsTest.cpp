@@ -76,10 +76,10 @@ QStringList phaseLabelsOf(const QChart& chart)
     return {};
 }
 
-int rowOf(const QTableWidget& list, int column, const QString& text)
+int rowOf(const ListControl& list, int column, const QString& text)
 {
     for (int row = 0; row < list.rowCount(); ++row)
-        if (const QTableWidgetItem* item = list.item(row, column); item && item->text() == text)
+        if (list.cellText(row, column) == text)
             return row;
     return -1;
 }

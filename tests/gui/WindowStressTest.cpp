@@ -175,7 +175,7 @@ protected:
     std::vector<QLineEdit*> openFields() const
     {
         std::vector<QLineEdit*> fields;
-        for (QTableWidget* list : {&upperList(), &massList(), &inertiaList()}) {
+        for (QTableView* list : std::initializer_list<QTableView*>{&upperList(), &massList(), &inertiaList()}) {
             if (QLineEdit* edit = list->viewport()->findChild<QLineEdit*>("valueEdit", Qt::FindDirectChildrenOnly))
                 fields.push_back(edit);
             if (QComboBox* combo = list->viewport()->findChild<QComboBox*>("cellCombo", Qt::FindDirectChildrenOnly))
@@ -187,7 +187,7 @@ protected:
     std::vector<QComboBox*> openCombos() const
     {
         std::vector<QComboBox*> combos;
-        for (QTableWidget* list : {&upperList(), &massList(), &inertiaList()})
+        for (QTableView* list : std::initializer_list<QTableView*>{&upperList(), &massList(), &inertiaList()})
             if (QComboBox* combo = list->viewport()->findChild<QComboBox*>("cellCombo", Qt::FindDirectChildrenOnly))
                 combos.push_back(combo);
         return combos;
@@ -196,7 +196,7 @@ protected:
     // The parameter set the table's texts give when read back over `previous`.
     TableReadBack tableReadBack(const ParameterSet& previous) const
     {
-        const QTableWidget& list = upperList();
+        const ListControl& list = upperList();
         std::vector<ParameterCells> cells;
         for (int row = 0; row < list.rowCount(); ++row)
             cells.push_back({cellText(row, 0), cellText(row, 1), cellText(row, 2)});
@@ -205,8 +205,7 @@ protected:
 
     std::string cellText(int row, int column) const
     {
-        const QTableWidgetItem* item = upperList().item(row, column);
-        return item ? item->text().toStdString() : std::string();
+        return upperList().cellText(row, column).toStdString();
     }
 
     // ---- the actions ----------------------------------------------------------------------------
@@ -216,10 +215,12 @@ protected:
 
     // A point of a list's viewport: mostly the middle of a cell, else anywhere, below the last
     // row and right of the last column included.
-    QPoint somewhereIn(QTableWidget& list)
+    QPoint somewhereIn(QTableView& list)
     {
-        if (list.rowCount() > 0 && list.columnCount() > 0 && pick(4) != 0) {
-            const QModelIndex index = list.model()->index(pickIn(0, list.rowCount() - 1), pickIn(0, list.columnCount() - 1));
+        const int rows = list.model()->rowCount();
+        const int columns = list.model()->columnCount();
+        if (rows > 0 && columns > 0 && pick(4) != 0) {
+            const QModelIndex index = list.model()->index(pickIn(0, rows - 1), pickIn(0, columns - 1));
             list.scrollTo(index);
             return list.visualRect(index).center();
         }
@@ -227,7 +228,7 @@ protected:
     }
 
     // A click on the list's header or its cells; true for the cells.
-    bool clickIn(QTableWidget& list, std::string& what, const char* name)
+    bool clickIn(QTableView& list, std::string& what, const char* name)
     {
         if (pick(10) == 0) {
             QHeaderView* header = list.horizontalHeader();
@@ -410,15 +411,14 @@ protected:
 
     std::string cellTitle(int column) const
     {
-        const QTableWidgetItem* title = upperList().horizontalHeaderItem(column);
-        return title ? title->text().toStdString() : std::string();
+        return upperList().columnTitle(column).toStdString();
     }
 
     // Each list has at most one editor, and it is the one its window tracks; there are no others.
     void expectNoOrphanedEditor()
     {
         struct Tracked {
-            QTableWidget* list;
+            QTableView* list;
             const QLineEdit* edit;
             const QComboBox* combo;
         };

@@ -4,6 +4,7 @@
 #include "CalculationRun.h"
 #include "CalculatorDriver.h"
 #include "InertiaShapes.h"
+#include "ListControl.h"
 #include "NumberText.h"
 #include "RecordingMessages.h"
 #include "TestDatabase.h"
@@ -65,7 +66,7 @@ protected:
 
     QString upperCell(int row, int column) const
     {
-        return child<QTableWidget>(window.get(), "upperList")->item(row, column)->text();
+        return child<ListControl>(window.get(), "upperList")->cellText(row, column);
     }
 
     const std::string databasePath = test::shippedDatabasePath();

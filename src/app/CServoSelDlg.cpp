@@ -328,7 +328,8 @@ void CServoSelDlg::showSuggestions()
 {
     showLowerList();
     lowerView = LowerView::Suggestions;
-    lowerList->showContent(suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
+    lowerList->showContent(
+        suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
 }
 
 void CServoSelDlg::showCatalogue()

@@ -70,6 +70,13 @@ inline bool isUtf8(std::string_view text)
     return true;
 }
 
+// `back` is `value` to six significant digits.
+inline void requireWithinSixDigits(double back, double value, const char* rule)
+{
+    const double tolerance = 5.0001e-6 * std::fabs(value) + std::numeric_limits<double>::denorm_min();
+    require(std::fabs(back - value) <= tolerance, rule);
+}
+
 // A value cell shows formatNumber(value); the table's read-back (isNumericText, then
 // readNumber) must accept that text and give the value back to 6 significant digits.
 // Infinities and NaN show as "inf", "-inf", "nan", which the read-back refuses.
@@ -81,9 +88,7 @@ inline void requireShownValueReadsBack(double value, std::string_view shown)
         return;
     }
     require(isNumericText(shown), "the read-back refuses a number as formatNumber shows it");
-    const double back = readNumber(shown);
-    const double tolerance = 5.0001e-6 * std::fabs(value) + std::numeric_limits<double>::denorm_min();
-    require(std::fabs(back - value) <= tolerance, "formatNumber does not read back to 6 digits");
+    requireWithinSixDigits(readNumber(shown), value, "formatNumber does not read back to 6 digits");
 }
 
 } // namespace servosel::fuzz

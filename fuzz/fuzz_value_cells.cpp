@@ -1,6 +1,7 @@
-// Texts typed into value cells, read back the way the two tables read them, and on through the
-// calculator's flows and a sizing run. Input: one byte choosing the kind and the shape, then
-// the cell texts separated by line feeds.
+// Texts typed into value and unit cells, read back the way the two tables read them (the main
+// window's own read-back rules included), and on through the calculator's flows and a sizing
+// run. Input: one byte choosing the kind and the shape, then the cell texts separated by line
+// feeds.
 
 #include "CalculationReport.h"
 #include "ComputeQuantities.h"
@@ -9,6 +10,7 @@
 #include "InertiaCalculator.h"
 #include "MotorSelection.h"
 #include "NumberText.h"
+#include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
 #include "SuggestionTable.h"
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -50,29 +53,74 @@ void checkParameterValueRule(const std::string& cell)
             "a numeric text reads differently from strtod");
 }
 
-ParameterSet parameterSetFrom(MechanismKind kind, const std::vector<std::string>& cells)
+// The cells typed into every row of a table of `kind`, the same text in the value and the unit
+// column, read back over a previous set the way the window reads its table after a click.
+ParameterSet readBackTyped(MechanismKind kind, const std::vector<std::string>& cells)
 {
-    ParameterSet set;
     const auto rows = kindRows(kind);
+    std::vector<ParameterCells> typed;
+    ParameterSet previous;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& cell = cells[i % cells.size()];
-        const std::string_view density = afterClosingParenthesis(cell);
-        ParamRow row;
-        row.name = std::string(rows[i].fixedName);
-        row.value = isNumericText(cell) ? readNumber(cell) : isNumericText(density) ? readNumber(density) : 0.0;
-        row.unit = cutToBytes(cell, kMaxUnitBytes);
-        set.push_back(std::move(row));
+        typed.push_back({std::string(rows[i].fixedName), cell, cell});
+        previous.push_back({.name = std::string(rows[i].fixedName), .value = 1.5 * static_cast<double>(i)});
     }
-    return set;
+    const TableReadBack readBack = readBackParameterTable(kind, typed, previous);
+    require(readBack.set.size() == rows.size(), "the read-back lost rows");
+
+    std::size_t rejected = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::string& cell = typed[i].value;
+        const int row = static_cast<int>(i);
+        const ParamRow& read = readBack.set[i];
+        const bool refused = rejected < readBack.rejectedRows.size() && readBack.rejectedRows[rejected] == row;
+        rejected += refused ? 1 : 0;
+        // A value is a decimal text, or at row 4 what follows the first ')': the ball screw and the
+        // rack keep their density there, and every kind's read-back retries that row.
+        const std::string density(afterClosingParenthesis(cell));
+        const bool direct = isNumericText(cell);
+        const bool readable = direct || (row == 4 && isNumericText(density));
+        require(refused != readable, "a value text is taken or refused against the rule");
+        const double expected = !readable ? previous[i].value
+                                : direct  ? std::strtod(cell.c_str(), nullptr)
+                                          : std::strtod(density.c_str(), nullptr);
+        require(fuzz::sameDouble(read.value, expected), "a read-back value differs from the rule");
+        require(read.unit.size() <= kMaxUnitBytes && cell.starts_with(read.unit), "a unit is not the cell's prefix");
+        require(read.name == rows[i].fixedName, "a row lost its fixed name");
+
+        // An edit box committed on the same text stores what the read-back stores.
+        ParameterSet committed = previous;
+        require(commitValueText(committed, row, cell) == direct, "an edit box commits against the rule");
+        if (direct)
+            require(fuzz::sameDouble(committed[i].value, read.value), "an edit box commits another value");
+    }
+    require(rejected == readBack.rejectedRows.size(), "rejected rows out of order or out of range");
+    return readBack.set;
 }
 
-// What the parameter table shows must read back into what the set holds.
+// What the parameter table shows must read back into what the set holds: finite values to six
+// digits; "inf" and "nan" are refused and keep the set's own value. Units come back unchanged,
+// but for the angle, which is always shown (and so read back) in degrees.
 void checkParameterTable(MechanismKind kind, const ParameterSet& set)
 {
     const TableContent table = parameterTable(kind, set);
     require(table.rows.size() == set.size(), "the parameter table lost rows");
-    for (std::size_t i = 0; i < set.size(); ++i)
+    std::vector<ParameterCells> shown;
+    for (std::size_t i = 0; i < set.size(); ++i) {
         fuzz::requireShownValueReadsBack(set[i].value, table.rows[i].at(1));
+        shown.push_back({table.rows[i].at(0), table.rows[i].at(1), table.rows[i].at(2)});
+    }
+    const TableReadBack readBack = readBackParameterTable(kind, shown, set);
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const double value = readBack.set[i].value;
+        if (std::isfinite(set[i].value))
+            fuzz::requireWithinSixDigits(value, set[i].value, "the shown table reads back to another value");
+        else
+            require(fuzz::sameDouble(value, set[i].value), "an infinite or NaN value was not kept");
+        const bool angle = static_cast<int>(i) == angleRow(kind);
+        require(readBack.set[i].unit == (angle ? std::string(unitChoices(UnitFamily::Angle).front()) : set[i].unit),
+                "the shown table reads back to another unit");
+    }
 }
 
 // A small catalogue, so that the screening has something to pass or refuse.
@@ -164,7 +212,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const auto& cell : cells)
         checkParameterValueRule(cell);
-    const ParameterSet set = parameterSetFrom(kind, cells);
+    const ParameterSet set = readBackTyped(kind, cells);
     checkParameterTable(kind, set);
     runSizing(kind, set);
     runCalculator(shape, cells);

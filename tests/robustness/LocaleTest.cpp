@@ -5,8 +5,8 @@
 #include <array>
 #include <clocale>
 #include <cstdio>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // servosel-cli takes the user's locale as the window does. Under a locale that writes 0,5 its
@@ -50,6 +50,16 @@ protected:
     }
 };
 
+// Whether `separator` stands between two digits somewhere in `text`.
+bool hasDecimalSeparator(std::string_view text, char separator)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == separator && isDigit(text[i - 1]) && isDigit(text[i + 1]))
+            return true;
+    return false;
+}
+
 TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
 {
     std::vector<std::string> commands{"inertia --shape 4", "--format json inertia --shape 4", "catalogue",
@@ -58,8 +68,6 @@ TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
         commands.push_back("size --kind " + std::to_string(kind));
         commands.push_back("--format json size --kind " + std::to_string(kind));
     }
-    const std::regex pointDecimal("[0-9]\\.[0-9]");
-    const std::regex commaDecimal("[0-9],[0-9]");
     for (const auto& command : commands) {
         SCOPED_TRACE(command);
         const Output plain = runCli("C", command);
@@ -68,10 +76,10 @@ TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
         EXPECT_EQ(comma.status, 0);
         EXPECT_EQ(comma.text, plain.text);
         if (command.starts_with("--format json")) {
-            EXPECT_FALSE(std::regex_search(comma.text, commaDecimal));
+            EXPECT_FALSE(hasDecimalSeparator(comma.text, ','));
             // The density table holds whole numbers only; the runs' numbers have fractions.
             if (!command.ends_with("densities")) {
-                EXPECT_TRUE(std::regex_search(comma.text, pointDecimal));
+                EXPECT_TRUE(hasDecimalSeparator(comma.text, '.'));
             }
         }
     }

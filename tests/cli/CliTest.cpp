@@ -6,6 +6,7 @@
 #include "ProjectFile.h"
 #include "RunReport.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -161,14 +162,6 @@ TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // The roller's defaults with V = 20 m/min saved as a project file.
 struct SavedProject {
     test::TempFolder folder;
@@ -250,7 +243,7 @@ TEST(CliExport, EachFormatWritesTheWindowsReport)
         const auto run = runWith({"export", "--kind", "1", "--set", "S=400", "--format", format, "--output", path});
         EXPECT_EQ(run.status, status) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
-        return readFile(path);
+        return test::readFile(path);
     };
 
     EXPECT_EQ(exportAs("csv"), reportCsv(data));

@@ -4,13 +4,12 @@
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace servosel {
@@ -163,30 +162,15 @@ TEST(QueryTable, AcceptsIdentifiersWithDigitsAndUnderscores)
     EXPECT_EQ(result.rows, (Rows{{"r"}}));
 }
 
-std::string fileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> folderEntries(const std::filesystem::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(SettingsDatabase, LoadsNeverWriteTheFile)
 {
     std::string sql = test::motorTableSql(45) + test::densityTableSql(16);
     for (int kind = 1; kind <= kKindCount; ++kind)
         sql += test::parameterTableSql(std::string(kindTable(kindFromNumber(kind))), 18, 13);
     const TestDatabase db(sql);
-    const auto bytesBefore = fileBytes(db.path());
+    const auto bytesBefore = test::readFile(db.path());
     const auto timeBefore = std::filesystem::last_write_time(db.path());
-    const auto entriesBefore = folderEntries(db.folder());
+    const auto entriesBefore = test::folderListing(db.folder());
 
     testing::internal::CaptureStdout();
     for (int kind = 1; kind <= kKindCount; ++kind) {
@@ -201,9 +185,9 @@ TEST(SettingsDatabase, LoadsNeverWriteTheFile)
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(motors.size(), 45u);
-    EXPECT_EQ(fileBytes(db.path()), bytesBefore);
+    EXPECT_EQ(test::readFile(db.path()), bytesBefore);
     EXPECT_EQ(std::filesystem::last_write_time(db.path()), timeBefore);
-    EXPECT_EQ(folderEntries(db.folder()), entriesBefore);
+    EXPECT_EQ(test::folderListing(db.folder()), entriesBefore);
 }
 
 // Changes the working directory for one test.

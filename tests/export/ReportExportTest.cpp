@@ -3,42 +3,26 @@
 #include "PdfText.h"
 #include "ReportExport.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace servosel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::folderListing;
+using test::readFile;
 using test::TempFolder;
 
 const std::string kMechanismPicture = SERVOSEL_SOURCE_DIR "/Data/1.JPG";
-
-std::string readFile(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> folderListing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // The ball screw's defaults with a stroke of `stroke` mm on the shipped database.
 RunReportData ballScrewReport(double stroke = 300)

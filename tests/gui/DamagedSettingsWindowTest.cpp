@@ -12,15 +12,13 @@
 #include "SettingsDatabase.h"
 #include "StartupChecks.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <random>
 #include <set>
 #include <sqlite3.h>
 
@@ -94,33 +92,17 @@ std::string dropShapeTables()
 
 fs::path databaseIn(const fs::path& programFolder) { return programFolder / kSettingsDatabaseFile; }
 
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeBytes(const fs::path& programFolder, std::string_view bytes)
 {
     fs::create_directories(databaseIn(programFolder).parent_path());
-    std::ofstream(databaseIn(programFolder), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    writeFile(databaseIn(programFolder), bytes);
 }
 
 void writeSql(const fs::path& programFolder, const std::string& sql)
 {
     // One transaction: a commit per row would wait for the disk 100 000 times.
     const TestDatabase database("BEGIN;\n" + sql + "COMMIT;\n");
-    writeBytes(programFolder, readBytes(database.path()));
-}
-
-std::string randomBytes(std::size_t count, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(count, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(byte(generator));
-    return bytes;
+    writeBytes(programFolder, readFile(database.path()));
 }
 
 // The page that holds a table of the shipped database (each of its tables fits on one).
@@ -140,7 +122,7 @@ int rootPage(std::string_view table)
 std::string shippedWithPagesOverwritten(std::initializer_list<std::string_view> tables)
 {
     constexpr std::size_t kPageSize = 4096;
-    std::string bytes = readBytes(shippedDatabasePath());
+    std::string bytes = readFile(shippedDatabasePath());
     unsigned seed = 1;
     for (const std::string_view table : tables) {
         const int page = rootPage(table);
@@ -177,7 +159,7 @@ std::vector<DamagedCase> damagedCases()
         {"ZeroBytes", [](const fs::path& folder) { writeBytes(folder, ""); }, true, kQueryFailedText, 0},
         {"TruncatedAtHalf",
          [](const fs::path& folder) {
-             const std::string bytes = readBytes(shippedDatabasePath());
+             const std::string bytes = readFile(shippedDatabasePath());
              writeBytes(folder, bytes.substr(0, bytes.size() / 2));
          },
          true, kQueryFailedText, 0},

@@ -7,6 +7,7 @@
 #include "SessionSteps.h"
 #include "SettingsDatabase.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -15,20 +16,12 @@
 #include <QTimer>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 namespace servosel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::set<std::string> filesIn(const fs::path& folder)
 {
@@ -87,10 +80,10 @@ protected:
 
 TEST_F(SettingsUntouchedTest, ASessionOfEverythingWritesNothing)
 {
-    const std::string bytes = readBytes(database());
+    const std::string bytes = readFile(database());
     const fs::file_time_type modified = fs::last_write_time(database());
     const std::set<std::string> files = filesIn(dataFolder());
-    ASSERT_EQ(bytes, readBytes(shippedDatabasePath()));
+    ASSERT_EQ(bytes, readFile(shippedDatabasePath()));
 
     for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
                                      MechanismKind::Conveyor}) {
@@ -115,7 +108,7 @@ TEST_F(SettingsUntouchedTest, ASessionOfEverythingWritesNothing)
     dialog.reset();
     EXPECT_FALSE(messages.shown.empty()) << "the session went through its messages too";
 
-    EXPECT_TRUE(readBytes(database()) == bytes) << "the settings database's bytes changed";
+    EXPECT_TRUE(readFile(database()) == bytes) << "the settings database's bytes changed";
     EXPECT_EQ(fs::last_write_time(database()), modified);
     EXPECT_EQ(filesIn(dataFolder()), files);
 }

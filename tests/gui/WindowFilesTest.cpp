@@ -7,39 +7,16 @@
 #include "ResultsTable.h"
 #include "RunReport.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <QRadioButton>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace servosel::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string contentsOf(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::vector<std::string> namesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 bool startsWith(const std::string& text, std::string_view prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -74,7 +51,7 @@ TEST_F(WindowFilesTest, ThereIsNothingToExportWithoutAValidRun)
     press("exportButton");
     expectOneMessage("还没有可导出的计算结果");
     EXPECT_TRUE(files.questions.empty()) << "no file is asked for";
-    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_TRUE(folderListing(folder.path()).empty());
 }
 
 struct ExportCase {
@@ -104,19 +81,19 @@ TEST_F(WindowFilesTest, TheReportIsWrittenAsItsNameOrElseItsFilterSays)
     ASSERT_EQ(files.questions.size(), cases.size());
     EXPECT_EQ(files.questions.front().defaultName, "滚珠导螺-计算报告.pdf");
     EXPECT_EQ(files.questions.front().filters.size(), 3u);
-    EXPECT_EQ(namesIn(folder.path()).size(), cases.size()) << "nothing but the reports";
+    EXPECT_EQ(folderListing(folder.path()).size(), cases.size()) << "nothing but the reports";
 
-    const std::string pdf = contentsOf(fs::u8path(inFolder("报告.pdf")));
+    const std::string pdf = readFile(fs::u8path(inFolder("报告.pdf")));
     EXPECT_TRUE(startsWith(pdf, "%PDF-"));
     EXPECT_NE(pdf.find("/Type /Page"), std::string::npos);
-    const std::string html = contentsOf(fs::u8path(inFolder("报告.html")));
+    const std::string html = readFile(fs::u8path(inFolder("报告.html")));
     EXPECT_NE(html.find("<html"), std::string::npos);
 
     // The CSV shows the run as entered, with the motor picked for the charts.
     const HeadlessRun run = headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
     RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state);
     expected.chartMotor = run.state.suggestedList.at(1);
-    EXPECT_EQ(contentsOf(fs::u8path(inFolder("表格.CSV"))), reportCsv(expected));
+    EXPECT_EQ(readFile(fs::u8path(inFolder("表格.CSV"))), reportCsv(expected));
 }
 
 TEST_F(WindowFilesTest, AReportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
@@ -128,7 +105,7 @@ TEST_F(WindowFilesTest, AReportThatCannotBeWrittenSaysWhyAndLeavesNoFile)
         files.saveAnswer = ChosenFile{path, 0};
         press("exportButton");
         expectOneMessage("无法导出报告：");
-        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"taken.pdf"});
+        EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"taken.pdf"});
         EXPECT_TRUE(fs::is_empty(folder.path() / "taken.pdf"));
     }
 }
@@ -213,12 +190,12 @@ TEST_F(WindowFilesTest, NothingIsWrittenUnlessChosenAndAFailedSaveSaysWhy)
     EXPECT_EQ(files.questions.size(), 2u);
     EXPECT_TRUE(messages.take().empty());
     EXPECT_EQ(dialog->parameterSet(), set);
-    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_TRUE(folderListing(folder.path()).empty());
 
     files.saveAnswer = ChosenFile{inFolder("missing/设计.json"), 0};
     press("saveButton");
     expectOneMessage("无法保存项目文件：");
-    EXPECT_TRUE(namesIn(folder.path()).empty());
+    EXPECT_TRUE(folderListing(folder.path()).empty());
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "CalculatorDriver.h"
 #include "TestDatabase.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -376,12 +375,3 @@ TEST_F(InertiaDialogTest, EnterAndEscapeDoNothingAndOnlyTheCloseCommandCloses)
 
 } // namespace
 } // namespace servosel
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -122,12 +122,3 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, JrWriteBackTest,
 
 } // namespace
 } // namespace servosel
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -5,6 +5,7 @@
 #include "ParameterSet.h"
 #include "SettingsDatabase.h"
 #include "TestDatabase.h"
+#include "TestFiles.h"
 #include "TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,9 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
-#include <random>
 #include <set>
 #include <sstream>
 
@@ -30,8 +28,11 @@ namespace servosel {
 namespace {
 
 namespace fs = std::filesystem;
+using test::randomBytes;
+using test::readFile;
 using test::TempFolder;
 using test::TestDatabase;
+using test::writeFile;
 
 // ---------------------------------------------------------------------------------------------
 // The tables the program reads.
@@ -66,27 +67,6 @@ std::vector<std::string> everyTable()
 
 // ---------------------------------------------------------------------------------------------
 // Building the damaged files.
-
-std::string readBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, std::string_view bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string randomBytes(std::size_t count, unsigned seed)
-{
-    std::mt19937 generator(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
-    std::string bytes(count, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(byte(generator));
-    return bytes;
-}
 
 // A table of `columns` columns with the given rows of SQL expressions; short rows end in NULLs.
 std::string tableSql(std::string_view table, int columns, const std::vector<std::vector<std::string>>& rows)
@@ -144,13 +124,13 @@ Fixture fromBytes(std::string_view bytes)
     auto folder = std::make_shared<TempFolder>();
     const fs::path path = folder->path() / "Data" / "sysQVT.qvt";
     fs::create_directory(path.parent_path());
-    writeBytes(path, bytes);
+    writeFile(path, bytes);
     return {nullptr, folder, path.string()};
 }
 
 std::string shippedBytes()
 {
-    return readBytes(test::shippedDatabasePath());
+    return readFile(test::shippedDatabasePath());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -567,7 +547,7 @@ DiskState diskState(const Fixture& fixture)
     std::error_code error;
     state.exists = fs::exists(fixture.path, error);
     if (state.exists) {
-        state.bytes = readBytes(fixture.path);
+        state.bytes = readFile(fixture.path);
         state.modified = fs::last_write_time(fixture.path);
     }
     for (const auto& entry : fs::recursive_directory_iterator(fixture.directory()))

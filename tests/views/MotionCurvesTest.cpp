@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,10 @@ namespace {
 // A ball-screw run of 3000 rpm: tA = tD = 0.1 s, tE = 0.9 s, tR = 0.01875 s, tS = 0.2 s, and
 // a motor with its stage-2 torques.
 struct KnownRun {
+    // Where tA, tE, tD, tR and tS end, one after the other.
+    static constexpr std::array<double, 5> phaseEnds{0.1, 0.1 + 0.9, 0.1 + 0.9 + 0.1, 0.1 + 0.9 + 0.1 + 0.01875,
+                                                     0.1 + 0.9 + 0.1 + 0.01875 + 0.2};
+
     SizingResult result;
     SizingInputs inputs;
     MotorRecord motor;
@@ -40,11 +45,7 @@ TEST(MotionCurves, SpeedRampsHoldsAndStopsOverOneStroke)
     const KnownRun run;
     const MotionCurves curves = motionCurves(run.result, run.inputs, run.motor);
 
-    const double t1 = 0.1;
-    const double t2 = t1 + 0.9;
-    const double t3 = t2 + 0.1;
-    const double t4 = t3 + 0.01875;
-    const double t5 = t4 + 0.2;
+    const auto [t1, t2, t3, t4, t5] = KnownRun::phaseEnds;
     const std::vector<CurvePoint> speed{{0, 0}, {t1, 3000}, {t2, 3000}, {t3, 0}, {t4, 0}, {t5, 0}};
     EXPECT_EQ(curves.speed, speed);
     const std::vector<PhaseSpan> phases{{"tA", 0, t1}, {"tE", t1, t2}, {"tD", t2, t3}, {"tR", t3, t4}, {"tS", t4, t5}};
@@ -59,11 +60,7 @@ TEST(MotionCurves, TorqueStepsThroughThePhases)
     const KnownRun run;
     const MotionCurves curves = motionCurves(run.result, run.inputs, run.motor);
 
-    const double t1 = 0.1;
-    const double t2 = t1 + 0.9;
-    const double t3 = t2 + 0.1;
-    const double t4 = t3 + 0.01875;
-    const double t5 = t4 + 0.2;
+    const auto [t1, t2, t3, t4, t5] = KnownRun::phaseEnds;
     const std::vector<CurvePoint> torque{{0, 1.4423},   {t1, 1.4423}, {t1, 0.5}, {t2, 0.5}, {t2, -0.4423},
                                          {t3, -0.4423}, {t3, 0},      {t4, 0},   {t4, 0},   {t5, 0}};
     EXPECT_EQ(curves.torque, torque);

@@ -1,5 +1,5 @@
-// One application object for all window tests of this program, on the offscreen platform
-// unless the environment chose another.
+// The main of every window test program: one application object for all its tests, on the
+// offscreen platform unless the environment chose another.
 #include <QApplication>
 #include <gtest/gtest.h>
 

@@ -21,7 +21,8 @@ std::unique_ptr<CServoSelDlg> openMainWindow(const std::string& executableDir, U
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     auto dialog = std::make_unique<CServoSelDlg>(databasePath, executableDir, messages);
     dialog->show();
-    if (!settingsReadable(databasePath))
+    // The window opens on the ball screw: a database it cannot read that set from is unusable.
+    if (!dialog->parameterSetReadable())
         messages.showMessage(settingsUnreadableText(databasePath));
     return dialog;
 }

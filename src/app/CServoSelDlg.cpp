@@ -78,7 +78,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     showPicture(picturePath, 1);
     // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
     // table empty; the kind counts as loaded all the same.
-    loadParameterSet(databasePath, kind, paramSet);
+    setReadable = loadParameterSet(databasePath, kind, paramSet) == 0;
     fillParameterTable(paramSet);
     showLowerList();
     lowerView = LowerView::Results;

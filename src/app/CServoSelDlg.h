@@ -62,6 +62,8 @@ public:
     // What the window holds, for those who drive it.
     const ParameterSet& parameterSet() const { return paramSet; }
     MechanismKind loadedMechanism() const { return loadedKind; }
+    // Whether the last kind shown could read its set from the settings database.
+    bool parameterSetReadable() const { return setReadable; }
     bool hasResults() const { return resultsValid; }
     // The in-place editors the window keeps track of, null when closed.
     const QLineEdit* trackedValueEdit() const { return valueEdit; }
@@ -128,6 +130,7 @@ private:
     RunState run;
     ParameterSet paramSet;
     MechanismKind loadedKind = MechanismKind::None;
+    bool setReadable = false;
     ListControl* upperList = nullptr;
     ListControl* lowerList = nullptr;
     std::string picturePath;

@@ -1,7 +1,5 @@
 #include "StartupChecks.h"
 
-#include "ParameterSet.h"
-
 namespace servosel {
 
 namespace {
@@ -19,12 +17,6 @@ std::string noDisplayText(std::string_view programPath)
 {
     return "servosel: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it under a virtual X server: "
            "xvfb-run -a " + std::string(programPath);
-}
-
-bool settingsReadable(const std::string& databasePath)
-{
-    ParameterSet set;
-    return loadParameterSet(databasePath, MechanismKind::BallScrew, set) == 0;
 }
 
 std::string settingsUnreadableText(const std::string& databasePath)

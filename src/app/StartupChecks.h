@@ -12,10 +12,8 @@ bool displayReachable(const char* qpaPlatform, const char* display, const char* 
 // The one line printed instead of starting without a display.
 std::string noDisplayText(std::string_view programPath);
 
-// Whether the settings database holds a ball-screw set, the set the window opens with.
-bool settingsReadable(const std::string& databasePath);
-
-// The start-up message when it does not.
+// The start-up message when the settings database holds no readable ball-screw set, the set
+// the window opens with.
 std::string settingsUnreadableText(const std::string& databasePath);
 
 } // namespace servosel

@@ -3,7 +3,6 @@
 #include "StartupChecks.h"
 
 #include "MotorCatalogue.h"
-#include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -124,13 +123,8 @@ TEST(StartupChecks, ADisplayIsReachableThroughAnyOfTheThreeVariables)
     EXPECT_NE(noDisplayText("build/servosel").find("xvfb-run -a build/servosel"), std::string::npos);
 }
 
-TEST(StartupChecks, TheSettingsMustHoldTheBallScrewSet)
+TEST(StartupChecks, TheUnreadableSettingsMessageNamesThePath)
 {
-    EXPECT_TRUE(settingsReadable(test::shippedDatabasePath()));
-    test::TestDatabase withoutTables;
-    EXPECT_FALSE(settingsReadable(withoutTables.path()));
-    test::TempFolder folder;
-    EXPECT_FALSE(settingsReadable((folder.path() / "missing.qvt").string()));
     EXPECT_EQ(settingsUnreadableText("/x/sysQVT.qvt"), "无法读取设置数据库：/x/sysQVT.qvt");
 }
 

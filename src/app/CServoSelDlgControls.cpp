@@ -186,10 +186,7 @@ void CServoSelDlg::showPicture(const std::string& path, int frame)
 {
     QLabel* target = frame == 1 ? mechanismPicture : resultPicture;
     const QSize room(dlu(kPictureWidth), dlu(frame == 1 ? kMechanismPictureHeight : kResultPictureHeight));
-    // No path means no picture; looking it up would find the data folder itself.
-    QPixmap picture;
-    if (!path.empty())
-        picture.load(QString::fromStdString(locateDataFile(path, executableDir)));
+    QPixmap picture(QString::fromStdString(locateDataFile(path, executableDir)));
     if (picture.isNull()) {
         target->clear();
         target->resize(0, 0);

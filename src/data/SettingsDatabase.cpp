@@ -98,13 +98,14 @@ std::string RowCells::text(int column) const
 std::string locateDataFile(std::string_view relativePath, const std::string& executableDir)
 {
     namespace fs = std::filesystem;
+    // Only a file counts: an empty path names the folder itself, and a folder is no data file.
     std::error_code ignored;
     const fs::path relative(relativePath);
-    if (fs::exists(relative, ignored))
+    if (fs::is_regular_file(relative, ignored))
         return std::string(relativePath);
     if (!executableDir.empty()) {
         const fs::path besideExecutable = fs::path(executableDir) / relative;
-        if (fs::exists(besideExecutable, ignored))
+        if (fs::is_regular_file(besideExecutable, ignored))
             return besideExecutable.string();
     }
     return std::string(relativePath);

@@ -15,8 +15,8 @@ inline constexpr std::string_view kOpenFailedText = "加载数据出错";
 inline constexpr std::string_view kQueryFailedText = "读取数据出错";
 
 // A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path
-// itself when it exists relative to the working directory, otherwise the same path below
-// `executableDir` when that exists there, otherwise the path unchanged.
+// itself when it is a file relative to the working directory, otherwise the same path below
+// `executableDir` when that is a file there, otherwise the path unchanged.
 std::string locateDataFile(std::string_view relativePath, const std::string& executableDir);
 
 // The cells of one data row as SQLite returned them. A cell beyond the row, or SQL NULL,

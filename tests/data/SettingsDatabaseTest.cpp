@@ -228,6 +228,12 @@ TEST(LocateDataFile, PrefersTheWorkingDirectoryThenTheExecutableFolder)
 
     touch(working.path() / "Data" / "sysQVT.qvt");
     EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", exeDir), "Data/sysQVT.qvt");
+
+    // Folders are no data files: not the one an empty path names, nor one of a file's name.
+    EXPECT_EQ(locateDataFile("", exeDir), "");
+    std::filesystem::create_directories(working.path() / "Data" / "1.JPG");
+    touch(executable.path() / "Data" / "1.JPG");
+    EXPECT_EQ(locateDataFile("Data/1.JPG", exeDir), (executable.path() / "Data" / "1.JPG").string());
 }
 
 } // namespace

@@ -42,7 +42,7 @@ void BM_HeadlessRun(benchmark::State& state)
     RunState run;
     for (auto _ : state) {
         const auto outcome = runSizing(kDatabase, kind, set, run);
-        const auto rows = resultsTable(kind, run.results[0]);
+        const auto rows = resultsTable(kind, run.results[0], true);
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(rows);
     }

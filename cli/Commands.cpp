@@ -34,7 +34,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     out << kindCaption(kind) << "\n\n";
     printTable(out, parameterTable(kind, set));
     out << '\n';
-    printTable(out, resultsTable(kind, result));
+    printTable(out, resultsTable(kind, result, outcome.completed));
     out << '\n';
     if (!outcome.completed)
         out << kNegativeTimeMessage << '\n';
@@ -58,13 +58,13 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"caption", kindCaption(kind)},
         {"parameters", toJson(set)},
         {"inputs", toJson(outcome.inputs)},
-        {"result", toJson(result)},
+        {"result", toJson(result, outcome.completed)},
         {"completed", outcome.completed},
         {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(kNegativeTimeMessage)},
         {"countText", outcome.countText},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", toJson(state.suggestedList)},
-        {"resultsTable", resultsTable(kind, result).rows},
+        {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
         {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
     };
 }

@@ -1,5 +1,6 @@
 #include "JsonValues.h"
 
+#include "ComputeQuantities.h"
 #include "NumberText.h"
 
 #include <cmath>
@@ -79,9 +80,28 @@ nlohmann::json toJson(const SizingInputs& inputs)
     return fieldsToJson(inputs, kInputFields);
 }
 
-nlohmann::json toJson(const SizingResult& result)
+nlohmann::json toJson(const SizingResult& result, bool completed)
 {
-    return fieldsToJson(result, kResultFields);
+    nlohmann::json object = fieldsToJson(result, kResultFields);
+    if (!completed) {
+        for (const auto& [name, member] : kResultFields)
+            if (!computedBeforeStop(member))
+                object[name] = nullptr;
+    }
+    return object;
+}
+
+nlohmann::json resultsTableRowsJson(const TableContent& table)
+{
+    constexpr std::size_t valueColumn = 1;
+    auto rows = nlohmann::json::array();
+    for (const TableRow& cells : table.rows) {
+        nlohmann::json row = cells;
+        if (cells.size() > valueColumn && cells[valueColumn].empty())
+            row[valueColumn] = nullptr;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 nlohmann::json toJson(const MotorRecord& record)

@@ -20,12 +20,15 @@ void writeJson(std::ostream& out, const nlohmann::json& value);
 nlohmann::json jsonNumber(double value);
 
 nlohmann::json toJson(const SizingInputs& inputs);
-nlohmann::json toJson(const SizingResult& result);
+// Fields a run did not compute (see computedBeforeStop) are null when `completed` is false.
+nlohmann::json toJson(const SizingResult& result, bool completed);
 nlohmann::json toJson(const MotorRecord& record);
 nlohmann::json toJson(const MotorList& records);
 nlohmann::json toJson(const ParameterSet& set);
 // {"columns": [titles], "rows": [[cells]]}
 nlohmann::json toJson(const TableContent& table);
 nlohmann::json toJson(const CalculationReport& report);
+// The results table's rows; a value the run did not compute is null instead of an empty text.
+nlohmann::json resultsTableRowsJson(const TableContent& table);
 
 } // namespace servosel::cli

@@ -150,7 +150,7 @@ void runSizing(MechanismKind kind, const ParameterSet& set)
     MotorList firstStage, suggested;
     if (computeQuantities(kind, inputs, result))
         screenMotors(result, inputs, catalogue, firstStage, suggested);
-    require(resultsTable(kind, result).rows.size() == resultsTableFrame(kind).rows.size(),
+    require(resultsTable(kind, result, true).rows.size() == resultsTableFrame(kind).rows.size(),
             "the results table changed its rows");
     (void)suggestionTable(suggested);
     (void)buildCalculationReport(kind, result, firstStage, suggested);

@@ -15,6 +15,7 @@
 #include "SuggestionMargins.h"
 #include "msgwindow.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,9 @@ namespace servosel {
 namespace {
 
 QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The unit of the inertia calculator's results, as the JR row's unit list spells it.
+constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
 } // namespace
 
@@ -58,6 +62,8 @@ const SizingResult& CServoSelDlg::resultOfSelectedKind() const
 
 void CServoSelDlg::showKind(MechanismKind kind)
 {
+    // What an open editor holds belongs to the table that is about to go.
+    discardEditors();
     for (int i = 0; i < kKindCount; ++i)
         kindFlags[static_cast<std::size_t>(i)] = kindNumber(kind) == i + 1 ? 1 : 0;
     parameterTableShown = true;
@@ -141,7 +147,7 @@ void CServoSelDlg::onParameterTableClick(int row, int column)
         if (choice.editor == CellEditor::ValueEdit)
             startValueEdit(row, column);
         else if (choice.editor != CellEditor::None)
-            startComboEdit(row, column, choice.entries);
+            startComboEdit(row, column, choice);
     }
     readBackTable();
 }
@@ -159,7 +165,7 @@ void CServoSelDlg::startValueEdit(int row, int column)
     openValueEdit(row, column);
 }
 
-void CServoSelDlg::startComboEdit(int row, int column, std::span<const std::string_view> entries)
+void CServoSelDlg::startComboEdit(int row, int column, const EditorChoice& choice)
 {
     if (valueEditOpen())
         commitValueEdit();
@@ -171,11 +177,13 @@ void CServoSelDlg::startComboEdit(int row, int column, std::span<const std::stri
         commitCellCombo();
     openCellCombo(row, column);
     const QString text = cellCombo->currentText();
-    for (const std::string_view entry : entries)
+    for (const std::string_view entry : choice.entries)
         cellCombo->addItem(toQString(entry));
-    // Adding the first entry replaces the field's text; the field keeps showing the cell.
-    cellCombo->setCurrentIndex(cellCombo->findText(text));
+    // The list opens on the entry the cell holds, while the field keeps showing the cell.
+    cellCombo->setCurrentIndex(entryForCell(choice, text.toStdString()));
     cellCombo->setEditText(text);
+    // The keys go to the combo once its list is closed, as they go to an opened edit box.
+    cellCombo->setFocus();
     cellCombo->showPopup();
 }
 
@@ -233,6 +241,42 @@ void CServoSelDlg::commitEditor(QWidget* editor, const QString& text)
 {
     upperList->setCellText(editorRow, editorColumn, text);
     delete editor;
+}
+
+void CServoSelDlg::discardEditors()
+{
+    delete valueEdit;
+    valueEdit = nullptr;
+    delete cellCombo;
+    cellCombo = nullptr;
+}
+
+void CServoSelDlg::onEditKey()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const auto inside = [focus](const QWidget* widget) {
+        return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (inside(valueEdit) || inside(cellCombo)) {
+        const QModelIndex edited = upperList->model()->index(editorRow, editorColumn);
+        onParameterTableClick(-1, -1);
+        upperList->setCurrentIndex(edited);
+        upperList->setFocus();
+        return;
+    }
+    if (inside(upperList)) {
+        const QModelIndex current = upperList->currentIndex();
+        if (!current.isValid())
+            return;
+        if (catalogueShown) {
+            onCatalogueClick(current.row());
+            return;
+        }
+        // A row is edited at its value unless the unit column is the current one.
+        onParameterTableClick(current.row(), current.column() == kUnitColumn ? kUnitColumn : kValueColumn);
+    } else if (inside(lowerList) && lowerList->currentIndex().isValid()) {
+        onLowerListClick(lowerList->currentIndex().row());
+    }
 }
 
 void CServoSelDlg::readBackTable()
@@ -305,7 +349,7 @@ void CServoSelDlg::showResultsTable()
 void CServoSelDlg::fillResultsTable()
 {
     resultsValid = true;
-    lowerList->showContent(resultsTable(selectedKind(), resultOfSelectedKind()));
+    lowerList->showContent(resultsTable(selectedKind(), resultOfSelectedKind(), runOutcome.completed));
 }
 
 void CServoSelDlg::showReport()
@@ -365,10 +409,14 @@ void CServoSelDlg::showDensityTable()
 void CServoSelDlg::replaceJr(double value)
 {
     showParameterTable();
-    upperList->setCellText(reducerInertiaRow(selectedKind()), kValueColumn, QString::fromStdString(formatNumber(value)));
-    for (ParamRow& row : paramSet) {
-        if (row.name == "JR") {
-            row.value = value;
+    // The calculator works in kg·m², so the row takes that unit with the value.
+    const int row = reducerInertiaRow(selectedKind());
+    upperList->setCellText(row, kValueColumn, QString::fromStdString(formatNumber(value)));
+    upperList->setCellText(row, kUnitColumn, toQString(kCalculatorInertiaUnit));
+    for (ParamRow& param : paramSet) {
+        if (param.name == "JR") {
+            param.value = value;
+            param.unit = std::string(kCalculatorInertiaUnit);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "CalculationRun.h"
 #include "FileChooser.h"
+#include "ParameterEditing.h"
 #include "ParameterSet.h"
 #include "RunReport.h"
 #include "UserMessages.h"
@@ -11,20 +12,18 @@
 #include <array>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QStackedWidget;
 
 namespace servosel {
 
+class KindButton;
 class ListControl;
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
@@ -92,12 +91,16 @@ private:
     void fillParameterTable(MechanismKind kind);
     void fillParameterTable(const ParameterSet& set);
     void startValueEdit(int row, int column);
-    void startComboEdit(int row, int column, std::span<const std::string_view> entries);
+    void startComboEdit(int row, int column, const EditorChoice& choice);
     void openValueEdit(int row, int column);
     void openCellCombo(int row, int column);
     void commitValueEdit();
     void commitCellCombo();
     void commitEditor(QWidget* editor, const QString& text);
+    // Closes the editors without writing what they hold anywhere.
+    void discardEditors();
+    // F2: opens the editor of the current cell of the focused list, or ends an open edit.
+    void onEditKey();
     void readBackTable();
 
     // The tab buttons.
@@ -157,7 +160,7 @@ private:
     std::unique_ptr<FileChooser> ownFileChooser;
     FileChooser* fileChooser = nullptr;
 
-    std::array<QRadioButton*, kKindCount> kindButtons{};
+    std::array<KindButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;
     QLineEdit* countEdit = nullptr;
     QLabel* mechanismPicture = nullptr;

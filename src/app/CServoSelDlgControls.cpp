@@ -3,6 +3,7 @@
 // the lower one together with the motion charts that take its place.
 #include "CServoSelDlg.h"
 
+#include "KindButton.h"
 #include "ListControl.h"
 #include "RunCharts.h"
 #include "SettingsDatabase.h"
@@ -12,7 +13,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
+#include <QShortcut>
 #include <QStackedWidget>
 
 namespace servosel {
@@ -102,7 +103,7 @@ void CServoSelDlg::buildControls()
     for (int i = 0; i < kKindCount; ++i) {
         const std::string name = "kindButton" + std::to_string(i + 1);
         kindButtons[static_cast<std::size_t>(i)] =
-            placed<QRadioButton>(left, name.c_str(), kindPlaces[static_cast<std::size_t>(i)], QString::number(i + 1));
+            placed<KindButton>(left, name.c_str(), kindPlaces[static_cast<std::size_t>(i)], QString::number(i + 1));
     }
     mechanismPicture = pictureFrame(left, "mechanismPicture", 2, 38);
     // The design's files sit beside the other button that writes into the parameter set.
@@ -153,10 +154,11 @@ void CServoSelDlg::buildControls()
     columns->addLayout(right, 1);
     resize(dlu(623), dlu(435));
 
-    QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], calculateButton,
-                           upperList, lowerList, parameterTabButton, catalogueTabButton, densityTabButton,
-                           resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, countEdit,
-                           captionEdit, inertiaButton, exportButton, saveButton, openButton};
+    // The order of the work: pick a kind, edit its table, calculate, read the results.
+    QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
+                           catalogueTabButton, densityTabButton, upperList, calculateButton, resultsTabButton,
+                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, lowerList,
+                           saveButton, openButton, inertiaButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -164,7 +166,7 @@ void CServoSelDlg::buildControls()
 void CServoSelDlg::connectControls()
 {
     for (int i = 0; i < kKindCount; ++i)
-        connect(kindButtons[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+        connect(kindButtons[static_cast<std::size_t>(i)], &KindButton::chosen, this,
                 [this, i] { showKind(kindFromNumber(i + 1)); });
     connect(calculateButton, &QPushButton::clicked, this, &CServoSelDlg::runCalculation);
     connect(inertiaButton, &QPushButton::clicked, this, &CServoSelDlg::openInertiaCalculator);
@@ -180,6 +182,9 @@ void CServoSelDlg::connectControls()
     connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
     connect(lowerList, &ListControl::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
     upperList->viewport()->installEventFilter(this);
+    // F2 does what a click does, on the current cell; in an open editor it ends the edit.
+    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(editKey, &QShortcut::activated, this, &CServoSelDlg::onEditKey);
 }
 
 void CServoSelDlg::showPicture(const std::string& path, int frame)

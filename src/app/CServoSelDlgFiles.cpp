@@ -3,13 +3,10 @@
 #include "CServoSelDlg.h"
 
 #include "FileTargets.h"
+#include "KindButton.h"
 #include "ProjectFile.h"
 #include "ReportExport.h"
 #include "SettingsDatabase.h"
-
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 
 #include <array>
 
@@ -77,13 +74,8 @@ void CServoSelDlg::openProject()
         messages.showMessage(opened.error);
         return;
     }
-    // The opened set replaces the one an open editor edits: its text would land in the new set.
-    delete valueEdit;
-    valueEdit = nullptr;
-    delete cellCombo;
-    cellCombo = nullptr;
     const MechanismKind kind = opened.project->kind;
-    kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->setChecked(true);
+    kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->markChecked();
     showKind(kind);
     paramSet = std::move(opened.project->parameters);
     loadedKind = kind;

@@ -1,5 +1,7 @@
 #include "ListControl.h"
 
+#include "ColumnFitting.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 
@@ -64,6 +66,8 @@ public:
         emit dataChanged(changed, changed, {Qt::DisplayRole});
     }
 
+    const TableContent& shown() const { return table; }
+
     const std::string* cell(int row, int column) const
     {
         if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
@@ -83,6 +87,8 @@ ListControl::ListControl(QWidget* parent) : QTableView(parent), content(new List
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move within the list; Tab moves on to the next control of the window.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     verticalHeader()->hide();
     // Rows as tight as the text allows, so that a whole parameter set nearly fits.
@@ -100,11 +106,12 @@ void ListControl::showContent(TableContent next)
     for (const ColumnSpec& column : next.columns)
         widths.push_back(column.width);
     content->reset(std::move(next));
-    for (std::size_t c = 0; c < widths.size(); ++c)
-        setColumnWidth(static_cast<int>(c), widths[c]);
+    fitColumnWidths(*this, widths);
 }
 
 void ListControl::clearContent() { content->reset({}); }
+
+const TableContent& ListControl::shownContent() const { return content->shown(); }
 
 int ListControl::rowCount() const { return content->rowCount(); }
 
@@ -124,6 +131,8 @@ QString ListControl::cellText(int row, int column) const
 void ListControl::setCellText(int row, int column, const QString& text)
 {
     content->setCellText(row, column, text.toStdString());
+    if (column >= 0 && column < columnCount())
+        widenColumnToTexts(*this, column);
 }
 
 } // namespace servosel

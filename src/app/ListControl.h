@@ -17,10 +17,14 @@ class ListControl : public QTableView {
 public:
     explicit ListControl(QWidget* parent = nullptr);
 
-    // Shows `content` from scratch: its columns with their titles and widths, then its rows.
+    // Shows `content` from scratch: its columns with their titles, each at its width or wider
+    // where its title or texts need the room, then its rows.
     void showContent(TableContent content);
     // Removes every row and every column.
     void clearContent();
+
+    // The content as last given, with the columns' starting widths.
+    const TableContent& shownContent() const;
 
     int rowCount() const;
     int columnCount() const;

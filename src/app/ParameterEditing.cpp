@@ -3,6 +3,8 @@
 #include "MotorCatalogue.h"
 #include "NumberText.h"
 
+#include <algorithm>
+
 namespace servosel {
 
 namespace {
@@ -39,6 +41,14 @@ EditorChoice editorForCell(MechanismKind kind, int row, int column, int rowCount
         return {CellEditor::UnitCombo, units};
     }
     return {};
+}
+
+int entryForCell(const EditorChoice& choice, std::string_view cellText)
+{
+    if (choice.editor == CellEditor::MaterialCombo)
+        return materialEntryFor(cellText);
+    const auto equal = std::ranges::find(choice.entries, cellText);
+    return equal != choice.entries.end() ? static_cast<int>(equal - choice.entries.begin()) : -1;
 }
 
 std::optional<double> readValueCell(std::string_view text, int row)

@@ -36,6 +36,10 @@ struct EditorChoice {
 // Rows beyond the kind's own rows still take a value edit box, but no unit combo.
 EditorChoice editorForCell(MechanismKind kind, int row, int column, int rowCount);
 
+// The entry a combo opens on over a cell showing `cellText`: the unit itself, or the material
+// as materialEntryFor finds it; -1 for none.
+int entryForCell(const EditorChoice& choice, std::string_view cellText);
+
 // The number a value cell holds, or nothing when the text is rejected. At position 4 a text
 // such as "铜(Cu)8960" is tried once more with what follows its ')'.
 std::optional<double> readValueCell(std::string_view text, int row);

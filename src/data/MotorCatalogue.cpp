@@ -75,6 +75,22 @@ std::span<const std::string_view> materialList()
     return views;
 }
 
+int materialEntryFor(std::string_view text)
+{
+    const auto entries = materialList();
+    const auto equal = std::ranges::find(entries, text);
+    if (equal != entries.end())
+        return static_cast<int>(equal - entries.begin());
+    const std::string_view number = isNumericText(text) ? text : afterClosingParenthesis(text);
+    if (!isNumericText(number))
+        return -1;
+    const double density = readNumber(number);
+    const auto same = std::ranges::find_if(kMaterials, [density](const Material& material) {
+        return readNumber(material.density) == density;
+    });
+    return same != kMaterials.end() ? static_cast<int>(same - kMaterials.begin()) : -1;
+}
+
 int loadMotorCatalogue(const std::string& databasePath, MotorList& list)
 {
     const int result = queryTable(databasePath, kMotorTable, [&list](const RowCells& cells) {

@@ -49,6 +49,11 @@ using DensityList = std::vector<DensityRecord>;
 // The 16 entries of the material choice ("锇(Os)22660", ...), in the density table's order.
 std::span<const std::string_view> materialList();
 
+// The entry of materialList() a cell's text stands for: the entry equal to the text, else the
+// first whose density equals the text's number (a plain number, or what follows a ')'); -1 when
+// there is none.
+int materialEntryFor(std::string_view text);
+
 // The 16 material names ("锇(Os)", ...), by row position.
 std::span<const std::string_view> materialNames();
 

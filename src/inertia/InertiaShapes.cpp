@@ -231,15 +231,15 @@ InertiaResult computeInertia(InertiaShape shape, std::span<const double> values,
 std::string massResultText(InertiaShape shape, std::span<const double> masses)
 {
     constexpr std::string_view title = "质量计算结果：";
+    const auto mass = [masses](std::size_t i) { return formatNumber(valueAt(masses, i)) + std::string(kMassUnit); };
     switch (shape) {
     case InertiaShape::SolidCylinder:
     case InertiaShape::HollowCylinder:
-        return std::string(title) + "\nm=" + formatNumber(valueAt(masses, 0));
+        return std::string(title) + "\nm=" + mass(0);
     case InertiaShape::GearPairByDiameters:
     case InertiaShape::GearPairByTeeth:
     case InertiaShape::GearPairByTeeth2:
-        return std::string(title) + "\nm1=" + formatNumber(valueAt(masses, 0)) + "\nm2=" +
-               formatNumber(valueAt(masses, 1));
+        return std::string(title) + "\nm1=" + mass(0) + "\nm2=" + mass(1);
     case InertiaShape::SolidCone:
     case InertiaShape::TruncatedCone:
         break;
@@ -249,10 +249,11 @@ std::string massResultText(InertiaShape shape, std::span<const double> masses)
 
 std::string inertiaResultText(const InertiaResult& result)
 {
+    const auto inertia = [](double value) { return formatNumber(value) + std::string(kInertiaUnit); };
     std::string text = "惯量计算结果：";
     if (result.hasGearParts)
-        text += "\nI1=" + formatNumber(result.I1) + "\nI2=" + formatNumber(result.I2);
-    return text + "\nI=" + formatNumber(result.I);
+        text += "\nI1=" + inertia(result.I1) + "\nI2=" + inertia(result.I2);
+    return text + "\nI=" + inertia(result.I);
 }
 
 } // namespace servosel

@@ -87,10 +87,14 @@ struct InertiaResult {
 // stores I in geometry.inertia. Missing values read as 0.
 InertiaResult computeInertia(InertiaShape shape, std::span<const double> values, ShapeResult& geometry);
 
-// "质量计算结果：\nm=..." or "...\nm1=...\nm2=..."; empty for shapes 3 and 5.
+// The units the result texts name: the calculator works in kg and kg·m².
+inline constexpr std::string_view kMassUnit = " kg";
+inline constexpr std::string_view kInertiaUnit = " kg·m²";
+
+// "质量计算结果：\nm=... kg" or "...\nm1=... kg\nm2=... kg"; empty for shapes 3 and 5.
 std::string massResultText(InertiaShape shape, std::span<const double> masses);
 
-// "惯量计算结果：\nI=..." or "...\nI1=...\nI2=...\nI=...".
+// "惯量计算结果：\nI=... kg·m²" or "...\nI1=... kg·m²\nI2=... kg·m²\nI=... kg·m²".
 std::string inertiaResultText(const InertiaResult& result);
 
 inline constexpr std::string_view kMassKnownRefusal = "请确保质量已知复选框未被勾选";

@@ -136,4 +136,10 @@ bool computeQuantities(MechanismKind kind, const SizingInputs& inputs, SizingRes
     return true;
 }
 
+bool computedBeforeStop(double SizingResult::*field)
+{
+    return field == &SizingResult::dS || field == &SizingResult::dP || field == &SizingResult::tR ||
+           field == &SizingResult::tE;
+}
+
 } // namespace servosel

@@ -13,4 +13,8 @@ inline constexpr std::string_view kNegativeTimeMessage = "电机定转速时间�
 // and tE have been written, and the caller shows kNegativeTimeMessage.
 bool computeQuantities(MechanismKind kind, const SizingInputs& inputs, SizingResult& result);
 
+// Whether a run that stopped on a negative constant-speed time has written `field` (ΔS, ΔP, tR
+// and tE); every other field still holds what an earlier run left there.
+bool computedBeforeStop(double SizingResult::*field);
+
 } // namespace servosel

@@ -1,5 +1,6 @@
 #include "ResultsTable.h"
 
+#include "ComputeQuantities.h"
 #include "NumberText.h"
 
 #include <array>
@@ -72,12 +73,14 @@ TableContent resultsTableFrame(MechanismKind kind)
     return table;
 }
 
-TableContent resultsTable(MechanismKind kind, const SizingResult& result)
+TableContent resultsTable(MechanismKind kind, const SizingResult& result, bool completed)
 {
     TableContent table{resultColumns(), {}};
-    for (const ResultRow& row : rowsOf(kind))
-        table.rows.push_back({std::string(row.symbol), formatNumber(result.*row.field), std::string(row.unit),
-                              std::string(row.description)});
+    for (const ResultRow& row : rowsOf(kind)) {
+        const bool computed = completed || computedBeforeStop(row.field);
+        table.rows.push_back({std::string(row.symbol), computed ? formatNumber(result.*row.field) : std::string(),
+                              std::string(row.unit), std::string(row.description)});
+    }
     return table;
 }
 

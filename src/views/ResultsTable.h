@@ -9,7 +9,9 @@ namespace servosel {
 // other cells empty. No rows for None.
 TableContent resultsTableFrame(MechanismKind kind);
 
-// The results table of a run: symbol, value (formatNumber), unit and description per row.
-TableContent resultsTable(MechanismKind kind, const SizingResult& result);
+// The results table of a run: symbol, value (formatNumber), unit and description per row. After a
+// run that stopped on a negative constant-speed time (`completed` false), the values it did not
+// compute are empty.
+TableContent resultsTable(MechanismKind kind, const SizingResult& result, bool completed);
 
 } // namespace servosel

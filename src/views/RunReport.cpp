@@ -225,7 +225,7 @@ TableContent reportParameterTable(const RunReportData& data)
 
 TableContent reportResultsTable(const RunReportData& data)
 {
-    return resultsTable(data.kind, data.result);
+    return resultsTable(data.kind, data.result, data.completed);
 }
 
 CalculationReport reportLines(const RunReportData& data)

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace servosel::cli {
@@ -91,6 +92,32 @@ TEST(CliSize, NegativeConstantSpeedTimeIsReportedNotFailed)
     EXPECT_LT(json["result"]["tE"].get<double>(), 0.0);
 }
 
+// Only ΔS, ΔP, tR and tE come before the stop: the other results are null in JSON and empty
+// in the text table, never numbers of another run.
+TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
+{
+    const std::set<std::string> computed = {"dS", "dP", "tR", "tE"};
+    const std::set<std::string> computedRows = {"ΔS", "ΔP", "tR", "tE"};
+    for (const char* kind : {"1", "2", "3", "4"}) {
+        SCOPED_TRACE(kind);
+        const auto run = runWith({"--format", "json", "size", "--kind", kind, "--set", "S=0.000001"});
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        const auto json = run.json();
+        ASSERT_FALSE(json["completed"].get<bool>());
+        for (const auto& [name, value] : json["result"].items())
+            EXPECT_EQ(value.is_null(), !computed.contains(name)) << name;
+        for (const auto& row : json["resultsTable"])
+            EXPECT_EQ(row[1].is_null(), !computedRows.contains(row[0].get<std::string>())) << row[0];
+
+        const auto text = runWith({"size", "--kind", kind, "--set", "S=0.000001"});
+        ASSERT_EQ(text.status, kExitOk) << text.err;
+        const auto nvLine = text.out.find("\nNV ");
+        ASSERT_NE(nvLine, std::string::npos) << text.out;
+        const std::string line = text.out.substr(nvLine + 1, text.out.find('\n', nvLine + 1) - nvLine - 1);
+        EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << "no number in: " << line;
+    }
+}
+
 TEST(CliSize, InfinitiesAndNanPrintAsStrings)
 {
     const auto zeroRatio = runWith({"--format", "json", "size", "--kind", "1", "--set", "RN=0"});
@@ -140,7 +167,7 @@ TEST(CliInertia, MassesComeBackFromTheirFormattedCells)
     const auto json = run.json();
     EXPECT_EQ(json["masses"], nlohmann::json::array({61.6538}));
     EXPECT_EQ(formatNumber(json["inertia"].get<double>()), "0.0770673");
-    EXPECT_EQ(json["massText"], "质量计算结果：\nm=61.6538");
+    EXPECT_EQ(json["massText"], "质量计算结果：\nm=61.6538 kg");
     EXPECT_FALSE(json.contains("I1"));
 }
 

@@ -60,6 +60,21 @@ MotorRecord fixtureRecord(int row, std::string driveModel, std::string motorMode
     return record;
 }
 
+// The entry the material choice opens on for what a density cell shows.
+TEST(MaterialList, AnEntryIsFoundByItsTextOrItsDensity)
+{
+    const struct {
+        const char* cell;
+        int entry;
+    } cases[] = {
+        {"7870", 11},         {"7870.0", 11},       {"2.7e3", 14},     {"铜(Cu)8960", 10}, {"钻石(*)3500", 15},
+        {"别的(X)22660", 0},  {"7800", -1},         {"", -1},          {"abc", -1},        {"铁(Fe)", -1},
+        {"-7870", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(materialEntryFor(c.cell), c.entry) << c.cell;
+}
+
 TEST(LoadMotorCatalogue, FixedModelNamesCoverTheFirst41Rows)
 {
     ASSERT_EQ(modelNames().size(), 41u);

@@ -10,6 +10,9 @@
 #include "ResultsTable.h"
 #include "SuggestionMargins.h"
 
+#include <algorithm>
+#include <set>
+
 namespace servosel::test {
 namespace {
 
@@ -57,7 +60,7 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         press("calculateButton");
         EXPECT_TRUE(messages.take().empty());
         EXPECT_EQ(lineText("countEdit").toStdString(), suggestionCountText(expected.suggestedList.size()));
-        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1]));
+        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1], true));
         EXPECT_EQ(contentOf(upperList()), parameterTable(kind, set)) << "the table shows the set as entered";
         EXPECT_EQ(dialog->parameterSet(), set);
 
@@ -67,7 +70,7 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         EXPECT_EQ(contentOf(lowerList()),
                   suggestionTableWithMargins(expected.suggestedList, expected.results[kindNumber(kind) - 1]));
         press("resultsTabButton");
-        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1]));
+        EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1], true));
     }
 }
 
@@ -100,7 +103,7 @@ TEST_F(CalculationTest, APendingEditIsCommittedBeforeTheRun)
     EXPECT_EQ(dialog->parameterSet(), set);
     EXPECT_EQ(valueEdit(), nullptr);
     EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew,
-                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0]));
+                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0], true));
 }
 
 TEST_F(CalculationTest, ARejectedPendingEditBringsOneMessageAndTheRunUsesTheOldValue)
@@ -111,29 +114,42 @@ TEST_F(CalculationTest, ARejectedPendingEditBringsOneMessageAndTheRunUsesTheOldV
     const ParameterSet set = storedSet(databasePath, MechanismKind::BallScrew);
     EXPECT_EQ(dialog->parameterSet(), set);
     EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew,
-                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0]));
+                                                   headlessRun(databasePath, MechanismKind::BallScrew, set).results[0], true));
 }
 
-TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunButFillsTheResults)
+TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunAndShowsOnlyWhatItComputed)
 {
-    press("calculateButton");
-    ASSERT_FALSE(lineText("countEdit").isEmpty());
+    const std::set<std::string> computedRows = {"ΔS", "ΔP", "tR", "tE"};
+    for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                     MechanismKind::Conveyor}) {
+        SCOPED_TRACE(kindNumber(kind));
+        clickKind(kind);
+        press("calculateButton");
+        ASSERT_FALSE(lineText("countEdit").isEmpty()) << "a whole run first, whose numbers must not linger";
 
-    typeIntoValueCell(2, "0"); // no stroke: less time than acceleration and deceleration take
-    press("calculateButton");
-    EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kNegativeTimeMessage)});
-    EXPECT_TRUE(lineText("countEdit").isEmpty());
-    EXPECT_TRUE(dialog->lastRun().firstStageList.empty());
-    EXPECT_TRUE(dialog->lastRun().suggestedList.empty());
-    EXPECT_TRUE(dialog->hasResults());
-    const SizingResult& result = dialog->lastRun().results[0];
-    EXPECT_LT(result.tE, 0.0);
-    EXPECT_EQ(contentOf(lowerList()), resultsTable(MechanismKind::BallScrew, result));
+        const ParameterSet& set = dialog->parameterSet();
+        const auto stroke = std::ranges::find(set, std::string("S"), &ParamRow::name);
+        ASSERT_NE(stroke, set.end());
+        typeIntoValueCell(static_cast<int>(stroke - set.begin()), "0"); // less time than the ramps take
+        press("calculateButton");
+        EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kNegativeTimeMessage)});
+        EXPECT_TRUE(lineText("countEdit").isEmpty());
+        EXPECT_TRUE(dialog->lastRun().firstStageList.empty());
+        EXPECT_TRUE(dialog->lastRun().suggestedList.empty());
+        EXPECT_TRUE(dialog->hasResults());
+        EXPECT_LT(dialog->lastRun().results[static_cast<std::size_t>(kindNumber(kind) - 1)].tE, 0.0);
+        const TableContent shown = contentOf(lowerList());
+        ASSERT_EQ(shown.rows.size(), resultsTableFrame(kind).rows.size());
+        for (const TableRow& row : shown.rows)
+            EXPECT_EQ(row.at(1).empty(), !computedRows.contains(row.at(0))) << row.at(0) << " shows " << row.at(1);
 
-    press("suggestionsTabButton");
-    EXPECT_EQ(lowerList().rowCount(), 0);
-    press("reportTabButton");
-    EXPECT_EQ(lowerList().columnCount(), 1) << "the report of a stopped run is shown";
+        press("suggestionsTabButton");
+        EXPECT_EQ(lowerList().rowCount(), 0);
+        press("resultsTabButton");
+        EXPECT_EQ(contentOf(lowerList()), shown) << "the tab shows the same stopped run";
+        press("reportTabButton");
+        EXPECT_EQ(lowerList().columnCount(), 1) << "the report of a stopped run is shown";
+    }
 }
 
 TEST_F(CalculationTest, TheCatalogueShowsTheRunsMotorValuesOnlyUntilTheNextKindButton)

@@ -98,15 +98,17 @@ TEST_F(ExtremeValuesTest, EveryKindComputesAndShowsNonFiniteResults)
             press("calculateButton");
             for (const std::string& text : messages.take())
                 EXPECT_EQ(text, kNegativeTimeMessage);
-            const RunState headless = headlessRun(databasePath, kind, expected);
-            const SizingResult& result = headless.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
-            EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, result));
+            const HeadlessRun headless = headlessRunWithInputs(databasePath, kind, expected);
+            const SizingResult& result = headless.state.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
+            EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, result, headless.outcome.completed));
             const std::set<std::string> shown = valueTexts();
             for (const std::string& text : c.mustShow)
                 EXPECT_TRUE(shown.contains(text)) << text;
             for (const std::string& text : shown) {
-                // Every value is a plain number or one of IEEE's three words, never "-nan".
-                EXPECT_TRUE(isNonFiniteText(text) || (isNumericText(text) && !text.empty())) << text;
+                // Every value is a plain number or one of IEEE's three words, never "-nan"; a run
+                // stopped by a negative time leaves what it did not compute empty.
+                const bool leftEmpty = text.empty() && !headless.outcome.completed;
+                EXPECT_TRUE(leftEmpty || isNonFiniteText(text) || (isNumericText(text) && !text.empty())) << text;
                 EXPECT_FALSE(c.allFinite && isNonFiniteText(text)) << text;
             }
             // The table shows the set again, in six digits: "inf" for an infinite value.

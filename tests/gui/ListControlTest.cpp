@@ -2,6 +2,9 @@
 #include "ListControl.h"
 #include "MainWindowDriver.h"
 
+#include <QFontMetrics>
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 namespace servosel::test {
@@ -60,6 +63,36 @@ TEST(ListControl, ClearingRemovesRowsAndColumnsAndANewContentReplacesTheOld)
     const TableContent other{{{"符号", 50}}, {{"NV"}}};
     list.showContent(other);
     EXPECT_EQ(contentOf(list), other);
+}
+
+// A column starts at its given width, or wider where its title or a text would not show whole.
+TEST(ListControl, WidensAColumnForItsTitleAndTextsButNeverNarrowsIt)
+{
+    const QString longTitle = QStringLiteral("驱动器型号（含电压等级与编码器）");
+    const QString longModel = QStringLiteral("SMQ-020-ABCDEFGHIJKLMNOP-2500");
+    const std::string wideStart = "roomy";
+    ListControl list;
+    list.showContent({{{longTitle.toStdString(), 10}, {"Model", 10}, {wideStart, 400}},
+                      {{"a", longModel.toStdString(), "b"}}});
+    list.show();
+    const QFontMetrics body = list.fontMetrics();
+    const QFontMetrics header = list.horizontalHeader()->fontMetrics();
+    EXPECT_GT(list.columnWidth(0), header.horizontalAdvance(longTitle));
+    EXPECT_GT(list.columnWidth(1), body.horizontalAdvance(longModel));
+    EXPECT_EQ(list.columnWidth(2), 400) << "a column already wide enough keeps its width";
+
+    // A longer text set later widens its column; a shorter one leaves it.
+    const QString longer = longModel + longModel;
+    list.setCellText(0, 1, longer);
+    EXPECT_GT(list.columnWidth(1), body.horizontalAdvance(longer));
+    const int widened = list.columnWidth(1);
+    list.setCellText(0, 1, QStringLiteral("x"));
+    EXPECT_EQ(list.columnWidth(1), widened);
+
+    // The user still sets the widths.
+    EXPECT_EQ(list.horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+    list.horizontalHeader()->resizeSection(1, 30);
+    EXPECT_EQ(list.columnWidth(1), 30);
 }
 
 } // namespace

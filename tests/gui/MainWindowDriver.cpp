@@ -35,12 +35,16 @@ void PrintTo(const TableContent& content, std::ostream* out)
 
 namespace test {
 
-TableContent contentOf(const QTableView& list)
+TableContent contentOf(const ListControl& list)
 {
     const QAbstractItemModel& model = *list.model();
     TableContent content;
-    for (int c = 0; c < model.columnCount(); ++c)
-        content.columns.push_back({model.headerData(c, Qt::Horizontal).toString().toStdString(), list.columnWidth(c)});
+    // A column may have widened past its starting width to fit its texts; that is tested apart.
+    for (int c = 0; c < model.columnCount(); ++c) {
+        const auto& columns = list.shownContent().columns;
+        content.columns.push_back({model.headerData(c, Qt::Horizontal).toString().toStdString(),
+                                   columns.at(static_cast<std::size_t>(c)).width});
+    }
     for (int r = 0; r < model.rowCount(); ++r) {
         TableRow row;
         for (int c = 0; c < model.columnCount(); ++c)

@@ -29,7 +29,7 @@ void PrintTo(const ParamRow& row, std::ostream* out);
 namespace test {
 
 // What a list control shows, in the form the views build it.
-TableContent contentOf(const QTableView& list);
+TableContent contentOf(const ListControl& list);
 
 // The default set of a kind as the settings database holds it.
 ParameterSet storedSet(const std::string& databasePath, MechanismKind kind);

@@ -179,9 +179,10 @@ TEST_F(ReplaceJrTest, TheValueLandsInTheJrRowOfEachKind)
         dialog->replaceJr(0.00012);
         EXPECT_EQ(contentOf(upperList()).columns, parameterTable(kind, stored).columns) << "the parameter table is back";
         EXPECT_EQ(upperCell(jrRow, 1), "0.00012");
-        EXPECT_EQ(upperCell(jrRow, 2).toStdString(), stored.at(jrRow).unit);
+        EXPECT_EQ(upperCell(jrRow, 2), "kg*m^2") << "the calculator's unit comes with its value";
         ParameterSet expected = stored;
         expected.at(jrRow).value = 0.00012;
+        expected.at(jrRow).unit = "kg*m^2";
         EXPECT_EQ(dialog->parameterSet(), expected);
     }
 }
@@ -198,6 +199,7 @@ TEST_F(ReplaceJrTest, WithoutARowNamedJrOnlyTheCellChangesUntilTheNextReadBack)
     EXPECT_EQ(dialog->parameterSet(), stored);
     clickCell(0, 0);
     EXPECT_EQ(dialog->parameterSet().at(15).value, 0.5);
+    EXPECT_EQ(dialog->parameterSet().at(15).unit, "kg*m^2");
 }
 
 TEST_F(ReplaceJrTest, TheCalculatorOpensModallyAndWritesBackThroughItsSignal)

@@ -219,19 +219,66 @@ TEST_F(ParameterTableTest, ClickBelowTheLastRowCommitsAndOpensNothing)
     EXPECT_EQ(dialog->parameterSet().at(2).unit, "cm");
 }
 
-TEST_F(ParameterTableTest, AnEditorOutlivesAKindChangeAndWritesIntoTheNewTable)
+// What an open editor holds belongs to the table of the kind it was opened on.
+TEST_F(ParameterTableTest, AKindChangeClosesOpenEditorsWithoutWritingThem)
 {
-    typeIntoValueCell(2, "7");
-    clickKind(MechanismKind::Roller);
-    ASSERT_NE(valueEdit(), nullptr);
-    EXPECT_EQ(contentOf(upperList()), parameterTable(MechanismKind::Roller, storedSet(databasePath, MechanismKind::Roller)));
-    EXPECT_EQ(dialog->parameterSet(), storedSet(databasePath, MechanismKind::Roller));
+    const ParameterSet roller = storedSet(databasePath, MechanismKind::Roller);
+    for (const int column : {kValueColumn, kUnitColumn}) {
+        SCOPED_TRACE(column);
+        clickKind(MechanismKind::BallScrew);
+        if (column == kValueColumn) {
+            typeIntoValueCell(1, "99");
+        } else {
+            clickCell(1, kUnitColumn);
+            ASSERT_NE(cellCombo(), nullptr);
+            cellCombo()->setEditText("cm/sec");
+        }
+        clickKind(MechanismKind::Roller);
+        EXPECT_EQ(valueEdit(), nullptr);
+        EXPECT_EQ(cellCombo(), nullptr);
+        EXPECT_EQ(dialog->parameterSet(), roller);
 
-    clickCell(3, 1);
-    EXPECT_EQ(upperCell(2, 1), "7");
-    ParameterSet expected = storedSet(databasePath, MechanismKind::Roller);
-    expected.at(2).value = 7.0;
-    EXPECT_EQ(dialog->parameterSet(), expected);
+        clickCell(3, 1);
+        clickBelowLastRow();
+        EXPECT_EQ(contentOf(upperList()), parameterTable(MechanismKind::Roller, roller));
+        EXPECT_EQ(dialog->parameterSet(), roller) << "the roller runs on its own defaults";
+        EXPECT_TRUE(messages.take().empty());
+    }
+}
+
+// The material list opens on the material of the density the cell holds, in its own order.
+TEST_F(ParameterTableTest, TheMaterialListOpensOnTheCellsDensity)
+{
+    const int row = densityRow(MechanismKind::BallScrew);
+    const struct {
+        const char* typed;
+        int entry;
+    } cases[] = {{"2700", 14}, {"8960", 10}, {"1234", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        clickCell(row, kValueColumn);
+        ASSERT_NE(cellCombo(), nullptr);
+        cellCombo()->hidePopup();
+        cellCombo()->lineEdit()->selectAll();
+        QTest::keyClicks(cellCombo()->lineEdit(), c.typed);
+        clickBelowLastRow();
+        ASSERT_EQ(upperCell(row, kValueColumn), c.typed);
+
+        clickCell(row, kValueColumn);
+        ASSERT_NE(cellCombo(), nullptr);
+        EXPECT_EQ(entriesOf(*cellCombo()), toStrings(materialList())) << "the order stays";
+        EXPECT_EQ(cellCombo()->currentIndex(), c.entry);
+        EXPECT_EQ(cellCombo()->currentText(), c.typed) << "the field shows the cell";
+        ASSERT_TRUE(cellCombo()->view()->isVisible());
+        if (c.entry >= 0) {
+            EXPECT_EQ(cellCombo()->view()->currentIndex().row(), c.entry);
+            const QRect shown = cellCombo()->view()->visualRect(cellCombo()->view()->currentIndex());
+            EXPECT_TRUE(cellCombo()->view()->viewport()->rect().intersects(shown)) << "scrolled into view";
+        }
+        cellCombo()->hidePopup();
+        clickBelowLastRow();
+    }
+    EXPECT_TRUE(messages.take().empty());
 }
 
 TEST_F(ParameterTableTest, ClicksOnTheCatalogueOrDensityTableDoNothing)

@@ -54,17 +54,17 @@ struct WorkedExample {
 
 const WorkedExample kExamples[] = {
     // The inertia is computed from the mass as its cell shows it: 0.0770673, not 0.0770672.
-    {InertiaShape::SolidCylinder, {}, {"61.6538"}, "质量计算结果：\nm=61.6538", "惯量计算结果：\nI=0.0770673"},
-    {InertiaShape::HollowCylinder, {}, {"39.4584"}, "质量计算结果：\nm=39.4584", "惯量计算结果：\nI=0.0670793"},
-    {InertiaShape::SolidCone, {}, {"0.2", "7850", "0.05"}, "", "惯量计算结果：\nI=0.00308269"},
-    {InertiaShape::TruncatedCone, {}, {"0.2", "7850", "0.05", "0"}, "", "惯量计算结果：\nI=0.00308269"},
-    {InertiaShape::TruncatedCone, {{3, "0.05"}}, {"0.2", "7850", "0.05", "0.05"}, "", "惯量计算结果：\nI=0.0154134"},
-    {InertiaShape::GearPairByDiameters, {}, {"0.197292", "1.77563"}, "质量计算结果：\nm1=0.197292\nm2=1.77563",
-     "惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584"},
-    {InertiaShape::GearPairByTeeth, {}, {"20", "60", "0.197292", "1.77563"}, "质量计算结果：\nm1=0.197292\nm2=1.77563",
-     "惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584"},
+    {InertiaShape::SolidCylinder, {}, {"61.6538"}, "质量计算结果：\nm=61.6538 kg", "惯量计算结果：\nI=0.0770673 kg·m²"},
+    {InertiaShape::HollowCylinder, {}, {"39.4584"}, "质量计算结果：\nm=39.4584 kg", "惯量计算结果：\nI=0.0670793 kg·m²"},
+    {InertiaShape::SolidCone, {}, {"0.2", "7850", "0.05"}, "", "惯量计算结果：\nI=0.00308269 kg·m²"},
+    {InertiaShape::TruncatedCone, {}, {"0.2", "7850", "0.05", "0"}, "", "惯量计算结果：\nI=0.00308269 kg·m²"},
+    {InertiaShape::TruncatedCone, {{3, "0.05"}}, {"0.2", "7850", "0.05", "0.05"}, "", "惯量计算结果：\nI=0.0154134 kg·m²"},
+    {InertiaShape::GearPairByDiameters, {}, {"0.197292", "1.77563"}, "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg",
+     "惯量计算结果：\nI1=3.94584e-05 kg·m²\nI2=0.00319613 kg·m²\nI=0.000394584 kg·m²"},
+    {InertiaShape::GearPairByTeeth, {}, {"20", "60", "0.197292", "1.77563"}, "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg",
+     "惯量计算结果：\nI1=3.94584e-05 kg·m²\nI2=0.00319613 kg·m²\nI=0.000394584 kg·m²"},
     {InertiaShape::GearPairByTeeth2, {}, {"20", "60", "0.197292", "1.77563"},
-     "质量计算结果：\nm1=0.197292\nm2=1.77563", "惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584"},
+     "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg", "惯量计算结果：\nI1=3.94584e-05 kg·m²\nI2=0.00319613 kg·m²\nI=0.000394584 kg·m²"},
 };
 
 TEST_F(InertiaCalculatorTest, WorkedExamplesOfEveryShape)
@@ -85,13 +85,13 @@ TEST_F(InertiaCalculatorTest, MaterialEntryInTheDensityCell)
 {
     calculator.massList()[1].value = "铜(Cu)8960";
     EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::Computed);
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=70.3717");
+    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=70.3717 kg");
     EXPECT_EQ(calculator.massList()[1].value, "铜(Cu)8960");
 
     calculator.massList()[1].value = "steel";
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.inertiaList()[0].value, "0");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST_F(InertiaCalculatorTest, CommaStopsTheNumber)
@@ -99,7 +99,7 @@ TEST_F(InertiaCalculatorTest, CommaStopsTheNumber)
     calculator.massList()[0].value = "12,5";
     calculator.computeMassFlow();
     // 12 × the mass of the 1 m default cylinder.
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=739.845");
+    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=739.845 kg");
 }
 
 TEST_F(InertiaCalculatorTest, ReplacementValueIsTheComputedInertia)
@@ -108,7 +108,7 @@ TEST_F(InertiaCalculatorTest, ReplacementValueIsTheComputedInertia)
     const double value = calculator.replacementValue();
     EXPECT_NEAR(value, 0.00308269, 5e-9);
     EXPECT_EQ(value, calculator.result(InertiaShape::SolidCone).inertia);
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0.00308269");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0.00308269 kg·m²");
     EXPECT_EQ(calculator.result(InertiaShape::SolidCylinder), ShapeResult{});
 }
 
@@ -139,14 +139,14 @@ TEST_F(InertiaCalculatorTest, MassKnownRoundTripOnTheGearPair)
     calculator.inertiaList()[0].value = "0.2";
     calculator.inertiaList()[1].value = "1.8";
     calculator.computeInertiaFlow();
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=4e-05\nI2=0.00324\nI=0.0004");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=4e-05 kg·m²\nI2=0.00324 kg·m²\nI=0.0004 kg·m²");
     EXPECT_EQ(calculator.massText(), "");
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"0.2", "1.8"}));
 
     calculator.toggleMassKnown();
     EXPECT_FALSE(calculator.massKnown());
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"0.197292", "1.77563"}));
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292\nm2=1.77563");
+    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
 }
 
 TEST_F(InertiaCalculatorTest, MassKnownTakesTheDiametersTypedNow)
@@ -159,7 +159,7 @@ TEST_F(InertiaCalculatorTest, MassKnownTakesTheDiametersTypedNow)
     calculator.inertiaList()[2].value = "1";
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.result(InertiaShape::GearPairByTeeth).d1, 0.08);
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=0.0008\nI2=0\nI=0.0008");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=0.0008 kg·m²\nI2=0 kg·m²\nI=0.0008 kg·m²");
 }
 
 TEST_F(InertiaCalculatorTest, MassIsRefusedWhileKnown)
@@ -198,7 +198,7 @@ TEST_F(InertiaCalculatorTest, MassCellThatNoLongerExistsIsSkipped)
     calculator.inertiaList().resize(3);
     EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::Computed);
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"20", "60", "0.197292"}));
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292\nm2=1.77563");
+    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
 }
 
 TEST_F(InertiaCalculatorTest, GearShapesShareTheMassListButNotTheInertiaList)
@@ -242,7 +242,7 @@ TEST(InertiaCalculatorTables, DamagedMassListComputesWithZeros)
     calculator.refreshShape(InertiaShape::HollowCylinder);
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.inertiaList()[0].value, "0");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
@@ -258,8 +258,8 @@ TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sysQVT.qvt"));
 
     calculator.computeInertiaFlow();
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=0");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0");
+    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=0 kg");
+    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST(InertiaCalculatorColumns, FiveColumnsOfBothLists)

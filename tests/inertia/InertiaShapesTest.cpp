@@ -131,12 +131,12 @@ TEST(ResultTexts, MassAndInertiaBoxes)
 {
     const std::vector<double> one{61.6538};
     const std::vector<double> two{0.197292, 1.77563};
-    EXPECT_EQ(massResultText(InertiaShape::SolidCylinder, one), "质量计算结果：\nm=61.6538");
-    EXPECT_EQ(massResultText(InertiaShape::GearPairByTeeth2, two), "质量计算结果：\nm1=0.197292\nm2=1.77563");
+    EXPECT_EQ(massResultText(InertiaShape::SolidCylinder, one), "质量计算结果：\nm=61.6538 kg");
+    EXPECT_EQ(massResultText(InertiaShape::GearPairByTeeth2, two), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
     EXPECT_EQ(massResultText(InertiaShape::TruncatedCone, {}), "");
-    EXPECT_EQ(inertiaResultText({0.0154134, 0, 0, false}), "惯量计算结果：\nI=0.0154134");
+    EXPECT_EQ(inertiaResultText({0.0154134, 0, 0, false}), "惯量计算结果：\nI=0.0154134 kg·m²");
     EXPECT_EQ(inertiaResultText({0.000394584, 3.94584e-05, 0.00319613, true}),
-              "惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584");
+              "惯量计算结果：\nI1=3.94584e-05 kg·m²\nI2=0.00319613 kg·m²\nI=0.000394584 kg·m²");
 }
 
 std::vector<ShapeTableRow> describedRows(std::size_t count)

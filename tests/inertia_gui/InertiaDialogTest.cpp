@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -110,7 +111,19 @@ TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicke
 
     ASSERT_EQ(massList()->rowCount(), 3);
     EXPECT_EQ(massList()->horizontalHeaderItem(1)->text(), QString::fromUtf8("参数值"));
-    EXPECT_EQ(massList()->columnWidth(3), 80);
+    // Each column starts at its width, wider where its title or a text needs the room.
+    for (QTableWidget* list : {massList(), inertiaList()}) {
+        const auto columns = shapeListColumns();
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const int width = list->columnWidth(column);
+            EXPECT_GE(width, columns[static_cast<std::size_t>(column)].width);
+            EXPECT_GT(width, list->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                 list->horizontalHeaderItem(column)->text()));
+            for (int row = 0; row < list->rowCount(); ++row)
+                EXPECT_GT(width, list->fontMetrics().horizontalAdvance(list->item(row, column)->text()))
+                    << list->item(row, column)->text().toStdString();
+        }
+    }
     EXPECT_EQ(cell(massList(), 1, 0), QString::fromUtf8("ρ"));
     EXPECT_EQ(cell(massList(), 1), "7800");
     EXPECT_EQ(cell(massList(), 2, 2), "m");
@@ -148,10 +161,10 @@ TEST_F(InertiaDialogTest, ComputesTheMassAndTheInertiaOfTheTypedValues)
     typeValue(massList(), 2, "0.05"); // still open when the button reads the list
     press("computeMassButton");
     EXPECT_EQ(cell(inertiaList(), 0), "61.6538");
-    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm=61.6538"));
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm=61.6538 kg"));
     EXPECT_EQ(openEdit(massList()), nullptr);
     press("computeInertiaButton");
-    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.0770673"));
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.0770673 kg·m²"));
 
     // Shape 4: "计算惯量" computes the masses first and writes them into the inertia list.
     pickShape(4);
@@ -163,9 +176,9 @@ TEST_F(InertiaDialogTest, ComputesTheMassAndTheInertiaOfTheTypedValues)
     press("computeInertiaButton");
     EXPECT_EQ(cell(inertiaList(), 0), "0.197292");
     EXPECT_EQ(cell(inertiaList(), 1), "1.77563");
-    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292\nm2=1.77563"));
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg"));
     EXPECT_EQ(boxText("inertiaResultBox"),
-              QString::fromUtf8("惯量计算结果：\nI1=3.94584e-05\nI2=0.00319613\nI=0.000394584"));
+              QString::fromUtf8("惯量计算结果：\nI1=3.94584e-05 kg·m²\nI2=0.00319613 kg·m²\nI=0.000394584 kg·m²"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -191,7 +204,7 @@ TEST_F(InertiaDialogTest, ConeAndFrustumHaveNoMassListAndComputeFromTheInertiaLi
         EXPECT_TRUE(messages.shown.empty());
 
         press("computeInertiaButton");
-        EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+        EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.00308269 kg·m²"));
         EXPECT_EQ(boxText("massResultBox"), "");
     }
 }
@@ -217,7 +230,7 @@ TEST_F(InertiaDialogTest, MassKnownUsesTheTypedMassesUntilUnticked)
     typeValue(inertiaList(), 0, "1");
     typeValue(inertiaList(), 1, "2");
     press("computeInertiaButton");
-    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI1=0.0002\nI2=0.0036\nI=0.0006"));
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI1=0.0002 kg·m²\nI2=0.0036 kg·m²\nI=0.0006 kg·m²"));
     EXPECT_EQ(boxText("massResultBox"), "");
 
     press("computeMassButton");
@@ -229,11 +242,12 @@ TEST_F(InertiaDialogTest, MassKnownUsesTheTypedMassesUntilUnticked)
     EXPECT_FALSE(massKnown->isChecked());
     EXPECT_EQ(cell(inertiaList(), 0), "0.197292");
     EXPECT_EQ(cell(inertiaList(), 1), "1.77563");
-    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292\nm2=1.77563"));
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg"));
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(InertiaDialogTest, UndoReloadsTheDefaultsAndKeepsTheTextOfAnOpenEditor)
+// What an open editor holds belongs to the lists that "撤销" or another shape refills.
+TEST_F(InertiaDialogTest, UndoAndAShapeChangeReloadTheDefaultsAndDropOpenEditors)
 {
     press("computeInertiaButton");
     ASSERT_FALSE(boxText("inertiaResultBox").isEmpty());
@@ -242,8 +256,8 @@ TEST_F(InertiaDialogTest, UndoReloadsTheDefaultsAndKeepsTheTextOfAnOpenEditor)
     typeValue(massList(), 2, "0.5");
 
     press("undoButton");
-    EXPECT_EQ(cell(massList(), 2), "0.5");
-    EXPECT_EQ(cell(inertiaList(), 0), "4");
+    EXPECT_EQ(cell(massList(), 2), "0.1");
+    EXPECT_EQ(cell(inertiaList(), 0), "9");
     EXPECT_EQ(openEdit(massList()), nullptr);
     EXPECT_EQ(openEdit(inertiaList()), nullptr);
     EXPECT_EQ(boxText("massResultBox"), "");
@@ -251,20 +265,23 @@ TEST_F(InertiaDialogTest, UndoReloadsTheDefaultsAndKeepsTheTextOfAnOpenEditor)
     EXPECT_EQ(boxText("formulaBox"), qt(shapeSpec(InertiaShape::SolidCylinder).formula));
     EXPECT_TRUE(child<QCheckBox>("massKnownCheck")->isChecked());
 
-    // The editor's text went into the calculator too: the next computation uses it.
+    // The next computation takes the defaults: m = 9 kg, R = 0.1 m, I = mR²/2 = 0.045 kg·m².
     press("computeInertiaButton");
-    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.5"));
+    EXPECT_EQ(boxText("inertiaResultBox"), QString::fromUtf8("惯量计算结果：\nI=0.045 kg·m²"));
 
-    press("undoButton");
-    EXPECT_EQ(cell(massList(), 2), "0.1");
-    EXPECT_EQ(cell(inertiaList(), 0), "9");
-
-    // An editor over a row that the next shape does not have is dropped.
-    pickShape(6);
-    typeValue(inertiaList(), 3, "8");
+    // Another shape shows its own defaults, whatever row an editor was open on.
     pickShape(4);
-    EXPECT_EQ(inertiaList()->rowCount(), 2);
-    EXPECT_EQ(openEdit(inertiaList()), nullptr);
+    const QString defaults[] = {cell(inertiaList(), 0), cell(inertiaList(), 1)};
+    for (const int row : {0, 3}) {
+        SCOPED_TRACE(row);
+        pickShape(6);
+        typeValue(inertiaList(), row, "8");
+        pickShape(4);
+        EXPECT_EQ(inertiaList()->rowCount(), 2);
+        EXPECT_EQ(openEdit(inertiaList()), nullptr);
+        EXPECT_EQ(cell(inertiaList(), 0), defaults[0]);
+        EXPECT_EQ(cell(inertiaList(), 1), defaults[1]);
+    }
     EXPECT_EQ(cell(inertiaList(), 1), "6");
 }
 
@@ -315,6 +332,14 @@ TEST_F(InertiaDialogTest, DensityRowOffersTheMaterialsAndComputesWithTheDensityO
     press("computeMassButton");
     EXPECT_EQ(fromEntry, cell(inertiaList(), 0));
     EXPECT_NE(fromEntry, "61.6538") << "the density of the entry, not of steel";
+
+    // The list opens on the material whose density the cell holds.
+    clickCell(massList(), 1, 1);
+    ASSERT_NE(openCombo(massList()), nullptr);
+    EXPECT_EQ(openCombo(massList())->currentIndex(), 11);
+    EXPECT_EQ(openCombo(massList())->view()->currentIndex().row(), 11);
+    EXPECT_EQ(openCombo(massList())->currentText(), "7870") << "the field shows the cell";
+    openCombo(massList())->hidePopup();
 }
 
 TEST_F(InertiaDialogTest, ReplaceJrSendsTheInertiaWhileTheCalculatorStaysOpen)
@@ -333,7 +358,7 @@ TEST_F(InertiaDialogTest, ReplaceJrSendsTheInertiaWhileTheCalculatorStaysOpen)
     press("replaceJrButton");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(formatNumber(sent[0]), "0.00308269");
-    EXPECT_EQ(boxWhenSent, QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+    EXPECT_EQ(boxWhenSent, QString::fromUtf8("惯量计算结果：\nI=0.00308269 kg·m²"));
     EXPECT_TRUE(dialog->isVisible());
 }
 

@@ -93,26 +93,31 @@ TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation
         press(&calculator, "replaceJrButton");
         EXPECT_TRUE(calculator.isVisible()) << "the calculator stays open";
         EXPECT_EQ(child<QLabel>(&calculator, "inertiaResultBox")->text(),
-                  QString::fromUtf8("惯量计算结果：\nI=0.00308269"));
+                  QString::fromUtf8("惯量计算结果：\nI=0.00308269 kg·m²"));
         EXPECT_EQ(upperCell(jrRow, 1), "0.00308269") << "written before the button returns";
+        EXPECT_EQ(upperCell(jrRow, 2), "kg*m^2") << "in the calculator's unit";
     });
 
-    EXPECT_EQ(window->parameterSet().at(static_cast<std::size_t>(jrRow)).value, inertia);
+    const ParamRow& jr = window->parameterSet().at(static_cast<std::size_t>(jrRow));
+    EXPECT_EQ(jr.value, inertia);
+    EXPECT_EQ(jr.unit, "kg*m^2");
     press(window.get(), "calculateButton");
+    const std::size_t slot = static_cast<std::size_t>(kindNumber(kind) - 1);
+    const double shownJl = window->lastRun().results[slot].JL;
 
-    ParameterSet expectedSet;
-    ASSERT_EQ(loadParameterSet(databasePath, kind, expectedSet), 0);
-    expectedSet.at(static_cast<std::size_t>(jrRow)).value = inertia;
-    RunState expected;
-    runSizing(databasePath, kind, expectedSet, expected);
-    const auto& result = window->lastRun().results[static_cast<std::size_t>(kindNumber(kind) - 1)];
-    EXPECT_EQ(result.JL, expected.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
-
-    // The inertia row's unit decides how the value enters: compare with JR = 0.
-    expectedSet.at(static_cast<std::size_t>(jrRow)).value = 0.0;
-    RunState withoutJr;
-    runSizing(databasePath, kind, expectedSet, withoutJr);
-    EXPECT_NE(result.JL, withoutJr.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
+    // The run without the window with JR given in kg·m² gives the same JL; the same number read
+    // in the row's old unit, kg·cm², gives another.
+    const auto jlWithJr = [&](const char* unit) {
+        ParameterSet set;
+        EXPECT_EQ(loadParameterSet(databasePath, kind, set), 0);
+        set.at(static_cast<std::size_t>(jrRow)).value = inertia;
+        set.at(static_cast<std::size_t>(jrRow)).unit = unit;
+        RunState run;
+        runSizing(databasePath, kind, set, run);
+        return run.results[slot].JL;
+    };
+    EXPECT_EQ(shownJl, jlWithJr("kg*m^2"));
+    EXPECT_NE(shownJl, jlWithJr("kg*cm^2"));
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -70,14 +72,14 @@ TEST(ResultsTable, FrameOfNoKindHasColumnsOnly)
     const TableContent frame = resultsTableFrame(MechanismKind::None);
     EXPECT_EQ(frame.columns, kResultColumns);
     EXPECT_TRUE(frame.rows.empty());
-    EXPECT_TRUE(resultsTable(MechanismKind::None, distinctResult()).rows.empty());
+    EXPECT_TRUE(resultsTable(MechanismKind::None, distinctResult(), true).rows.empty());
 }
 
 TEST(ResultsTable, FillTakesEachRowsValueFromItsOwnField)
 {
     for (const KindRows& expected : kKindRows) {
         SCOPED_TRACE(kindNumber(expected.kind));
-        const TableContent table = resultsTable(expected.kind, distinctResult());
+        const TableContent table = resultsTable(expected.kind, distinctResult(), true);
         EXPECT_EQ(table.columns, kResultColumns);
         ASSERT_EQ(table.rows.size(), expected.symbols.size());
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
@@ -87,20 +89,39 @@ TEST(ResultsTable, FillTakesEachRowsValueFromItsOwnField)
     }
 }
 
+// A run stopped by a negative constant-speed time has computed ΔS, ΔP, tR and tE only; the
+// other fields hold an earlier run's numbers and must not be shown as this run's.
+TEST(ResultsTable, AStoppedRunShowsOnlyWhatItComputed)
+{
+    const std::vector<std::string> computed = {"ΔS", "ΔP", "tE", "tR"};
+    for (const KindRows& expected : kKindRows) {
+        SCOPED_TRACE(kindNumber(expected.kind));
+        const TableContent table = resultsTable(expected.kind, distinctResult(), false);
+        ASSERT_EQ(table.rows.size(), expected.symbols.size());
+        for (std::size_t i = 0; i < table.rows.size(); ++i) {
+            const bool shown = std::ranges::find(computed, expected.symbols[i]) != computed.end();
+            EXPECT_EQ(table.rows[i][0], expected.symbols[i]);
+            EXPECT_EQ(table.rows[i][1], shown ? expected.values[i] : "") << expected.symbols[i];
+            EXPECT_FALSE(table.rows[i][2].empty()) << "the unit stays";
+            EXPECT_FALSE(table.rows[i][3].empty()) << "the description stays";
+        }
+    }
+}
+
 TEST(ResultsTable, FilledRowsCarryUnitAndDescription)
 {
     SizingResult result;
     result.NV = 3000;
-    EXPECT_EQ(resultsTable(MechanismKind::BallScrew, result).rows[2], (TableRow{"NV", "3000", "(rpm)", "电机转速"}));
-    EXPECT_EQ(resultsTable(MechanismKind::RackPinion, result).rows[9][3], "齿轮惯量");
-    EXPECT_EQ(resultsTable(MechanismKind::Conveyor, result).rows[11], (TableRow{"TW", "0", "(N.m)", "重力等效力矩"}));
+    EXPECT_EQ(resultsTable(MechanismKind::BallScrew, result, true).rows[2], (TableRow{"NV", "3000", "(rpm)", "电机转速"}));
+    EXPECT_EQ(resultsTable(MechanismKind::RackPinion, result, true).rows[9][3], "齿轮惯量");
+    EXPECT_EQ(resultsTable(MechanismKind::Conveyor, result, true).rows[11], (TableRow{"TW", "0", "(N.m)", "重力等效力矩"}));
 }
 
 TEST(ResultsTable, RollerAndConveyorDescribeTheirFrictionTorqueDifferently)
 {
     const SizingResult result;
-    EXPECT_EQ(resultsTable(MechanismKind::Roller, result).rows[10], (TableRow{"TF", "0", "(N.m)", "摩擦力等效电机力矩"}));
-    EXPECT_EQ(resultsTable(MechanismKind::Conveyor, result).rows[10], (TableRow{"TF", "0", "(N.m)", "摩擦力等效于力矩"}));
+    EXPECT_EQ(resultsTable(MechanismKind::Roller, result, true).rows[10], (TableRow{"TF", "0", "(N.m)", "摩擦力等效电机力矩"}));
+    EXPECT_EQ(resultsTable(MechanismKind::Conveyor, result, true).rows[10], (TableRow{"TF", "0", "(N.m)", "摩擦力等效于力矩"}));
 }
 
 TEST(ResultsTable, ValuesUseSixSignificantDigits)
@@ -108,7 +129,7 @@ TEST(ResultsTable, ValuesUseSixSignificantDigits)
     SizingResult result;
     result.dS = 0.000125;
     result.dP = 1234567.8;
-    const TableContent table = resultsTable(MechanismKind::BallScrew, result);
+    const TableContent table = resultsTable(MechanismKind::BallScrew, result, true);
     EXPECT_EQ(table.rows[0][1], "0.000125");
     EXPECT_EQ(table.rows[1][1], "1.23457e+06");
 }

@@ -1,6 +1,7 @@
 #include "CalculationRun.h"
 #include "CsvReader.h"
 #include "CsvText.h"
+#include "NumberText.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
 #include "RunReport.h"
@@ -99,7 +100,7 @@ TEST(RunReport, TablesAreTheWindowsTables)
 {
     const RunReportData data = sampleReport();
     EXPECT_EQ(reportParameterTable(data), parameterTable(data.kind, data.parameters));
-    EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result));
+    EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
     EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested));
     EXPECT_EQ(reportSuggestions(data), suggestionTableWithMargins(data.suggested, data.result));
 }
@@ -193,6 +194,15 @@ TEST(RunReport, HtmlStopsWithTheNegativeTimeMessage)
     const std::string html = reportHtml(data, {"", "chart", "chart"});
     EXPECT_NE(html.find("<p>电机定转速时间计算结果为负值，请确保输入值合理！</p>"), std::string::npos);
     EXPECT_NE(html.find("第一阶段筛选出组数:0"), std::string::npos);
+
+    // The results the run did not reach are empty, in every format.
+    const TableContent results = reportResultsTable(data);
+    ASSERT_EQ(results.rows.at(2).at(0), "NV");
+    EXPECT_EQ(results.rows[2][1], "");
+    EXPECT_EQ(results.rows[0][1], formatNumber(data.result.dS));
+    EXPECT_NE(html.find("<td>NV</td><td></td>"), std::string::npos);
+    const std::string csv = reportCsv(data);
+    EXPECT_NE(csv.find("NV,,(rpm)"), std::string::npos);
 }
 
 // The PNG signature and an IHDR chunk start of a picture 1200 × 760 pixels.

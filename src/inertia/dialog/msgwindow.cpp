@@ -1,8 +1,10 @@
 #include "msgwindow.h"
 
+#include "ColumnFitting.h"
 #include "MotorCatalogue.h"
 #include "SettingsDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -14,10 +16,13 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
+#include <vector>
 
 namespace servosel {
 
@@ -152,12 +157,22 @@ void msgwindow::buildWindow()
     whole->addLayout(right);
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Tab follows the window from top to bottom: the shape, the masses, the inertia, the result.
+    QWidget* tabOrder[] = {shapeSelector_,     massList_,        computeMassButton, massKnownCheck_,
+                           inertiaList_,       computeInertiaButton, replaceJrButton, undoButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
     connect(shapeSelector_, &QComboBox::activated, this, &msgwindow::refreshShape);
     connect(undoButton, &QPushButton::clicked, this, &msgwindow::refreshShape);
     connect(computeMassButton, &QPushButton::clicked, this, &msgwindow::computeMass);
     connect(computeInertiaButton, &QPushButton::clicked, this, &msgwindow::computeInertia);
     connect(replaceJrButton, &QPushButton::clicked, this, &msgwindow::sendJr);
-    connect(massKnownCheck_, &QCheckBox::clicked, this, &msgwindow::toggleMassKnown);
+    // Whatever ticks the box — a click, the space key, an accessibility action — toggles the mode.
+    connect(massKnownCheck_, &QCheckBox::toggled, this, &msgwindow::toggleMassKnown);
+    // F2 does what a click does on the current cell of a list; in an open editor it ends the edit.
+    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(editKey, &QShortcut::activated, this, &msgwindow::onEditKey);
 }
 
 QTableWidget* msgwindow::makeShapeList(const char* objectName)
@@ -165,13 +180,10 @@ QTableWidget* msgwindow::makeShapeList(const char* objectName)
     const auto columns = shapeListColumns();
     auto* table = new QTableWidget(0, static_cast<int>(columns.size()), this);
     table->setObjectName(objectName);
-    int totalWidth = 0;
     for (std::size_t column = 0; column < columns.size(); ++column) {
         auto* header = new QTableWidgetItem(toQt(columns[column].title));
         header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         table->setHorizontalHeaderItem(static_cast<int>(column), header);
-        table->setColumnWidth(static_cast<int>(column), columns[column].width);
-        totalWidth += columns[column].width;
     }
     table->verticalHeader()->hide();
     table->horizontalHeader()->setHighlightSections(false);
@@ -180,7 +192,8 @@ QTableWidget* msgwindow::makeShapeList(const char* objectName)
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Cells change only through the calculator's own editors.
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setFixedWidth(totalWidth + 2 * table->frameWidth());
+    // The arrows move within the list; Tab moves on to the next control of the window.
+    table->setTabKeyNavigation(false);
     // Compact rows as in a report list, with room below the longest list (four rows) for the
     // click that commits an editor without opening another.
     table->verticalHeader()->setMinimumSectionSize(1);
@@ -224,11 +237,12 @@ bool msgwindow::eventFilter(QObject* watched, QEvent* event)
 
 void msgwindow::refreshShape()
 {
+    // What an open editor holds belongs to the lists that are about to be refilled.
+    discardEditors(massEditor_);
+    discardEditors(inertiaEditor_);
     calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1));
     showCalculator();
     showPicture();
-    // Editors left open over the old lists write their texts into the refilled ones.
-    commitAllEditors();
 }
 
 void msgwindow::computeMass()
@@ -263,8 +277,31 @@ void msgwindow::toggleMassKnown()
     if (calculator_.massKnown() && !shapeSpec(calculator_.shape()).massRows.empty())
         commitAllEditors();
     calculator_.toggleMassKnown();
+    const QSignalBlocker blocker(massKnownCheck_);
     massKnownCheck_->setChecked(calculator_.massKnown());
     showCalculator();
+}
+
+void msgwindow::onEditKey()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (ListEditor* editor : {&massEditor_, &inertiaEditor_}) {
+        const auto inside = [focus](const QWidget* widget) {
+            return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+        };
+        if (inside(editor->valueEdit) || inside(editor->cellCombo)) {
+            const int row = editor->row;
+            onListClick(*editor, -1, -1);
+            editor->table->setCurrentCell(row, kShapeListValueColumn);
+            editor->table->setFocus();
+            return;
+        }
+        if (inside(editor->table) && editor->table->currentRow() >= 0) {
+            // Only the value column takes an editor, whichever cell of the row is current.
+            onListClick(*editor, editor->table->currentRow(), kShapeListValueColumn);
+            return;
+        }
+    }
 }
 
 void msgwindow::onListClick(ListEditor& editor, int row, int column)
@@ -339,15 +376,20 @@ void msgwindow::openCellCombo(ListEditor& editor, int row, int column)
     combo->setGeometry(editorRect(editor, row, column));
     for (const std::string_view entry : materialList())
         combo->addItem(toQt(entry));
-    combo->setEditText(editor.table->item(row, column)->text());
+    // The list opens on the material of the cell's density, while the field shows the cell.
+    const QString text = editor.table->item(row, column)->text();
+    combo->setCurrentIndex(materialEntryFor(text.toStdString()));
+    combo->setEditText(text);
     editor.cellCombo = combo;
     combo->show();
+    // The keys go to the combo once its list is closed, as they go to an opened edit box.
+    combo->setFocus();
     combo->showPopup();
 }
 
 void msgwindow::writeCell(ListEditor& editor, const QString& text)
 {
-    // After a refill the cell may be gone: then the text has nowhere to go.
+    // A cell the list no longer has takes nothing.
     auto& list = listOf(editor);
     if (editor.row < 0 || static_cast<std::size_t>(editor.row) >= list.size())
         return;
@@ -370,6 +412,14 @@ void msgwindow::commitCellCombo(ListEditor& editor)
     if (!editor.cellCombo)
         return;
     writeCell(editor, editor.cellCombo->currentText());
+    delete editor.cellCombo;
+    editor.cellCombo = nullptr;
+}
+
+void msgwindow::discardEditors(ListEditor& editor)
+{
+    delete editor.valueEdit;
+    editor.valueEdit = nullptr;
     delete editor.cellCombo;
     editor.cellCombo = nullptr;
 }
@@ -405,6 +455,15 @@ void msgwindow::showList(QTableWidget* table, const ShapeList& list)
             item->setText(toQt(list[row].*kColumnFields[column]));
         }
     }
+    // The columns widen for their texts, and the list widens with them: it never scrolls sideways.
+    std::vector<int> widths;
+    for (const auto& column : shapeListColumns())
+        widths.push_back(column.width);
+    fitColumnWidths(*table, widths);
+    int totalWidth = 0;
+    for (int column = 0; column < table->columnCount(); ++column)
+        totalWidth += table->columnWidth(column);
+    table->setFixedWidth(totalWidth + 2 * table->frameWidth());
 }
 
 void msgwindow::showPicture()

@@ -58,6 +58,7 @@ private:
     void sendJr();
     void toggleMassKnown();
     void onListClick(ListEditor& editor, int row, int column);
+    void onEditKey();
 
     ShapeList& listOf(const ListEditor& editor);
     const ListEditor* editorOf(const QTableWidget* list) const;
@@ -68,6 +69,8 @@ private:
     void commitCellCombo(ListEditor& editor);
     void writeCell(ListEditor& editor, const QString& text);
     void commitAllEditors();
+    // Closes the list's editors without writing what they hold anywhere.
+    void discardEditors(ListEditor& editor);
 
     void showCalculator();
     void showList(QTableWidget* table, const ShapeList& list);

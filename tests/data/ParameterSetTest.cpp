@@ -84,7 +84,8 @@ TEST(KindRows, RackAndPinionSharesTheBallScrewsFirstTwelveRows)
     const auto rack = kindRows(MechanismKind::RackPinion);
     for (int row = 0; row < 12; ++row) {
         EXPECT_EQ(rack[row].description, ballScrew[row].description) << row;
-        EXPECT_EQ(rack[row].fixedName, ballScrew[row].fixedName) << row;
+        EXPECT_EQ(rack[row].shownName, ballScrew[row].shownName) << row;
+        EXPECT_EQ(rack[row].symbol, ballScrew[row].symbol) << row;
         EXPECT_EQ(rack[row].family, ballScrew[row].family) << row;
     }
     EXPECT_EQ(rack[12].description, "齿条长度");

@@ -119,7 +119,7 @@ std::optional<ParamRow> readRow(MechanismKind kind, std::size_t index, const Jso
                 quotedUnits(kindRows(kind)[index]) + "）";
         return std::nullopt;
     }
-    return ParamRow{name->get<std::string>(), *number, unit->get<std::string>(), ""};
+    return ParamRow{name->get<std::string>(), *number, unitText, ""};
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void addRunOptions(CLI::App& command, Arguments& arguments)
                        "1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)");
     command.add_option("--params", arguments.projectPath, "a project file saved by the window (\"保存\")");
     command.add_option("--set", arguments.assignments, "NAME=VALUE: a row's value (NAME as shown, or its index)");
-    command.add_option("--unit", arguments.units, "NAME=UNIT: a row's unit text");
+    command.add_option("--unit", arguments.units, "NAME=UNIT: one of the units the window offers for the row");
 }
 
 SizeRequest runRequest(const CLI::App& command, const Arguments& arguments)

@@ -30,7 +30,18 @@ PreparedSet fromProject(const SizeRequest& request)
     return {kind, std::move(opened.project->parameters)};
 }
 
-void applyAssignments(ParameterSet& set, const SizeRequest& request)
+// "the unit of S must be one of 'mm', 'cm', not 'm'"
+std::string unitRefusal(MechanismKind kind, std::size_t row, std::string_view unit)
+{
+    const MechanismRow& described = kindRows(kind)[row];
+    std::string accepted;
+    for (const std::string_view text : acceptedUnits(described))
+        accepted += (accepted.empty() ? "'" : ", '") + std::string(text) + "'";
+    return "the unit of " + std::string(described.symbol) + " must be one of " + accepted + ", not '" +
+           std::string(unit) + "'";
+}
+
+void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& request)
 {
     for (const auto& assignment : request.assignments) {
         const auto [name, text] = splitAssignment(assignment);
@@ -42,7 +53,12 @@ void applyAssignments(ParameterSet& set, const SizeRequest& request)
     }
     for (const auto& assignment : request.units) {
         const auto [name, unit] = splitAssignment(assignment);
-        set[findRow(set, name)].unit = cutToBytes(unit, kMaxUnitBytes);
+        const auto row = findRow(set, name);
+        // The window offers only the row's units; any other text would be read by the byte rules
+        // kept for old settings, so "m" as a length would silently mean millimetres.
+        if (!rowTakesUnit(kind, row, unit))
+            throw UsageError(unitRefusal(kind, row, unit));
+        set[row].unit = cutToBytes(unit, kMaxUnitBytes);
     }
 }
 
@@ -57,7 +73,7 @@ PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request
         prepared = {*request.kind, loadDefaults(context, *request.kind)};
     else
         throw UsageError("give the mechanism with --kind K or a project file with --params FILE");
-    applyAssignments(prepared.set, request);
+    applyAssignments(prepared.set, prepared.kind, request);
     return prepared;
 }
 

@@ -62,8 +62,8 @@ ParameterSet readBackTyped(MechanismKind kind, const std::vector<std::string>& c
     ParameterSet previous;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& cell = cells[i % cells.size()];
-        typed.push_back({std::string(rows[i].fixedName), cell, cell});
-        previous.push_back({.name = std::string(rows[i].fixedName), .value = 1.5 * static_cast<double>(i)});
+        typed.push_back({std::string(fixedName(rows[i])), cell, cell});
+        previous.push_back({.name = std::string(fixedName(rows[i])), .value = 1.5 * static_cast<double>(i)});
     }
     const TableReadBack readBack = readBackParameterTable(kind, typed, previous);
     require(readBack.set.size() == rows.size(), "the read-back lost rows");
@@ -86,7 +86,7 @@ ParameterSet readBackTyped(MechanismKind kind, const std::vector<std::string>& c
                                           : std::strtod(density.c_str(), nullptr);
         require(fuzz::sameDouble(read.value, expected), "a read-back value differs from the rule");
         require(read.unit.size() <= kMaxUnitBytes && cell.starts_with(read.unit), "a unit is not the cell's prefix");
-        require(read.name == rows[i].fixedName, "a row lost its fixed name");
+        require(read.name == fixedName(rows[i]), "a row lost its fixed name");
 
         // An edit box committed on the same text stores what the read-back stores.
         ParameterSet committed = previous;

@@ -76,7 +76,16 @@ std::size_t lineOf(std::string_view text, std::size_t byte)
     return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
 }
 
-std::optional<ParamRow> readRow(std::size_t index, const Json& row, std::string& error)
+// "“mm”、“cm”" — the units a row takes, as an error lists them.
+std::string quotedUnits(const MechanismRow& row)
+{
+    std::string list;
+    for (const std::string_view unit : acceptedUnits(row))
+        list += (list.empty() ? "“" : "、“") + std::string(unit) + "”";
+    return list;
+}
+
+std::optional<ParamRow> readRow(MechanismKind kind, std::size_t index, const Json& row, std::string& error)
 {
     if (!row.is_object()) {
         error = "第 " + std::to_string(index + 1) + " 行参数的格式不对";
@@ -98,11 +107,19 @@ std::optional<ParamRow> readRow(std::size_t index, const Json& row, std::string&
         error = rowName(index, row) + "缺少单位";
         return std::nullopt;
     }
-    if (unit->get_ref<const std::string&>().size() > kMaxUnitBytes) {
+    const auto& unitText = unit->get_ref<const std::string&>();
+    if (unitText.size() > kMaxUnitBytes) {
         error = rowName(index, row) + "的单位超过 " + std::to_string(kMaxUnitBytes) + " 字节";
         return std::nullopt;
     }
-    return ParamRow{name->get<std::string>(), *number, unit->get<std::string>(), ""};
+    // A unit the row's drop-down does not offer would be read by the byte rules kept for old
+    // settings, so "m" as a length would silently mean millimetres.
+    if (!rowTakesUnit(kind, index, unitText)) {
+        error = rowName(index, row) + "的单位“" + unitText + "”不可用（可用的单位：" +
+                quotedUnits(kindRows(kind)[index]) + "）";
+        return std::nullopt;
+    }
+    return ParamRow{name->get<std::string>(), *number, unitText, ""};
 }
 
 } // namespace
@@ -174,7 +191,7 @@ ProjectReadResult projectFromJson(std::string_view text)
     Project project{kind, {}};
     for (std::size_t i = 0; i < rows->size(); ++i) {
         std::string error;
-        auto row = readRow(i, (*rows)[i], error);
+        auto row = readRow(kind, i, (*rows)[i], error);
         if (!row)
             return damaged(error);
         project.parameters.push_back(std::move(*row));

@@ -30,7 +30,7 @@ struct ProjectReadResult {
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
 // an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
-// than 79 bytes.
+// than 79 bytes, a unit that its row does not take (rowTakesUnit).
 ProjectReadResult projectFromJson(std::string_view text);
 
 // Writes the file whole or not at all (a temporary file renamed over the target); false with

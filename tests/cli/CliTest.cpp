@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -70,6 +71,92 @@ TEST(CliSize, SetAndUnitChangeTheRowsByNameOrIndex)
     EXPECT_EQ(json["parameters"][1]["unit"], "cm/sec");
     EXPECT_DOUBLE_EQ(json["inputs"]["V"].get<double>(), 0.3);
     EXPECT_DOUBLE_EQ(json["inputs"]["invRN"].get<double>(), 0.5);
+}
+
+// Every unit a row's drop-down offers, and the unit of the shipped default set where the
+// drop-down has none, with a value whose SI figure is worked out by hand.
+TEST(CliUnits, EveryUnitARowTakesGivesItsSiValue)
+{
+    const struct {
+        const char* kind;
+        const char* row;
+        const char* input; // the field of "inputs" in the JSON output
+        const char* value;
+        const char* unit;
+        double si;
+    } cases[] = {
+        {"1", "V", "V", "30", "m/min", 0.5},          // 30 m / 60 s
+        {"1", "V", "V", "0.5", "m/sec", 0.5},
+        {"1", "V", "V", "3000", "cm/min", 0.5},       // 30 m / 60 s
+        {"1", "V", "V", "50", "cm/sec", 0.5},
+        {"1", "S", "S", "275", "mm", 0.275},
+        {"1", "S", "S", "27.5", "cm", 0.275},
+        {"1", "F", "F", "20", "N", 20},
+        {"1", "tS", "tS", "0.5", "min", 30},
+        {"1", "tS", "tS", "30", "sec", 30},
+        {"1", "ML", "ML", "2500", "g", 2.5},
+        {"1", "ML", "ML", "2.5", "kg", 2.5},
+        {"1", "JC", "JC", "2", "kg*cm^2", 0.0002},    // 1 cm² = 10⁻⁴ m²
+        {"1", "JC", "JC", "0.0002", "kg*m^2", 0.0002},
+        {"2", "ρ", "rho", "2700", "kg/m^3", 2700},
+        {"1", "μ", "mu", "0.2", " ", 0.2},
+        {"1", "RN", "invRN", "4", " ", 0.25},
+        {"3", "FP", "FP", "150", "N", 150},
+        {"4", "θ", "theta", "10", "°", 10},
+        {"4", "θ", "theta", "10", "deg", 10},
+        {"4", "WRN", "WRN", "3", " ", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " in " + c.unit);
+        const auto run = runWith({"--format", "json", "size", "--kind", c.kind, "--set",
+                                  std::string(c.row) + "=" + c.value, "--unit", std::string(c.row) + "=" + c.unit});
+        ASSERT_EQ(run.status, kExitOk) << run.err;
+        const auto json = run.json();
+        EXPECT_EQ(json["inputs"][c.input].get<double>(), c.si);
+        const auto& parameters = json["parameters"];
+        const auto row = std::find_if(parameters.begin(), parameters.end(),
+                                      [&](const nlohmann::json& p) { return p["name"] == c.row; });
+        ASSERT_NE(row, parameters.end());
+        EXPECT_EQ((*row)["unit"], c.unit);
+    }
+}
+
+// Any other text is refused before anything runs: read by the byte rules kept for old settings,
+// "m" as a length would silently mean millimetres.
+TEST(CliUnits, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"size", "--kind", "1", "--set", "S=0.275", "--unit", "S=m"},
+         "the unit of S must be one of 'mm', 'cm', not 'm'"},
+        {{"size", "--kind", "1", "--unit", "2=m"}, "the unit of S must be one of 'mm', 'cm', not 'm'"},
+        {{"size", "--kind", "1", "--unit", "S=mm "}, "the unit of S must be one of 'mm', 'cm', not 'mm '"},
+        {{"size", "--kind", "1", "--unit", "V=m/s"},
+         "the unit of V must be one of 'm/min', 'm/sec', 'cm/min', 'cm/sec', not 'm/s'"},
+        {{"size", "--kind", "1", "--unit", "JR=KG*M^2"},
+         "the unit of JR must be one of 'kg*m^2', 'kg*cm^2', not 'KG*M^2'"},
+        {{"size", "--kind", "2", "--unit", "tA=s"}, "the unit of tA must be one of 'min', 'sec', not 's'"},
+        {{"size", "--kind", "3", "--unit", "F=kN"}, "the unit of F must be one of 'N', not 'kN'"},
+        {{"size", "--kind", "1", "--unit", "ρ=kg/cm^3"}, "the unit of ρ must be one of 'kg/m^3', not 'kg/cm^3'"},
+        {{"size", "--kind", "4", "--unit", "θ=rad"}, "the unit of θ must be one of '°', 'deg', not 'rad'"},
+        {{"size", "--kind", "4", "--unit", "WRN=pcs"}, "the unit of WRN must be one of ' ', not 'pcs'"},
+        {{"size", "--kind", "1", "--unit", "μ="}, "the unit of μ must be one of ' ', not ''"},
+        {{"size", "--kind", "1", "--unit", "RN=mm"}, "the unit of RN must be one of ' ', not 'mm'"},
+        {{"export", "--kind", "1", "--unit", "S=m", "--format", "csv", "--output", "x.csv"},
+         "the unit of S must be one of 'mm', 'cm', not 'm'"},
+        {{"sweep", "--kind", "1", "--vary", "S=100:200:2", "--unit", "S=m"},
+         "the unit of S must be one of 'mm', 'cm', not 'm'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = runWith(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_EQ(run.err, "servosel-cli: " + c.message + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists("x.csv"));
 }
 
 TEST(CliSize, GreekNamesAddressTheirRows)
@@ -227,6 +314,12 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
     const std::string damaged = (saved.folder.path() / "damaged.json").string();
     std::ofstream(damaged) << "{\"format\": \"servosel-project\", \"version\": 1, \"kind\": 9, \"parameters\": []}";
     const std::string missing = (saved.folder.path() / "missing.json").string();
+    const std::string metres = (saved.folder.path() / "metres.json").string();
+    Project inMetres{MechanismKind::Roller, {}};
+    loadParameterSet(test::shippedDatabasePath(), MechanismKind::Roller, inMetres.parameters);
+    inMetres.parameters[2].unit = "m";
+    std::string error;
+    ASSERT_TRUE(saveProjectFile(metres, inMetres, error)) << error;
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -235,6 +328,7 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
         {{"size", "--params", saved.path, "--kind", "1"}, "contradicts the project file, which is of kind 3 (滚筒装置)"},
         {{"size", "--params", damaged}, "项目文件已损坏：机构类型 9 不存在（应为 1 到 4）"},
         {{"size", "--params", missing}, "无法打开项目文件：" + missing},
+        {{"size", "--params", metres}, "项目文件已损坏：第 3 行参数（S）的单位“m”不可用（可用的单位：“mm”、“cm”）"},
         {{"size"}, "give the mechanism with --kind K or a project file with --params FILE"},
         {{"export", "--params", missing, "--format", "csv", "--output", "x.csv"}, "无法打开项目文件："},
         {{"sweep", "--params", damaged, "--vary", "V=1:2:2"}, "项目文件已损坏："},

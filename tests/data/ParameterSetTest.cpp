@@ -84,7 +84,8 @@ TEST(KindRows, RackAndPinionSharesTheBallScrewsFirstTwelveRows)
     const auto rack = kindRows(MechanismKind::RackPinion);
     for (int row = 0; row < 12; ++row) {
         EXPECT_EQ(rack[row].description, ballScrew[row].description) << row;
-        EXPECT_EQ(rack[row].fixedName, ballScrew[row].fixedName) << row;
+        EXPECT_EQ(rack[row].shownName, ballScrew[row].shownName) << row;
+        EXPECT_EQ(rack[row].symbol, ballScrew[row].symbol) << row;
         EXPECT_EQ(rack[row].family, ballScrew[row].family) << row;
     }
     EXPECT_EQ(rack[12].description, "齿条长度");
@@ -114,6 +115,110 @@ TEST(UnitChoices, OfferTheFamilysUnitsInOrder)
         const auto choices = unitChoices(c.family);
         EXPECT_EQ(Units(choices.begin(), choices.end()), c.units) << static_cast<int>(c.family);
     }
+}
+
+TEST(UnitFamilies, ConvertOfferedAndStoredTextsIntoSi)
+{
+    using enum UnitFamily;
+    const struct {
+        UnitFamily family;
+        const char* unit;
+        double value;
+        double si;
+    } cases[] = {
+        {Speed, "m/min", 30, 0.5},          // 30 m / 60 s
+        {Speed, "m/sec", 0.5, 0.5},
+        {Speed, "cm/min", 3000, 0.5},       // 30 m / 60 s
+        {Speed, "cm/sec", 50, 0.5},
+        {Length, "mm", 275, 0.275},
+        {Length, "cm", 27.5, 0.275},
+        {Force, "N", 20, 20},
+        {Time, "min", 0.5, 30},
+        {Time, "sec", 30, 30},
+        {Mass, "g", 2500, 2.5},
+        {Mass, "kg", 2.5, 2.5},
+        {Inertia, "kg*cm^2", 2, 0.0002},    // 1 cm² = 10⁻⁴ m²
+        {Inertia, "kg*m^2", 0.0002, 0.0002},
+        {Plain, " ", 0.2, 0.2},
+        {Angle, "°", 10, 10},
+        // Texts the drop-downs do not offer convert by the bytes they share with one that it does.
+        {Length, "m", 275, 0.275},          // read as millimetres by its first byte
+        {Length, "c", 27.5, 0.275},
+        {Length, "", 0.275, 0.275},
+        {Speed, "cm/s", 50, 0.5},
+        {Speed, "mm/min", 30, 30},          // byte 2 is not 'm'
+        {Speed, "m", 30, 30},
+        {Time, "minutes", 0.5, 30},
+        {Mass, "gram", 2500, 2.5},
+        {Inertia, "kg.cm2", 2, 0.0002},
+        {Inertia, "kg", 2, 2},
+        {Density, "kg/m^3", 7870, 7870},
+        {Density, "kg/cm^3", 2, 0.000002},
+        {Force, "kN", 20, 20},
+        {Plain, "mm", 0.2, 0.2},
+        {Angle, "deg", 10, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        EXPECT_EQ(toSiUnits(c.family, c.value, c.unit), c.si);
+    }
+}
+
+// The steps of an offered unit and the byte rules for stored texts describe the same
+// conversion twice; a text that only shares the offered unit's bytes shows where they differ.
+// 23 is a value for which dividing by 6000 at once would round differently from 100 then 60.
+TEST(UnitFamilies, ATextSharingTheBytesOfAnOfferedUnitConvertsLikeIt)
+{
+    using enum UnitFamily;
+    for (const UnitFamily family : {Speed, Length, Force, Time, Mass, Inertia, Plain, Angle, Density}) {
+        for (const std::string_view unit : unitChoices(family)) {
+            SCOPED_TRACE(unit);
+            EXPECT_EQ(toSiUnits(family, 23, std::string(unit) + "x"), toSiUnits(family, 23, unit));
+        }
+    }
+}
+
+TEST(KindRows, EachRowTakesTheUnitsOfItsDropDownAndItsDefaultUnit)
+{
+    using Units = std::vector<std::string_view>;
+    const Units speeds{"m/min", "m/sec", "cm/min", "cm/sec"};
+    const Units lengths{"mm", "cm"};
+    const Units inertias{"kg*m^2", "kg*cm^2"};
+    const Units blank{" "};
+    const struct {
+        MechanismKind kind;
+        std::size_t row;
+        Units units;
+    } cases[] = {
+        {MechanismKind::BallScrew, 0, blank},
+        {MechanismKind::BallScrew, 1, speeds},
+        {MechanismKind::BallScrew, 2, lengths},
+        {MechanismKind::BallScrew, 3, {"N"}},
+        {MechanismKind::BallScrew, 4, {"kg/m^3"}},
+        {MechanismKind::BallScrew, 6, blank},
+        {MechanismKind::BallScrew, 9, {"min", "sec"}},
+        {MechanismKind::BallScrew, 11, {"kg", "g"}},
+        {MechanismKind::BallScrew, 14, lengths},
+        {MechanismKind::RackPinion, 4, {"kg/m^3"}},
+        {MechanismKind::RackPinion, 13, lengths},
+        {MechanismKind::Roller, 4, {"N"}},
+        {MechanismKind::Roller, 12, inertias},
+        {MechanismKind::Conveyor, 3, {"°", "deg"}},
+        {MechanismKind::Conveyor, 10, {"kg", "g"}},
+        {MechanismKind::Conveyor, 13, inertias},
+        {MechanismKind::Conveyor, 16, blank},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(kindNumber(c.kind)) + " row " + std::to_string(c.row));
+        EXPECT_EQ(acceptedUnits(kindRows(c.kind)[c.row]), c.units);
+        for (const std::string_view unit : c.units)
+            EXPECT_TRUE(rowTakesUnit(c.kind, c.row, unit)) << unit;
+        EXPECT_FALSE(rowTakesUnit(c.kind, c.row, "m"));
+        EXPECT_FALSE(rowTakesUnit(c.kind, c.row, ""));
+    }
+    // Rows beyond the kind's table feed nothing and keep whatever they hold.
+    EXPECT_TRUE(rowTakesUnit(MechanismKind::Roller, 16, "m"));
+    EXPECT_TRUE(rowTakesUnit(MechanismKind::None, 0, "m"));
 }
 
 // The names the fixed texts give, by kind; every other row keeps the database's name.
@@ -317,6 +422,24 @@ TEST(ApplyRowTexts, PutsTheGreekNamesAndDescriptionsBackAfterEditing)
     EXPECT_EQ(set[15].description, "联轴接器惯量");
     EXPECT_EQ(set[16].description, "联轴器衔接轴惯量");
     EXPECT_EQ(set[14].name, "?");
+}
+
+// The rows name the shipped default set's symbols, values and units.
+TEST(ShippedSettings, DefaultSetsAreTheRowsDefaults)
+{
+    for (const MechanismKind kind : kAllKinds) {
+        SCOPED_TRACE(kindNumber(kind));
+        ParameterSet set;
+        ASSERT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, set), 0);
+        const auto rows = kindRows(kind);
+        ASSERT_EQ(set.size(), rows.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            SCOPED_TRACE(row);
+            EXPECT_EQ(set[row].name, rows[row].symbol);
+            EXPECT_EQ(set[row].value, rows[row].defaultValue);
+            EXPECT_EQ(set[row].unit, rows[row].defaultUnit);
+        }
+    }
 }
 
 // The unit editor offers the units of a row's family; the shipped defaults must be among them.

@@ -69,7 +69,8 @@ TEST(ProjectFile, SavedFileOpensAsTheSameSetWithEveryValueAndUnit)
     project.parameters[1].unit = "cm/sec";
     project.parameters[9].unit = "g";
     project.parameters[13].unit = "kg*cm^2";
-    project.parameters[0].unit = std::string(79, 'u');
+    // A row beyond the kind's table feeds nothing and keeps whatever unit it holds.
+    project.parameters.push_back({"extra", 1, std::string(79, 'u'), ""});
     TempFolder folder;
     const std::string path = (folder.path() / "设计 1.json").string();
 
@@ -125,9 +126,11 @@ std::string projectText(const std::string& kind, const std::string& rows, const 
 // The 16 rows of a roller set, the second one given.
 std::string rollerRows(const std::string& second)
 {
+    const char* const units[] = {"mm", "N", "N", " ", " ", "sec", "sec", "sec",
+                                 "mm", "mm", "kg*cm^2", "kg*cm^2", "kg*cm^2", "kg*cm^2"};
     std::string rows = "{\"name\":\"RN\",\"value\":1,\"unit\":\" \"}," + second;
     for (int i = 2; i < 16; ++i)
-        rows += ",{\"name\":\"P" + std::to_string(i) + "\",\"value\":1,\"unit\":\"mm\"}";
+        rows += ",{\"name\":\"P" + std::to_string(i) + "\",\"value\":1,\"unit\":\"" + units[i - 2] + "\"}";
     return rows;
 }
 
@@ -201,11 +204,93 @@ TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)
 
 TEST(ProjectFile, UnitOfExactly79BytesIsKept)
 {
+    // Only a row beyond the kind's table takes a unit this long.
     const std::string unit(79, 'm');
     const ProjectReadResult read =
-        projectFromJson(projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"" + unit + "\"}")));
+        projectFromJson(projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}") +
+                                             ",{\"name\":\"extra\",\"value\":1,\"unit\":\"" + unit + "\"}"));
     ASSERT_TRUE(read.project) << read.error;
-    EXPECT_EQ(read.project->parameters[1].unit, unit);
+    EXPECT_EQ(read.project->parameters[16].unit, unit);
+}
+
+// A file written with each unit a row takes opens with that unit, and the value converts into
+// the SI figure worked out by hand.
+TEST(ProjectFile, EveryUnitARowTakesOpensAndConvertsAsWritten)
+{
+    constexpr auto ball = MechanismKind::BallScrew;
+    constexpr auto conveyor = MechanismKind::Conveyor;
+    const struct {
+        MechanismKind kind;
+        std::size_t row;
+        double value;
+        const char* unit;
+        double si;
+    } cases[] = {
+        {ball, 1, 30, "m/min", 0.5},         // 30 m / 60 s
+        {ball, 1, 0.5, "m/sec", 0.5},
+        {ball, 1, 3000, "cm/min", 0.5},      // 30 m / 60 s
+        {ball, 1, 50, "cm/sec", 0.5},
+        {ball, 2, 275, "mm", 0.275},
+        {ball, 2, 27.5, "cm", 0.275},
+        {ball, 3, 20, "N", 20},
+        {ball, 4, 7870, "kg/m^3", 7870},
+        {ball, 5, 0.2, " ", 0.2},
+        {ball, 9, 0.5, "min", 30},
+        {ball, 9, 30, "sec", 30},
+        {ball, 10, 2500, "g", 2.5},
+        {ball, 10, 2.5, "kg", 2.5},
+        {ball, 16, 2, "kg*cm^2", 0.0002},    // 1 cm² = 10⁻⁴ m²
+        {ball, 16, 0.0002, "kg*m^2", 0.0002},
+        {conveyor, 3, 10, "°", 10},
+        {conveyor, 3, 10, "deg", 10},
+        {conveyor, 16, 3, " ", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.row) + " in " + c.unit);
+        Project project = defaults(c.kind);
+        project.parameters[c.row].value = c.value;
+        project.parameters[c.row].unit = c.unit;
+        const ProjectReadResult read = projectFromJson(projectToJson(project));
+        ASSERT_TRUE(read.project) << read.error;
+        const ParamRow& row = read.project->parameters[c.row];
+        EXPECT_EQ(row.unit, c.unit);
+        EXPECT_EQ(toSiUnits(kindRows(c.kind)[c.row].family, row.value, row.unit), c.si);
+    }
+}
+
+TEST(ProjectFile, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
+{
+    const struct {
+        MechanismKind kind;
+        std::size_t row;
+        const char* unit;
+        std::string error;
+    } cases[] = {
+        {MechanismKind::BallScrew, 2, "m", "第 3 行参数（S）的单位“m”不可用（可用的单位：“mm”、“cm”）"},
+        {MechanismKind::BallScrew, 1, "m/s",
+         "第 2 行参数（V）的单位“m/s”不可用（可用的单位：“m/min”、“m/sec”、“cm/min”、“cm/sec”）"},
+        {MechanismKind::BallScrew, 4, "kg/cm^3", "第 5 行参数（ρ）的单位“kg/cm^3”不可用（可用的单位：“kg/m^3”）"},
+        {MechanismKind::RackPinion, 14, "kg*m^2 ",
+         "第 15 行参数（JR）的单位“kg*m^2 ”不可用（可用的单位：“kg*m^2”、“kg*cm^2”）"},
+        {MechanismKind::Roller, 0, "mm", "第 1 行参数（RN）的单位“mm”不可用（可用的单位：“ ”）"},
+        {MechanismKind::Roller, 7, "", "第 8 行参数（tA）的单位“”不可用（可用的单位：“min”、“sec”）"},
+        {MechanismKind::Conveyor, 3, "rad", "第 4 行参数（θ）的单位“rad”不可用（可用的单位：“°”、“deg”）"},
+        {MechanismKind::Conveyor, 16, "pcs", "第 17 行参数（WRN）的单位“pcs”不可用（可用的单位：“ ”）"},
+    };
+    TempFolder folder;
+    const fs::path path = folder.path() / "project.json";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Project project = defaults(c.kind);
+        project.parameters[c.row].unit = c.unit;
+        writeFile(path, projectToJson(project));
+
+        const ProjectReadResult read = openProjectFile(path.string());
+
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.error, "项目文件已损坏：" + c.error);
+        EXPECT_EQ(readFile(path), projectToJson(project));
+    }
 }
 
 TEST(ProjectFile, FilesThatCannotBeReadSayWhy)

@@ -32,13 +32,14 @@ struct ArgumentsCase {
 TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
 {
     const std::vector<ArgumentsCase> cases{
-        {"invalid UTF-8 unit", {"--format", "json", "size", "--kind", "1", "--unit", "V=\xff\xfe"}, kExitOk},
-        {"invalid UTF-8 unit in text", {"size", "--kind", "1", "--unit", "V=\xff"}, kExitOk},
+        // A row takes only the units its drop-down offers.
+        {"invalid UTF-8 unit", {"--format", "json", "size", "--kind", "1", "--unit", "V=\xff\xfe"}, kExitUsageError},
+        {"invalid UTF-8 unit in text", {"size", "--kind", "1", "--unit", "V=\xff"}, kExitUsageError},
         {"invalid UTF-8 unit in a JSON sweep",
          {"--format", "json", "sweep", "--kind", "1", "--vary", "V=10:20:2", "--unit", "V=\xff"},
-         kExitOk},
+         kExitUsageError},
         {"unit of 300 000 bytes", {"--format", "json", "size", "--kind", "3", "--unit", "V=" + repeated("长", 100000)},
-         kExitOk},
+         kExitUsageError},
         {"zero speed", {"--format", "json", "size", "--kind", "1", "--set", "V=0"}, kExitOk},
         {"zero reduction ratio", {"--format", "json", "size", "--kind", "2", "--set", "0=0"}, kExitOk},
         {"negative values", {"--format", "json", "size", "--kind", "4", "--set", "V=-36", "--set", "S=-1e300"},

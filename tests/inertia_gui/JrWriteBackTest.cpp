@@ -1,13 +1,12 @@
 // The calculator over the real main window: "替换JR值" writes the inertia into the window's JR
 // cell and parameter set while the calculator stays open, and the next calculation uses it.
 #include "CServoSelDlg.h"
-#include "CalculationRun.h"
 #include "CalculatorDriver.h"
 #include "InertiaShapes.h"
 #include "ListControl.h"
 #include "NumberText.h"
 #include "RecordingMessages.h"
-#include "TestDatabase.h"
+#include "TestRuns.h"
 #include "msgwindow.h"
 
 #include <QApplication>
@@ -100,19 +99,11 @@ TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation
     EXPECT_EQ(window->parameterSet().at(static_cast<std::size_t>(jrRow)).value, inertia);
     press(window.get(), "calculateButton");
 
-    ParameterSet expectedSet;
-    ASSERT_EQ(loadParameterSet(databasePath, kind, expectedSet), 0);
-    expectedSet.at(static_cast<std::size_t>(jrRow)).value = inertia;
-    RunState expected;
-    runSizing(databasePath, kind, expectedSet, expected);
+    const auto jr = static_cast<std::size_t>(jrRow);
     const auto& result = window->lastRun().results[static_cast<std::size_t>(kindNumber(kind) - 1)];
-    EXPECT_EQ(result.JL, expected.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
-
+    EXPECT_EQ(result.JL, test::runDefaults(kind, {{jr, inertia}}, databasePath).result().JL);
     // The inertia row's unit decides how the value enters: compare with JR = 0.
-    expectedSet.at(static_cast<std::size_t>(jrRow)).value = 0.0;
-    RunState withoutJr;
-    runSizing(databasePath, kind, expectedSet, withoutJr);
-    EXPECT_NE(result.JL, withoutJr.results[static_cast<std::size_t>(kindNumber(kind) - 1)].JL);
+    EXPECT_NE(result.JL, test::runDefaults(kind, {{jr, 0.0}}, databasePath).result().JL);
     EXPECT_TRUE(messages.shown.empty());
 }
 

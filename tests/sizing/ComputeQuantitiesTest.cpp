@@ -47,8 +47,8 @@ void expectSameBits(const SizingResult& actual, const SizingResult& expected)
 #undef SERVOSEL_EXPECT_SAME_BITS
 }
 
-// Inputs with no round numbers, so that any change of grouping or constant shows in the last
-// bits; expected_quantities.py holds them as UNEVEN.
+// Inputs with no round numbers, so that a changed constant shows in the last bits, and so does
+// many a changed grouping; expected_quantities.py holds them as UNEVEN.
 SizingInputs unevenInputs()
 {
     SizingInputs in;

@@ -30,7 +30,7 @@ getcontext().prec = 50
 MAX_ULPS = 4
 
 # Pr subtracts EC = 3.3 from 0.9 · ER ≈ 4.26: the few units in the last place that ER is off
-# by become some twenty of Pr's, whose last place is four times finer.
+# by become some twenty of Pr's, whose last place is eight times finer.
 WIDER_ULPS = {"MotorSelection, per-motor values Pr": 32}
 
 
@@ -207,8 +207,9 @@ def plain(texts):
     return lambda n: Inputs(n, texts)
 
 
-# The inputs of ComputeQuantitiesBits: no round numbers, so any change of grouping or
-# constant shows in the last bits.
+# The inputs of ComputeQuantitiesBits: no round numbers, so that a changed constant shows in
+# the last bits, and so does many a changed grouping (not every one: two groupings of the
+# same terms round alike now and then).
 UNEVEN = with_reciprocal_ratio({
     "RN": "7.3", "V": "0.37", "S": "0.83", "F": "12.5", "rho": "7850", "mu": "0.13", "eta": "0.87",
     "tA": "0.07", "tD": "0.09", "tS": "0.31", "ML": "23.4", "MT": "6.1", "PB": "0.012", "LB": "0.77",
@@ -217,7 +218,7 @@ UNEVEN = with_reciprocal_ratio({
     "JS": "2.2e-6",
 })
 
-# The ball-screw set of CalculationRunTest in SI units: RN 1, V 0.5 m/sec, S 500 mm, F 0,
+# smallBallScrewSet() of the tests' support, as CalculationRunTest runs it, in SI units: RN 1, V 0.5 m/sec, S 500 mm, F 0,
 # ρ 7800 kg/m^3, μ 0.1, η 0.9, tA = tD = 0.1 s, tS 0.2 s, ML 10 kg, MT 5 kg, PB 10 mm,
 # LB 500 mm, DB 20 mm, no reducer, coupling or shaft inertia.
 RUN_SET = with_reciprocal_ratio({

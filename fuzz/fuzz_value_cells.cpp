@@ -4,15 +4,14 @@
 // feeds.
 
 #include "CalculationReport.h"
-#include "ComputeQuantities.h"
-#include "ExtractInputs.h"
+#include "CalculationRun.h"
 #include "FuzzChecks.h"
 #include "InertiaCalculator.h"
-#include "MotorSelection.h"
 #include "NumberText.h"
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "SampleRuns.h"
 #include "SuggestionTable.h"
 
 #include <fcntl.h>
@@ -123,37 +122,17 @@ void checkParameterTable(MechanismKind kind, const ParameterSet& set)
     }
 }
 
-// A small catalogue, so that the screening has something to pass or refuse.
-MotorList smallCatalogue()
+// A calculation on a small catalogue, so that the screening has something to pass or refuse,
+// and the tables and the report of its result.
+void sizeOnSmallCatalogue(MechanismKind kind, const ParameterSet& set)
 {
-    MotorList catalogue(3);
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const double scale = static_cast<double>(i + 1);
-        MotorRecord& motor = catalogue[i];
-        motor.power = 0.1 * scale;
-        motor.ratedTorque = 0.3 * scale;
-        motor.maxTorque = 1.0 * scale;
-        motor.ratedSpeed = 3000;
-        motor.maxSpeed = 5000;
-        motor.rotorInertia = 0.2 * scale;
-        motor.capacitorEnergy = 10;
-        motor.flange = 60;
-    }
-    return catalogue;
-}
-
-void runSizing(MechanismKind kind, const ParameterSet& set)
-{
-    const SizingInputs inputs = extractInputs(kind, set);
-    SizingResult result;
-    MotorList catalogue = smallCatalogue();
-    MotorList firstStage, suggested;
-    if (computeQuantities(kind, inputs, result))
-        screenMotors(result, inputs, catalogue, firstStage, suggested);
+    RunState state;
+    runSizingOnCatalogue(test::smallCatalogue(), kind, set, state);
+    const SizingResult& result = state.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
     require(resultsTable(kind, result, true).rows.size() == resultsTableFrame(kind).rows.size(),
             "the results table changed its rows");
-    (void)suggestionTable(suggested);
-    (void)buildCalculationReport(kind, result, firstStage, suggested);
+    (void)suggestionTable(state.suggestedList);
+    (void)buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
 }
 
 void fillValues(ShapeList& list, const std::vector<std::string>& cells, std::size_t& next)
@@ -214,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkParameterValueRule(cell);
     const ParameterSet set = readBackTyped(kind, cells);
     checkParameterTable(kind, set);
-    runSizing(kind, set);
+    sizeOnSmallCatalogue(kind, set);
     runCalculator(shape, cells);
     return 0;
 }

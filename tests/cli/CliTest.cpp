@@ -1,6 +1,6 @@
-#include "CalculationRun.h"
 #include "CliApp.h"
 #include "CsvReader.h"
+#include "DefaultsReport.h"
 #include "NumberText.h"
 #include "ParameterSet.h"
 #include "ProjectFile.h"
@@ -265,12 +265,11 @@ TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
     EXPECT_EQ(json["masses"], nlohmann::json::array({1.0, 2.0}));
-    // I1 = d1·m1·d1/8, I2 = d2·m2·d2/8, I = (d1²/d2²)·I2 + I1
-    const double i1 = 0.04 * 1.0 * 0.04 * 0.125;
-    const double i2 = 0.12 * 2.0 * 0.12 * 0.125;
-    EXPECT_EQ(json["I1"].get<double>(), i1);
-    EXPECT_EQ(json["I2"].get<double>(), i2);
-    EXPECT_EQ(json["inertia"].get<double>(), (0.04 * 0.04 / (0.12 * 0.12)) * i2 + i1);
+    // I1 = d1·m1·d1/8, I2 = d2·m2·d2/8, I = (d1²/d2²)·I2 + I1 in doubles, from
+    // tests/sizing/expected_quantities.py, with the exact values beside them.
+    EXPECT_EQ(json["I1"].get<double>(), 0x1.a36e2eb1c432dp-13);     // exact 0.0002
+    EXPECT_EQ(json["I2"].get<double>(), 0x1.d7dbf487fcb92p-9);      // exact 0.0036
+    EXPECT_EQ(json["inertia"].get<double>(), 0x1.3a92a30553262p-11); // exact 0.0006
     EXPECT_EQ(json["massText"], "");
 }
 
@@ -283,8 +282,7 @@ struct SavedProject {
 
     SavedProject()
     {
-        Project project{MechanismKind::Roller, {}};
-        loadParameterSet(test::shippedDatabasePath(), MechanismKind::Roller, project.parameters);
+        Project project{MechanismKind::Roller, test::storedSet(test::shippedDatabasePath(), MechanismKind::Roller)};
         project.parameters[1].value = 20;
         std::string error;
         EXPECT_TRUE(saveProjectFile(path, project, error)) << error;
@@ -344,21 +342,11 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
     EXPECT_FALSE(fs::exists("x.csv"));
 }
 
-// The report of the ball screw's defaults with S = 400 mm, as the window holds it.
-RunReportData windowReport()
-{
-    ParameterSet set;
-    loadParameterSet(test::shippedDatabasePath(), MechanismKind::BallScrew, set);
-    set[2].value = 400;
-    RunState state;
-    const RunOutcome outcome = runSizing(test::shippedDatabasePath(), MechanismKind::BallScrew, set, state);
-    return runReportData(MechanismKind::BallScrew, set, outcome, state);
-}
-
 TEST(CliExport, EachFormatWritesTheWindowsReport)
 {
     test::TempFolder folder;
-    const RunReportData data = windowReport();
+    // The report of the ball screw's defaults with S (row 2) = 400 mm, as the window holds it.
+    const RunReportData data = test::defaultsReport(MechanismKind::BallScrew, {{2, 400}});
     const auto exportAs = [&](const std::string& format, int status = kExitOk) {
         const std::string path = (folder.path() / ("report." + format)).string();
         const auto run = runWith({"export", "--kind", "1", "--set", "S=400", "--format", format, "--output", path});

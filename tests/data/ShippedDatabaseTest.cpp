@@ -1,11 +1,11 @@
 // The settings database that ships with the program: the committed copy must be the one the
 // SQL source makes, its catalogue must match the program's model-name table, and the default
 // set of every mechanism kind must give a usable calculation out of the box.
-#include "CalculationRun.h"
 #include "MotorCatalogue.h"
 #include "NumberText.h"
 #include "ParameterSet.h"
 #include "TestDatabase.h"
+#include "TestRuns.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -123,15 +123,13 @@ TEST(ShippedDatabase, DefaultsOfEveryKindGiveSomeButNotAllSuggestions)
     for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
                                      MechanismKind::Conveyor}) {
         SCOPED_TRACE(std::string(kindTable(kind)));
-        ParameterSet set;
-        ASSERT_EQ(loadParameterSet(path, kind, set), 0);
-        ASSERT_EQ(static_cast<int>(set.size()), kindRowCount(kind));
-        EXPECT_EQ(set[reducerInertiaRow(kind)].name, "JR");
+        const test::HeadlessRun run = test::runDefaults(kind, {}, path);
+        ASSERT_EQ(static_cast<int>(run.set.size()), kindRowCount(kind));
+        EXPECT_EQ(run.set[reducerInertiaRow(kind)].name, "JR");
 
-        RunState state;
-        const RunOutcome outcome = runSizing(path, kind, set, state);
-        EXPECT_TRUE(outcome.completed);
-        EXPECT_GE(state.results[kindNumber(kind) - 1].tE, 0.0);
+        const RunState& state = run.state;
+        EXPECT_TRUE(run.outcome.completed);
+        EXPECT_GE(run.result().tE, 0.0);
         EXPECT_EQ(state.runCatalogue.size(), modelNames().size());
         EXPECT_FALSE(state.firstStageList.empty());
         EXPECT_GE(state.suggestedList.size(), 1u);

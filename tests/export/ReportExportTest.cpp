@@ -1,5 +1,5 @@
-#include "CalculationRun.h"
 #include "CsvReader.h"
+#include "DefaultsReport.h"
 #include "PdfText.h"
 #include "ReportExport.h"
 #include "TestDatabase.h"
@@ -24,16 +24,10 @@ using test::TempFolder;
 
 const std::string kMechanismPicture = SERVOSEL_SOURCE_DIR "/Data/1.JPG";
 
-// The ball screw's defaults with a stroke of `stroke` mm on the shipped database.
+// The ball screw's defaults with a stroke (row 2) of `stroke` mm on the shipped database.
 RunReportData ballScrewReport(double stroke = 300)
 {
-    const std::string database = test::shippedDatabasePath();
-    ParameterSet set;
-    EXPECT_EQ(loadParameterSet(database, MechanismKind::BallScrew, set), 0);
-    set[2].value = stroke;
-    RunState state;
-    const RunOutcome outcome = runSizing(database, MechanismKind::BallScrew, set, state);
-    return runReportData(MechanismKind::BallScrew, set, outcome, state);
+    return test::defaultsReport(MechanismKind::BallScrew, {{2, stroke}});
 }
 
 // Qt names some ideographs in a PDF's text by their radical forms (⼯ for 工): compare the

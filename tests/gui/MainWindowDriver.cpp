@@ -1,6 +1,5 @@
 #include "MainWindowDriver.h"
 
-#include "NumberText.h"
 #include "TestDatabase.h"
 
 #include <QAbstractItemView>
@@ -15,11 +14,6 @@
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace servosel {
-
-void PrintTo(const ParamRow& row, std::ostream* out)
-{
-    *out << "{" << row.name << ", " << formatRoundTrip(row.value) << ", " << row.unit << "}";
-}
 
 void PrintTo(const TableContent& content, std::ostream* out)
 {
@@ -52,25 +46,6 @@ TableContent contentOf(const ListControl& list)
         content.rows.push_back(std::move(row));
     }
     return content;
-}
-
-ParameterSet storedSet(const std::string& databasePath, MechanismKind kind)
-{
-    ParameterSet set;
-    EXPECT_EQ(loadParameterSet(databasePath, kind, set), 0);
-    return set;
-}
-
-HeadlessRun headlessRunWithInputs(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)
-{
-    HeadlessRun run;
-    run.outcome = runSizing(databasePath, kind, set, run.state);
-    return run;
-}
-
-RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)
-{
-    return headlessRunWithInputs(databasePath, kind, set).state;
 }
 
 void MainWindowTest::SetUp() { openWindow(shippedDatabasePath(), SERVOSEL_BINARY_DIR); }

@@ -3,8 +3,10 @@
 #include "CServoSelDlg.h"
 #include "FakeFileChooser.h"
 #include "ListControl.h"
+#include "RecordPrinting.h"
 #include "RecordingMessages.h"
 #include "TableContent.h"
+#include "TestRuns.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,25 +26,11 @@ void PrintTo(const QString& text, std::ostream* out);
 namespace servosel {
 
 void PrintTo(const TableContent& content, std::ostream* out);
-void PrintTo(const ParamRow& row, std::ostream* out);
 
 namespace test {
 
 // What a list control shows, in the form the views build it.
 TableContent contentOf(const ListControl& list);
-
-// The default set of a kind as the settings database holds it.
-ParameterSet storedSet(const std::string& databasePath, MechanismKind kind);
-
-// A calculation without the window, on the same inputs.
-RunState headlessRun(const std::string& databasePath, MechanismKind kind, const ParameterSet& set);
-
-// What the window's "计算" leaves behind on a set: the lists and the converted inputs.
-struct HeadlessRun {
-    RunState state;
-    RunOutcome outcome;
-};
-HeadlessRun headlessRunWithInputs(const std::string& databasePath, MechanismKind kind, const ParameterSet& set);
 
 // A shown main window over the shipped settings database, driven as a user drives it.
 class MainWindowTest : public ::testing::Test {

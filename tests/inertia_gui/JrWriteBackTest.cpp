@@ -7,7 +7,7 @@
 #include "ListControl.h"
 #include "NumberText.h"
 #include "RecordingMessages.h"
-#include "TestDatabase.h"
+#include "TestRuns.h"
 #include "msgwindow.h"
 
 #include <QApplication>

@@ -1,8 +1,7 @@
 #include "CalculationRun.h"
-#include "ComputeQuantities.h"
-#include "ExtractInputs.h"
-#include "SizingTestHelpers.h"
-#include "TestDatabase.h"
+#include "RecordPrinting.h"
+#include "SampleRuns.h"
+#include "TestRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -11,52 +10,17 @@
 namespace servosel {
 namespace {
 
-using test::makeSet;
+using test::catalogueSql;
+using test::MotorBuilder;
+using test::smallBallScrewSet;
+using test::smallCatalogue;
 using test::TestDatabase;
-
-// Three motors for the ball-screw set below (JL ≈ 9.93e-5 kg·m², TL ≈ 0.026 N·m, NV = 3000 rpm):
-// the first is suggested, the second passes the first stage only (maximum torque below TA),
-// the third fails the inertia ratio. Column 10 (Trms) holds what the database shows.
-const char* const kCatalogueSql = R"(
-CREATE TABLE Motor_PARAM (drive TEXT, motor TEXT, power TEXT, rated TEXT, maxTorque TEXT, ratedSpeed TEXT,
-    maxSpeed TEXT, JM TEXT, EC TEXT, flange TEXT, Trms TEXT, TA TEXT, TD TEXT, Pr TEXT, EA TEXT, ED TEXT,
-    EE TEXT, ER TEXT);
-INSERT INTO Motor_PARAM VALUES ('DA', 'MA', '0.4', '1.27', '3.8', '3000', '5000', '1', '20', '60',
-    '11', '0', '0', '0', '0', '0', '0', '0');
-INSERT INTO Motor_PARAM VALUES ('DB', 'MB', '0.2', '0.3', '0.5', '3000', '5000', '1', '20', '60',
-    '12', '0', '0', '0', '0', '0', '0', '0');
-INSERT INTO Motor_PARAM VALUES ('DC', 'MC', '0.05', '0.16', '0.48', '3000', '6000', '0.05', '20', '40',
-    '13', '0', '0', '0', '0', '0', '0', '0');
-)";
-
-ParameterSet ballScrewSet(double strokeMillimetres = 500)
-{
-    return makeSet({{1, " "},          // RN
-                    {0.5, "m/sec"},    // V
-                    {strokeMillimetres, "mm"},
-                    {0, "N"},          // F
-                    {7800, "kg/m^3"},  // ρ
-                    {0.1, " "},        // μ
-                    {0.9, " "},        // η
-                    {0.1, "sec"},      // tA
-                    {0.1, "sec"},      // tD
-                    {0.2, "sec"},      // tS
-                    {10, "kg"},        // ML
-                    {5, "kg"},         // MT
-                    {10, "mm"},        // PB
-                    {500, "mm"},       // LB
-                    {20, "mm"},        // DB
-                    {0, "kg*m^2"},     // JR
-                    {0, "kg*m^2"},     // JC
-                    {0, "kg*m^2"}});   // JS
-}
 
 // Leftovers of an earlier run, which a new run must not keep.
 RunState staleState()
 {
     RunState state;
-    MotorRecord stale;
-    stale.motorModel = "stale";
+    const MotorRecord stale = MotorBuilder("stale");
     state.runCatalogue = {stale};
     state.firstStageList = {stale};
     state.suggestedList = {stale, stale};
@@ -70,6 +34,27 @@ MotorList loadedCatalogue(const std::string& path)
     return list;
 }
 
+// smallBallScrewSet() in SI units: the millimetres divided by 1000, the rest as they stand.
+SizingInputs smallBallScrewInputs()
+{
+    SizingInputs in;
+    in.invRN = 1;
+    in.V = 0.5;
+    in.S = 0.5;
+    in.rho = 7800;
+    in.mu = 0.1;
+    in.eta = 0.9;
+    in.tA = 0.1;
+    in.tD = 0.1;
+    in.tS = 0.2;
+    in.ML = 10;
+    in.MT = 5;
+    in.PB = 0.01;
+    in.LB = 0.5;
+    in.DB = 0.02;
+    return in;
+}
+
 TEST(CalculationRun, SuggestionCountText)
 {
     EXPECT_EQ(suggestionCountText(0), "建议选配组数:0");
@@ -78,17 +63,29 @@ TEST(CalculationRun, SuggestionCountText)
 
 TEST(CalculationRun, ScreensTheReloadedCatalogue)
 {
-    const TestDatabase db(kCatalogueSql);
-    const ParameterSet set = ballScrewSet();
+    const TestDatabase db(catalogueSql(smallCatalogue()));
+    const ParameterSet set = smallBallScrewSet();
     RunState state = staleState();
 
     const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, set, state);
 
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.countText, "建议选配组数:1");
-    EXPECT_EQ(outcome.inputs, extractInputs(MechanismKind::BallScrew, set));
+    EXPECT_EQ(outcome.inputs, smallBallScrewInputs());
+    // The ball-screw formulas on these inputs in doubles, from expected_quantities.py, with
+    // the exact values beside them.
     SizingResult expected;
-    ASSERT_TRUE(computeQuantities(MechanismKind::BallScrew, outcome.inputs, expected));
+    expected.dS = 0x1.47ae147ae147bp-7; // PB / RN; exact 0.01
+    expected.dP = 0x1.0c6f7a0b5ed8dp-20; // ΔS / 10000; exact 1e-6
+    expected.tR = 0x1.3333333333333p-6; // 3 / 160; exact 0.01875
+    expected.tE = 0x1.ccccccccccccdp-1; // S / V - (tA + tD) / 2; exact 0.9
+    expected.NV = 0x1.7700000000000p+11; // 60 V / ΔS; exact 3000
+    expected.tM = 0x1.1e66666666667p+0; // tE + tA + tD + tR; exact 1.11875
+    expected.tP = 0x1.519999999999ap+0; // tM + tS; exact 1.31875
+    expected.JB = 0x1.00f28ec49b5f8p-14; // π LB ρ DB^4 / 32; exact 6.12610557e-5
+    expected.JF = 0x1.3eba98e10ff8fp-15; // (MT + ML) (ΔS / 2π)^2; exact 3.7995445162141494e-5
+    expected.JL = 0x1.a04fdb35235c0p-14; // JS + JR + JC + JB / RN^2 + JF; exact 9.9256500862141494e-5
+    expected.TL = 0x1.a9e8393a94fddp-6; // ((MT + ML) μ g + F) (ΔS / 2π) / η; exact 0.025995307815108384
     EXPECT_EQ(state.results[0], expected);
     for (int other = 1; other < kKindCount; ++other)
         EXPECT_EQ(state.results[other], SizingResult{});
@@ -110,7 +107,7 @@ TEST(CalculationRun, UnreadableCatalogueSuggestsNothing)
     for (const auto& path : paths) {
         SCOPED_TRACE(path);
         RunState state = staleState();
-        const RunOutcome outcome = runSizing(path, MechanismKind::BallScrew, ballScrewSet(), state);
+        const RunOutcome outcome = runSizing(path, MechanismKind::BallScrew, smallBallScrewSet(), state);
         EXPECT_TRUE(outcome.completed);
         EXPECT_EQ(outcome.countText, "建议选配组数:0");
         EXPECT_TRUE(state.runCatalogue.empty());
@@ -122,10 +119,10 @@ TEST(CalculationRun, UnreadableCatalogueSuggestsNothing)
 
 TEST(CalculationRun, NoLoadedSetComputesNothing)
 {
-    const TestDatabase db(kCatalogueSql);
+    const TestDatabase db(catalogueSql(smallCatalogue()));
     RunState state = staleState();
 
-    const RunOutcome outcome = runSizing(db.path(), MechanismKind::None, ballScrewSet(), state);
+    const RunOutcome outcome = runSizing(db.path(), MechanismKind::None, smallBallScrewSet(), state);
 
     EXPECT_TRUE(outcome.completed);
     EXPECT_EQ(outcome.countText, "建议选配组数:0");
@@ -138,11 +135,11 @@ TEST(CalculationRun, NoLoadedSetComputesNothing)
 
 TEST(CalculationRun, SecondRunRepeatsTheFirst)
 {
-    const TestDatabase db(kCatalogueSql);
+    const TestDatabase db(catalogueSql(smallCatalogue()));
     RunState state;
-    const RunOutcome first = runSizing(db.path(), MechanismKind::BallScrew, ballScrewSet(), state);
+    const RunOutcome first = runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state);
     const RunState afterFirst = state;
-    const RunOutcome second = runSizing(db.path(), MechanismKind::BallScrew, ballScrewSet(), state);
+    const RunOutcome second = runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state);
 
     EXPECT_EQ(second.completed, first.completed);
     EXPECT_EQ(second.countText, first.countText);
@@ -157,13 +154,13 @@ TEST(CalculationRun, SecondRunRepeatsTheFirst)
 // A stroke of 40 mm at 0.5 m/s is shorter than the ramps: tE = 0.08 - 0.1 s.
 TEST(CalculationRun, NegativeConstantSpeedTimeStopsTheRun)
 {
-    const TestDatabase db(kCatalogueSql);
+    const TestDatabase db(catalogueSql(smallCatalogue()));
     RunState state;
-    runSizing(db.path(), MechanismKind::BallScrew, ballScrewSet(), state);
+    runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state);
     const SizingResult previous = state.results[0];
     ASSERT_EQ(state.suggestedList.size(), 1u);
 
-    const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, ballScrewSet(40), state);
+    const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(40), state);
 
     EXPECT_FALSE(outcome.completed);
     EXPECT_EQ(outcome.countText, "");
@@ -185,7 +182,7 @@ TEST(CalculationRun, NegativeConstantSpeedTimeStopsTheRun)
 // stops on a negative constant-speed time or has no set; stale lists never survive.
 TEST(CalculationRun, RunOnCatalogueInMemoryEqualsRunOnTheDatabase)
 {
-    const TestDatabase db(kCatalogueSql);
+    const TestDatabase db(catalogueSql(smallCatalogue()));
     const MotorList catalogue = loadedCatalogue(db.path());
     struct Case {
         const char* name;
@@ -193,9 +190,9 @@ TEST(CalculationRun, RunOnCatalogueInMemoryEqualsRunOnTheDatabase)
         ParameterSet set;
     };
     const Case cases[] = {
-        {"completed", MechanismKind::BallScrew, ballScrewSet()},
-        {"negative tE", MechanismKind::BallScrew, ballScrewSet(40)},
-        {"no set", MechanismKind::None, ballScrewSet()},
+        {"completed", MechanismKind::BallScrew, smallBallScrewSet()},
+        {"negative tE", MechanismKind::BallScrew, smallBallScrewSet(40)},
+        {"no set", MechanismKind::None, smallBallScrewSet()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,12 +213,12 @@ TEST(CalculationRun, RunOnCatalogueInMemoryEqualsRunOnTheDatabase)
 
 TEST(CalculationRun, RunWritesOnlyTheRecordOfItsKind)
 {
-    const TestDatabase db(kCatalogueSql);
+    const TestDatabase db(catalogueSql(smallCatalogue()));
     RunState state;
-    runSizing(db.path(), MechanismKind::BallScrew, ballScrewSet(), state);
+    runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state);
     const SizingResult ballScrew = state.results[0];
 
-    ParameterSet rackSet = ballScrewSet();
+    ParameterSet rackSet = smallBallScrewSet();
     rackSet.erase(rackSet.begin() + 12, rackSet.begin() + 15);
     rackSet.insert(rackSet.begin() + 12, {ParamRow{"LG", 1000, "mm", ""}, ParamRow{"DG", 40, "mm", ""}});
     runSizing(db.path(), MechanismKind::RackPinion, rackSet, state);

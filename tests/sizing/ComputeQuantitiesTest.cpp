@@ -47,7 +47,8 @@ void expectSameBits(const SizingResult& actual, const SizingResult& expected)
 #undef SERVOSEL_EXPECT_SAME_BITS
 }
 
-// Inputs with no round numbers, so that any change of grouping or constant shows in the last bits.
+// Inputs with no round numbers, so that a changed constant shows in the last bits, and so does
+// many a changed grouping; expected_quantities.py holds them as UNEVEN.
 SizingInputs unevenInputs()
 {
     SizingInputs in;
@@ -81,95 +82,89 @@ SizingInputs unevenInputs()
     return in;
 }
 
-// The expected values below are the formulas of each kind written out step by step, with
-// π = 3.1415926, 2π = 6.2831852, g = 9.8.
+// The expected numbers are each field's formula evaluated once in IEEE doubles, in the
+// grouping the engine documents, by expected_quantities.py beside this file; beside each is the
+// formula and its exact value for these inputs (π = 3.1415926, 2π = 6.2831852, g = 9.8, RN = 7.3),
+// from which the double lies a few units in the last place at most.
 
 TEST(ComputeQuantitiesBits, BallScrew)
 {
-    const SizingInputs in = unevenInputs();
     SizingResult e = untouchedResult();
-    e.dS = in.PB * in.invRN;
-    e.dP = e.dS / 10000;
-    e.tR = 0.01875;
-    e.tE = in.S / in.V - (in.tD + in.tA) * 0.5;
-    e.NV = (in.V * 60) / e.dS;
-    e.tM = ((e.tE + in.tA) + in.tD) + 0.01875;
-    e.tP = e.tM + in.tS;
-    e.JB = (((in.DB * in.DB) * in.DB) * in.DB) * ((in.LB * 3.1415926) * in.rho) * 0.03125;
-    const double r = e.dS / 6.2831852;
-    e.JF = (r * (in.MT + in.ML)) * r;
-    e.JL = (((in.JS + in.JR) + in.JC) + (e.JB * in.invRN) * in.invRN) + e.JF;
-    e.TL = (((in.MT + in.ML) * in.mu) * 9.8 + in.F) * r * (1.0 / in.eta);
+    e.dS = 0x1.aeebf0d9b4885p-10; // PB / RN; exact 0.0016438356164383562
+    e.dP = 0x1.6102d197b858cp-23; // ΔS / 10000; exact 1.6438356164383562e-7
+    e.tR = 0x1.3333333333333p-6; // 3 / 160; exact 0.01875
+    e.tE = 0x1.14e5279382e7ep+1; // S / V - (tA + tD) / 2; exact 2.1632432432432432
+    e.NV = 0x1.a608000000000p+13; // 60 V / ΔS; exact 13505
+    e.tM = 0x1.2bc66f419762bp+1; // tE + tA + tD + tR; exact 2.3419932432432432
+    e.tP = 0x1.537483bc78aa6p+1; // tM + tS; exact 2.6519932432432432
+    e.JB = 0x1.e620a5855fcefp-13; // π LB ρ DB^4 / 32; exact 0.00023180366785522461
+    e.JF = 0x1.0f0323ebf554cp-19; // (MT + ML) (ΔS / 2π)^2; exact 2.0191987370835937e-6
+    e.JL = 0x1.eb5014b8c0ba7p-15; // JS + JR + JC + JB / RN^2 + JF; exact 5.85690517649542e-5
+    e.TL = 0x1.ed839a6299259p-7; // ((MT + ML) μ g + F) (ΔS / 2π) / η; exact 0.015060854323743532
 
     SizingResult actual = untouchedResult();
-    ASSERT_TRUE(computeQuantities(MechanismKind::BallScrew, in, actual));
+    ASSERT_TRUE(computeQuantities(MechanismKind::BallScrew, unevenInputs(), actual));
     expectSameBits(actual, e);
 }
 
 TEST(ComputeQuantitiesBits, RackPinion)
 {
-    const SizingInputs in = unevenInputs();
     SizingResult e = untouchedResult();
-    e.tR = 0.01875;
-    e.dS = (in.DG * 3.1415926) * in.invRN;
-    e.dP = e.dS / 10000;
-    e.tE = in.S / in.V - (in.tD + in.tA) * 0.5;
-    e.tM = ((e.tE + in.tA) + in.tD) + 0.01875;
-    e.NV = (in.V / e.dS) * 60;
-    e.tP = e.tM + in.tS;
-    e.JG = (((in.DG * in.DG) * in.DG) * in.DG) * ((in.LG * 3.1415926) * in.rho) * 0.03125;
-    const double r = e.dS / 6.2831852;
-    e.JF = (r * (in.MT + in.ML)) * r;
-    e.JL = (((in.JS + in.JR) + in.JC) + (e.JG * in.invRN) * in.invRN) + e.JF;
-    e.TL = (((in.MT + in.ML) * in.mu) * 9.8 + in.F) * r * (1.0 / in.eta);
+    e.tR = 0x1.3333333333333p-6; // 3 / 160; exact 0.01875
+    e.dS = 0x1.2116a74d939b8p-6; // π DG / RN; exact 0.017644561178082192
+    e.dP = 0x1.d9a4804aac354p-20; // ΔS / 10000; exact 1.7644561178082192e-6
+    e.tE = 0x1.14e5279382e7ep+1; // S / V - (tA + tD) / 2; exact 2.1632432432432432
+    e.tM = 0x1.2bc66f419762bp+1; // tE + tA + tD + tR; exact 2.3419932432432432
+    e.NV = 0x1.3a8b65909504cp+10; // 60 V / ΔS; exact 1258.1780740218411
+    e.tP = 0x1.537483bc78aa6p+1; // tM + tS; exact 2.6519932432432432
+    e.JG = 0x1.7312722f97087p-9; // π LG ρ DG^4 / 32; exact 0.0028310551058848301
+    e.JF = 0x1.e7e18acc2a633p-13; // (MT + ML) (ΔS / 2π)^2; exact 0.00023263980108838431
+    e.JL = 0x1.6261db0c8e738p-12; // JS + JR + JC + JG / RN^2 + JF; exact 0.0003379652487499499
+    e.TL = 0x1.4b144d64d1cffp-3; // ((MT + ML) μ g + F) (ΔS / 2π) / η; exact 0.16165981735159817
 
     SizingResult actual = untouchedResult();
-    ASSERT_TRUE(computeQuantities(MechanismKind::RackPinion, in, actual));
+    ASSERT_TRUE(computeQuantities(MechanismKind::RackPinion, unevenInputs(), actual));
     expectSameBits(actual, e);
 }
 
 TEST(ComputeQuantitiesBits, Roller)
 {
-    const SizingInputs in = unevenInputs();
     SizingResult e = untouchedResult();
-    e.tR = 0.04285714285714286;
-    e.dS = (in.DR * 3.1415926) * in.invRN;
-    e.dP = e.dS / 10000;
-    e.tE = in.S / in.V - (in.tD + in.tA) * 0.5;
-    e.NV = (in.V * 60) / e.dS;
-    e.tM = ((e.tE + in.tA) + in.tD) + 0.04285714285714286;
-    e.tP = in.tS + e.tM;
-    e.JL = (in.invRN * in.invRN) * (in.JRO * 2.0) + ((in.JS + in.JR) + in.JC);
-    e.TF = (((in.DR * 0.5) * in.F) * in.invRN) * (1.0 / in.eta);
-    e.TRO = ((((((in.JRO * 8.0) / (in.DR * in.DR)) * 9.8) + in.FP) * in.DS) * 0.5) * in.mu;
-    e.TL = ((((in.F * in.DR) * 0.5) + e.TRO) * in.invRN) * (1.0 / in.eta);
+    e.tR = 0x1.5f15f15f15f16p-5; // 3 / 70; exact 0.042857142857142857
+    e.dS = 0x1.d869b3bd35e53p-6; // π DR / RN; exact 0.028833795095890411
+    e.dP = 0x1.83002a6279f9ap-19; // ΔS / 10000; exact 2.8833795095890411e-6
+    e.tE = 0x1.14e5279382e7ep+1; // S / V - (tA + tD) / 2; exact 2.1632432432432432
+    e.NV = 0x1.80f705dafb283p+9; // 60 V / ΔS; exact 769.92986619246994
+    e.tM = 0x1.2edc60a0ad541p+1; // tE + tA + tD + tR; exact 2.3661003861003861
+    e.tP = 0x1.568a751b8e9bcp+1; // tS + tM; exact 2.6761003861003861
+    e.JL = 0x1.fe4bc11921e36p-15; // 2 JRO / RN^2 + JS + JR + JC; exact 6.0832013510977669e-5
+    e.TF = 0x1.0e11552c0eac2p-4; // F DR / 2 / RN / η; exact 0.065934498504172571
+    e.TRO = 0x1.798a345ee74dap-5; // (8 JRO g / DR^2 + FP) DS μ / 2; exact 0.046086408888393852
+    e.TL = 0x1.2bca63026ed6dp-4; // (F DR / 2 + TRO) / RN / η; exact 0.07319105792605792
 
     SizingResult actual = untouchedResult();
-    ASSERT_TRUE(computeQuantities(MechanismKind::Roller, in, actual));
+    ASSERT_TRUE(computeQuantities(MechanismKind::Roller, unevenInputs(), actual));
     expectSameBits(actual, e);
 }
 
 TEST(ComputeQuantitiesBits, Conveyor)
 {
-    const SizingInputs in = unevenInputs();
     SizingResult e = untouchedResult();
-    e.tR = 0.01875;
-    e.dS = (in.DR * 3.1415926) * in.invRN;
-    e.dP = e.dS / 10000;
-    e.tE = in.S / in.V - (in.tD + in.tA) * 0.5;
-    e.tM = ((in.tA + e.tE) + in.tD) + 0.01875;
-    e.tP = in.tS + e.tM;
-    const double r = e.dS / 6.2831852;
-    e.JF = (r * (in.MB + in.ML)) * r;
-    e.JL = ((((in.WRN * in.JRO) * in.invRN) * in.invRN) + ((in.JS + in.JR) + in.JC)) + e.JF;
-    const double a = (in.theta * 3.1415926) / 180;
-    e.TW = (((in.ML * 9.8) * std::sin(a)) * r) * (1.0 / in.eta);
-    e.TF = ((std::cos(a) * ((in.mu * (in.MB + in.ML)) * 9.8)) * r) * (1.0 / in.eta);
-    e.TL = e.TF + e.TW;
-    e.NV = (in.V * 60) / e.dS;
+    e.tR = 0x1.3333333333333p-6; // 3 / 160; exact 0.01875
+    e.dS = 0x1.d869b3bd35e53p-6; // π DR / RN; exact 0.028833795095890411
+    e.dP = 0x1.83002a6279f9ap-19; // ΔS / 10000; exact 2.8833795095890411e-6
+    e.tE = 0x1.14e5279382e7ep+1; // S / V - (tA + tD) / 2; exact 2.1632432432432432
+    e.tM = 0x1.2bc66f419762bp+1; // tA + tE + tD + tR; exact 2.3419932432432432
+    e.tP = 0x1.537483bc78aa6p+1; // tS + tM; exact 2.6519932432432432
+    e.JF = 0x1.2261c4f5cb948p-11; // (MB + ML) (ΔS / 2π)^2; exact 0.00055385954212797898
+    e.JL = 0x1.4489c9e445927p-11; // WRN JRO / RN^2 + JS + JR + JC + JF; exact 0.00061900756239444549
+    e.TW = 0x1.74773d800a3ddp-2; // ML g sin θ (ΔS / 2π) / η; exact 0.36373611539835148
+    e.TF = 0x1.593487cb35addp-3; // μ (MB + ML) g cos θ (ΔS / 2π) / η; exact 0.16855722512146702
+    e.TL = 0x1.1088c0b2d28a6p-1; // TF + TW; exact 0.5322933405198185
+    e.NV = 0x1.80f705dafb283p+9; // 60 V / ΔS; exact 769.92986619246994
 
     SizingResult actual = untouchedResult();
-    ASSERT_TRUE(computeQuantities(MechanismKind::Conveyor, in, actual));
+    ASSERT_TRUE(computeQuantities(MechanismKind::Conveyor, unevenInputs(), actual));
     expectSameBits(actual, e);
 }
 

@@ -1,5 +1,5 @@
 #include "ExtractInputs.h"
-#include "SizingTestHelpers.h"
+#include "SampleRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -113,13 +113,15 @@ TEST(ExtractInputs, ConvertsEachRowByTheBytesOfItsUnit)
     }
 }
 
-// 23 is a value for which dividing by 6000 at once would round differently.
+// 23 is a value for which dividing by 6000 at once would round differently: (23 / 100) / 60 in
+// doubles, from expected_quantities.py, is the number below, 0.52 units in its last place above
+// the exact 23 / 6000; 23 / 6000 in one step rounds to its neighbour.
 TEST(ExtractInputs, CentimetresPerMinuteDivideBy100ThenBy60)
 {
     ParameterSet set = numberedSet(kindRowCount(MechanismKind::BallScrew));
     set[1].value = 23;
     set[1].unit = "cm/min";
-    EXPECT_EQ(extractInputs(MechanismKind::BallScrew, set).V, (23.0 / 100) / 60);
+    EXPECT_EQ(extractInputs(MechanismKind::BallScrew, set).V, 0x1.f671529a485cep-9); // exact 0.0038333333333333333
 }
 
 TEST(ExtractInputs, ReductionRatioOfZeroGivesInfiniteReciprocal)

@@ -1,4 +1,6 @@
 #include "MotorSelection.h"
+#include "RecordPrinting.h"
+#include "SampleRuns.h"
 #include "SizingTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -12,41 +14,9 @@ namespace servosel {
 namespace {
 
 using test::agreesToDigits;
-
-// The ball-screw run of the worked example: JL 0.0002 kg·m², TL 0.5 N·m, NV 3000 rpm,
-// tA = tD = 0.1 s, tE 0.9 s, tP 1.31875 s.
-SizingResult exampleResult()
-{
-    SizingResult r;
-    r.JL = 0.0002;
-    r.TL = 0.5;
-    r.NV = 3000;
-    r.tE = 0.9;
-    r.tP = 1.31875;
-    return r;
-}
-
-SizingInputs exampleInputs()
-{
-    SizingInputs in;
-    in.tA = 0.1;
-    in.tD = 0.1;
-    return in;
-}
-
-// A motor that passes every stage of the example run: JM 1e-4 kg·m² (ratio 2), EC 10 J.
-MotorRecord exampleMotor(const std::string& motorModel = "M1", const std::string& driveModel = "D1")
-{
-    MotorRecord m;
-    m.driveModel = driveModel;
-    m.motorModel = motorModel;
-    m.ratedTorque = 2;
-    m.maxTorque = 5;
-    m.maxSpeed = 5000;
-    m.rotorInertia = 1;
-    m.capacitorEnergy = 10;
-    return m;
-}
+using test::workedExampleInputs;
+using test::workedExampleMotor;
+using test::workedExampleResult;
 
 struct Screening {
     MotorList catalogue;
@@ -54,8 +24,8 @@ struct Screening {
     MotorList suggested;
 };
 
-Screening screen(MotorList catalogue, const SizingResult& result = exampleResult(),
-                 const SizingInputs& inputs = exampleInputs())
+Screening screen(MotorList catalogue, const SizingResult& result = workedExampleResult(),
+                 const SizingInputs& inputs = workedExampleInputs())
 {
     Screening s{std::move(catalogue), {}, {}};
     screenMotors(result, inputs, s.catalogue, s.firstStage, s.suggested);
@@ -72,7 +42,7 @@ std::vector<std::string> motorModels(const MotorList& list)
 
 TEST(MotorSelection, WorkedExample)
 {
-    const Screening s = screen({exampleMotor()});
+    const Screening s = screen({workedExampleMotor()});
     ASSERT_EQ(s.firstStage.size(), 1u);
     const MotorRecord& m = s.firstStage[0];
     EXPECT_TRUE(agreesToDigits(m.TA, 1.4423));
@@ -87,7 +57,10 @@ TEST(MotorSelection, WorkedExample)
     EXPECT_EQ(s.catalogue, s.firstStage);
 }
 
-// The per-motor values written out step by step: w = (JL + JM/10000) · 0.1047 · NV.
+// Each per-motor value evaluated once in IEEE doubles, in the grouping the engine documents, by
+// expected_quantities.py beside this file; beside it the formula, with w = (JL + JM / 10000) ·
+// 0.1047 · NV, and its exact value. Pr lies further from its exact value than the others: it
+// subtracts EC from 0.9 ER of similar size.
 TEST(MotorSelection, PerMotorValuesKeepTheirGrouping)
 {
     SizingResult r;
@@ -99,26 +72,17 @@ TEST(MotorSelection, PerMotorValuesKeepTheirGrouping)
     SizingInputs in;
     in.tA = 0.07;
     in.tD = 0.11;
-    MotorRecord motor = exampleMotor();
-    motor.rotorInertia = 0.87;
-    motor.capacitorEnergy = 3.3;
-
-    const Screening s = screen({motor}, r, in);
+    const Screening s = screen({workedExampleMotor().rotorInertia(0.87).capacitorEnergy(3.3)}, r, in);
     ASSERT_EQ(s.firstStage.size(), 1u);
     const MotorRecord& m = s.firstStage[0];
-
-    const double w = ((r.JL + 0.87 / 10000) * 0.1047) * r.NV;
-    const double TA = (w / in.tA) + r.TL;
-    const double TD = r.TL - (w / in.tD);
-    EXPECT_EQ(m.TA, TA);
-    EXPECT_EQ(m.TD, TD);
-    EXPECT_EQ(m.Trms, std::sqrt((((TD * TD) * in.tD) + (((TA * TA) * in.tA) + ((r.TL * r.TL) * r.tE))) / r.tP));
-    EXPECT_EQ(m.EA, (((r.NV * 0.1047) * 0.5) * TA) * in.tA);
-    const double ED = (((r.NV * 0.1047) * 0.5) * TD) * in.tD;
-    EXPECT_EQ(m.ED, ED);
-    EXPECT_EQ(m.EE, ((r.NV * 0.1047) * r.TL) * r.tE);
-    EXPECT_EQ(m.ER, std::fabs(ED));
-    EXPECT_EQ(m.Pr, ((std::fabs(ED) * 0.9) - 3.3) / r.tP);
+    EXPECT_EQ(m.TA, 0x1.6d56f3cb6327cp+0); // w / tA + TL; exact 1.4271080371428571
+    EXPECT_EQ(m.TD, -0x1.35f8545d37f94p-2); // TL - w / tD; exact -0.30270511454545455
+    EXPECT_EQ(m.Trms, 0x1.f941542543ac2p-2); // sqrt((TD^2 tD + TA^2 tA + TL^2 tE) / tP); exact 0.4934132716888762
+    EXPECT_EQ(m.EA, 0x1.c6e734a7bcdcap+3); // 0.1047 NV TA tA / 2; exact 14.215723350155613
+    EXPECT_EQ(m.ED, -0x1.2f4103e8ba08ep+2); // 0.1047 NV TD tD / 2; exact -4.738343217155613
+    EXPECT_EQ(m.EE, 0x1.00f13af46a172p+6); // 0.1047 NV TL tE; exact 64.235576457
+    EXPECT_EQ(m.ER, 0x1.2f4103e8ba08ep+2); // |ED|, the only energy below -1e-7; exact 4.738343217155613
+    EXPECT_EQ(m.Pr, 0x1.fd1a029fc92a9p-1); // (0.9 ER - EC) / tP; exact 0.99433906746397082
 }
 
 struct FirstStageCase {
@@ -150,11 +114,9 @@ TEST(MotorSelection, FirstStageBoundaries)
     ASSERT_EQ(15.0 / (10000 * 0.0001), 15.0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        MotorRecord motor = exampleMotor();
-        motor.rotorInertia = c.rotorInertia;
-        motor.maxSpeed = c.maxSpeed;
-        motor.ratedTorque = c.ratedTorque;
-        SizingResult r = exampleResult();
+        const MotorRecord motor =
+            workedExampleMotor().rotorInertia(c.rotorInertia).maxSpeed(c.maxSpeed).ratedTorque(c.ratedTorque);
+        SizingResult r = workedExampleResult();
         r.JL = c.JL;
         r.NV = c.NV;
         const Screening s = screen({motor}, r);
@@ -165,28 +127,24 @@ TEST(MotorSelection, FirstStageBoundaries)
 // Each limit is set to exactly the value the motor reaches in the example run: strict tests fail.
 TEST(MotorSelection, SecondScreeningIsStrict)
 {
-    const MotorRecord reached = screen({exampleMotor()}).firstStage.at(0);
-    MotorRecord ratedAtTrms = exampleMotor("rated = Trms");
-    ratedAtTrms.ratedTorque = reached.Trms;
-    MotorRecord maxAtTA = exampleMotor("max = |TA|");
-    maxAtTA.maxTorque = std::fabs(reached.TA);
-    MotorRecord justAbove = exampleMotor("just above");
-    justAbove.ratedTorque = reached.Trms * 1.000001;
-    justAbove.maxTorque = std::fabs(reached.TA) * 1.000001;
+    const MotorRecord reached = screen({workedExampleMotor()}).firstStage.at(0);
+    const MotorRecord ratedAtTrms = workedExampleMotor("rated = Trms").ratedTorque(reached.Trms);
+    const MotorRecord maxAtTA = workedExampleMotor("max = |TA|").maxTorque(std::fabs(reached.TA));
+    const MotorRecord justAbove = workedExampleMotor("just above")
+                                      .ratedTorque(reached.Trms * 1.000001)
+                                      .maxTorque(std::fabs(reached.TA) * 1.000001);
 
     const Screening s = screen({ratedAtTrms, maxAtTA, justAbove});
     EXPECT_EQ(s.firstStage.size(), 3u);
     EXPECT_EQ(motorModels(s.suggested), std::vector<std::string>{"just above"});
 
     // With a short deceleration |TD| exceeds |TA|, and the maximum torque must beat it too.
-    SizingInputs quickStop = exampleInputs();
+    SizingInputs quickStop = workedExampleInputs();
     quickStop.tD = 0.01;
-    const MotorRecord braking = screen({exampleMotor()}, exampleResult(), quickStop).firstStage.at(0);
+    const MotorRecord braking = screen({workedExampleMotor()}, workedExampleResult(), quickStop).firstStage.at(0);
     ASSERT_GT(std::fabs(braking.TD), std::fabs(braking.TA));
-    MotorRecord maxAtTD = exampleMotor("max = |TD|");
-    maxAtTD.ratedTorque = 100;
-    maxAtTD.maxTorque = std::fabs(braking.TD);
-    EXPECT_TRUE(screen({maxAtTD}, exampleResult(), quickStop).suggested.empty());
+    const MotorRecord maxAtTD = workedExampleMotor("max = |TD|").ratedTorque(100).maxTorque(std::fabs(braking.TD));
+    EXPECT_TRUE(screen({maxAtTD}, workedExampleResult(), quickStop).suggested.empty());
 }
 
 // A constant-speed phase driven by a slightly negative load torque: EE is a small negative energy.
@@ -198,11 +156,11 @@ TEST(MotorSelection, RegenerationThreshold)
     };
     for (const Case c : {Case{-1e-8, false}, Case{-1e-6, true}}) {
         SCOPED_TRACE(c.constantSpeedEnergy);
-        SizingResult r = exampleResult();
+        SizingResult r = workedExampleResult();
         r.NV = 1000;
         r.tE = 1;
         r.TL = c.constantSpeedEnergy / (1000 * 0.1047);
-        const MotorRecord m = screen({exampleMotor()}, r).firstStage.at(0);
+        const MotorRecord m = screen({workedExampleMotor()}, r).firstStage.at(0);
         ASSERT_NEAR(m.EE, c.constantSpeedEnergy, 1e-12);
         ASSERT_GT(m.EA, 0);
         ASSERT_LT(m.ED, -1e-7);
@@ -214,9 +172,9 @@ TEST(MotorSelection, RegenerationThreshold)
 // infinite torque keeps the motor from the suggestions.
 TEST(MotorSelection, NotANumberDropsOut)
 {
-    SizingInputs in = exampleInputs();
+    SizingInputs in = workedExampleInputs();
     in.tA = 0;
-    const Screening s = screen({exampleMotor()}, exampleResult(), in);
+    const Screening s = screen({workedExampleMotor()}, workedExampleResult(), in);
     ASSERT_EQ(s.firstStage.size(), 1u);
     const MotorRecord& m = s.firstStage[0];
     EXPECT_TRUE(std::isinf(m.TA));
@@ -225,24 +183,18 @@ TEST(MotorSelection, NotANumberDropsOut)
     EXPECT_TRUE(s.suggested.empty());
 
     // tP = 0 leaves Trms infinite and Pr not finite: the motor is not suggested either.
-    SizingResult noStroke = exampleResult();
+    SizingResult noStroke = workedExampleResult();
     noStroke.tP = 0;
-    EXPECT_TRUE(screen({exampleMotor()}, noStroke).suggested.empty());
+    EXPECT_TRUE(screen({workedExampleMotor()}, noStroke).suggested.empty());
 }
 
 TEST(MotorSelection, ListsKeepCatalogueOrder)
 {
     // Strongest motor last: a sorted list would put it first.
-    MotorRecord small = exampleMotor("small");
-    small.ratedTorque = 0.6;
-    small.maxTorque = 1.5;
-    MotorRecord tooSlow = exampleMotor("too slow");
-    tooSlow.maxSpeed = 2000;
-    MotorRecord medium = exampleMotor("medium");
-    medium.ratedTorque = 0.55; // passes stage 1, fails the RMS torque
-    MotorRecord large = exampleMotor("large");
-    large.ratedTorque = 10;
-    large.maxTorque = 30;
+    const MotorRecord small = workedExampleMotor("small").ratedTorque(0.6).maxTorque(1.5);
+    const MotorRecord tooSlow = workedExampleMotor("too slow").maxSpeed(2000);
+    const MotorRecord medium = workedExampleMotor("medium").ratedTorque(0.55); // passes stage 1, fails the RMS torque
+    const MotorRecord large = workedExampleMotor("large").ratedTorque(10).maxTorque(30);
 
     const Screening s = screen({small, tooSlow, medium, large});
     EXPECT_EQ(motorModels(s.firstStage), (std::vector<std::string>{"small", "medium", "large"}));
@@ -251,9 +203,7 @@ TEST(MotorSelection, ListsKeepCatalogueOrder)
 
 TEST(MotorSelection, NoMotorPassingLeavesEverythingEmptyAndUnchanged)
 {
-    MotorRecord weak = exampleMotor();
-    weak.ratedTorque = 0.1;
-    weak.Trms = 7; // a value the database holds
+    const MotorRecord weak = workedExampleMotor().ratedTorque(0.1).Trms(7); // Trms as the database holds it
     const Screening s = screen({weak, weak});
     EXPECT_TRUE(s.firstStage.empty());
     EXPECT_TRUE(s.suggested.empty());
@@ -264,14 +214,9 @@ TEST(MotorSelection, NoMotorPassingLeavesEverythingEmptyAndUnchanged)
 // the records not passing keep what the database holds.
 TEST(MotorSelection, WritesBackIntoTheRecordEachCopyCameFrom)
 {
-    MotorRecord smallDrive = exampleMotor("M1", "D-small");
-    smallDrive.capacitorEnergy = 10;
-    MotorRecord largeDrive = exampleMotor("M1", "D-large");
-    largeDrive.capacitorEnergy = 25;
-    MotorRecord failing = exampleMotor("M1", "D-weak");
-    failing.ratedTorque = 0.1;
-    failing.Trms = 7;
-    failing.Pr = 8;
+    const MotorRecord smallDrive = workedExampleMotor("M1", "D-small").capacitorEnergy(10);
+    const MotorRecord largeDrive = workedExampleMotor("M1", "D-large").capacitorEnergy(25);
+    const MotorRecord failing = workedExampleMotor("M1", "D-weak").ratedTorque(0.1).Trms(7).Pr(8);
 
     const Screening s = screen({failing, smallDrive, largeDrive});
     ASSERT_EQ(s.firstStage.size(), 2u);
@@ -283,32 +228,16 @@ TEST(MotorSelection, WritesBackIntoTheRecordEachCopyCameFrom)
 
 TEST(MotorSelection, WriteBackCopiesOnlyThePerMotorValues)
 {
-    MotorRecord computed = exampleMotor("other", "other drive");
-    computed.ratedTorque = 99;
-    computed.Trms = 1;
-    computed.TA = 2;
-    computed.TD = 3;
-    computed.Pr = 4;
-    computed.EA = 5;
-    computed.ED = 6;
-    computed.EE = 7;
-    computed.ER = 8;
-    const MotorRecord original = exampleMotor();
+    const MotorRecord computed =
+        workedExampleMotor("other", "other drive").ratedTorque(99).Trms(1).TA(2).TD(3).Pr(4).EA(5).ED(6).EE(7).ER(8);
+    const MotorRecord original = workedExampleMotor();
     MotorList catalogue{original, original};
 
     EXPECT_FALSE(writeBackMotorValues(computed, 2, catalogue));
     EXPECT_EQ(catalogue, (MotorList{original, original}));
 
     EXPECT_TRUE(writeBackMotorValues(computed, 1, catalogue));
-    MotorRecord expected = original;
-    expected.Trms = 1;
-    expected.TA = 2;
-    expected.TD = 3;
-    expected.Pr = 4;
-    expected.EA = 5;
-    expected.ED = 6;
-    expected.EE = 7;
-    expected.ER = 8;
+    const MotorRecord expected = workedExampleMotor().Trms(1).TA(2).TD(3).Pr(4).EA(5).ED(6).EE(7).ER(8);
     EXPECT_EQ(catalogue, (MotorList{original, expected}));
 }
 

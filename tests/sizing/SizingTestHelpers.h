@@ -1,29 +1,10 @@
 #pragma once
 
-#include "ParameterSet.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
-#include <string>
 
 namespace servosel::test {
-
-struct ValueAndUnit {
-    double value;
-    std::string unit;
-};
-
-// A parameter set of rows with the given values and units, in order; names and descriptions
-// play no part in a calculation.
-inline ParameterSet makeSet(std::initializer_list<ValueAndUnit> rows)
-{
-    ParameterSet set;
-    for (const auto& row : rows)
-        set.push_back(ParamRow{"", row.value, row.unit, ""});
-    return set;
-}
 
 // True when `value` rounds to `expected` at `digits` significant digits, the precision a
 // worked example gives its numbers in (6, as the tables show them, unless it gives fewer).

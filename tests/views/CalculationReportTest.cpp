@@ -1,4 +1,5 @@
 #include "CalculationReport.h"
+#include "MotorBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,8 @@ const std::string kSeparator(76, '-');
 MotorList motors(std::initializer_list<const char*> models)
 {
     MotorList list;
-    for (const char* model : models) {
-        MotorRecord record;
-        record.driveModel = std::string("D-") + model;
-        record.motorModel = model;
-        list.push_back(record);
-    }
+    for (const char* model : models)
+        list.push_back(test::MotorBuilder(model).drive(std::string("D-") + model));
     return list;
 }
 

@@ -1,4 +1,5 @@
 #include "MotionCurves.h"
+#include "SampleRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -9,35 +10,18 @@
 namespace servosel {
 namespace {
 
-// A ball-screw run of 3000 rpm: tA = tD = 0.1 s, tE = 0.9 s, tR = 0.01875 s, tS = 0.2 s, and
-// a motor with its stage-2 torques.
+// The worked example's ball-screw run of 3000 rpm: tA = tD = 0.1 s, tE = 0.9 s, tR = 0.01875 s,
+// tS = 0.2 s, and its motor with the stage-2 torques.
 struct KnownRun {
-    // Where tA, tE, tD, tR and tS end, one after the other.
-    static constexpr std::array<double, 5> phaseEnds{0.1, 0.1 + 0.9, 0.1 + 0.9 + 0.1, 0.1 + 0.9 + 0.1 + 0.01875,
-                                                     0.1 + 0.9 + 0.1 + 0.01875 + 0.2};
+    // Where tA, tE, tD, tR and tS end, each the sum of the phases before it in doubles, from
+    // expected_quantities.py beside the sizing tests: 0.1, 1, 1.1, then the double above 1.11875
+    // (not the nearest one) and the double nearest 1.31875.
+    static constexpr std::array<double, 5> phaseEnds{0x1.999999999999ap-4, 0x1.0000000000000p+0, 0x1.199999999999ap+0,
+                                                     0x1.1e66666666667p+0, 0x1.519999999999ap+0};
 
-    SizingResult result;
-    SizingInputs inputs;
-    MotorRecord motor;
-
-    KnownRun()
-    {
-        inputs.tA = 0.1;
-        inputs.tD = 0.1;
-        inputs.tS = 0.2;
-        result.NV = 3000;
-        result.TL = 0.5;
-        result.tE = 0.9;
-        result.tR = 0.01875;
-        result.tM = ((result.tE + inputs.tA) + inputs.tD) + result.tR;
-        result.tP = result.tM + inputs.tS;
-        motor.ratedTorque = 1.27;
-        motor.maxTorque = 3.8;
-        motor.maxSpeed = 5000;
-        motor.TA = 1.4423;
-        motor.TD = -0.4423;
-        motor.Trms = 0.58583;
-    }
+    SizingResult result = test::workedExampleResult();
+    SizingInputs inputs = test::workedExampleInputs();
+    MotorRecord motor = test::screenedWorkedExampleMotor();
 };
 
 TEST(MotionCurves, SpeedRampsHoldsAndStopsOverOneStroke)

@@ -1,4 +1,5 @@
 #include "CatalogueView.h"
+#include "MotorBuilder.h"
 #include "SuggestionTable.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +9,27 @@
 namespace servosel {
 namespace {
 
+// A record whose numbers print in every form: plain, decimal, negative, exponent, zero.
 MotorRecord sampleMotor(const std::string& drive, const std::string& motor)
 {
-    MotorRecord m;
-    m.driveModel = drive;
-    m.motorModel = motor;
-    m.power = 0.4;
-    m.ratedTorque = 1.27;
-    m.maxTorque = 3.82;
-    m.ratedSpeed = 3000;
-    m.maxSpeed = 5000;
-    m.rotorInertia = 2.6;
-    m.capacitorEnergy = 15.5;
-    m.flange = 60;
-    m.Trms = 0.5;
-    m.TA = 1.25;
-    m.TD = -0.75;
-    m.Pr = 12.5;
-    m.EA = 0.001;
-    m.ED = 2e-7;
-    m.EE = 1234567.8;
-    m.ER = 0;
-    return m;
+    return test::MotorBuilder(motor)
+        .drive(drive)
+        .power(0.4)
+        .ratedTorque(1.27)
+        .maxTorque(3.82)
+        .ratedSpeed(3000)
+        .maxSpeed(5000)
+        .rotorInertia(2.6)
+        .capacitorEnergy(15.5)
+        .flange(60)
+        .Trms(0.5)
+        .TA(1.25)
+        .TD(-0.75)
+        .Pr(12.5)
+        .EA(0.001)
+        .ED(2e-7)
+        .EE(1234567.8)
+        .ER(0);
 }
 
 TEST(SuggestionTable, SevenColumnsEvenWithoutPairs)

@@ -5,7 +5,9 @@
 #include "ParameterTable.h"
 #include "ResultsTable.h"
 #include "RunReport.h"
+#include "SampleRuns.h"
 #include "SuggestionMargins.h"
+#include "TestRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +18,7 @@ namespace {
 
 using test::CsvRecords;
 using test::readCsv;
-
-MotorRecord namedMotor(const std::string& drive, const std::string& model)
-{
-    MotorRecord record;
-    record.driveModel = drive;
-    record.motorModel = model;
-    record.power = 0.4;
-    record.ratedTorque = 1.27;
-    record.maxTorque = 3.8;
-    record.maxSpeed = 5000;
-    record.rotorInertia = 1;
-    return record;
-}
+using test::workedExampleMotor;
 
 // A report with texts that need escaping and quoting, and one first-stage motor that is not
 // suggested.
@@ -37,11 +27,9 @@ RunReportData sampleReport()
     RunReportData data;
     data.kind = MechanismKind::BallScrew;
     data.parameters = {{"V", 36, "m/min", "工作台移动速度"}, {"S", 300, "mm", "单一行程移动距离"}};
-    data.result.NV = 3000;
-    data.result.JL = 0.0002;
-    data.result.TL = 0.5;
-    data.firstStage = {namedMotor("SVD2-04A", "SMQ<040>&\"L\""), namedMotor("SVD, \"B\"", "SMQ-1\r\n2"),
-                       namedMotor("SVD2-08A", "SMQ-075L")};
+    data.result = test::workedExampleResult();
+    data.firstStage = {workedExampleMotor("SMQ<040>&\"L\"", "SVD2-04A"), workedExampleMotor("SMQ-1\r\n2", "SVD, \"B\""),
+                       workedExampleMotor("SMQ-075L", "SVD2-08A")};
     data.suggested = {data.firstStage[0], data.firstStage[1]};
     data.countText = "建议选配组数:2";
     data.chartMotor = data.suggested[0];
@@ -62,7 +50,7 @@ CsvRecords csvOf(const TableContent& table)
 
 TEST(RunReport, ChartMotorIsTheFirstSuggestionElseTheFirstCandidate)
 {
-    const MotorList candidates{namedMotor("D1", "M1"), namedMotor("D2", "M2")};
+    const MotorList candidates{workedExampleMotor("M1", "D1"), workedExampleMotor("M2", "D2")};
     EXPECT_EQ(defaultChartMotor(candidates, {candidates[1]}), candidates[1]);
     EXPECT_EQ(defaultChartMotor(candidates, {}), candidates[0]);
     EXPECT_EQ(defaultChartMotor({}, {}), MotorRecord{});
@@ -70,16 +58,12 @@ TEST(RunReport, ChartMotorIsTheFirstSuggestionElseTheFirstCandidate)
 
 TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
 {
-    MotorList catalogue{namedMotor("D1", "M1"), namedMotor("D2", "M2")};
-    catalogue[1].rotorInertia = 1e-9; // inertia ratio far above 15: first stage only for M1
-    RunState state;
-    const ParameterSet ballScrew{{"", 1, " ", ""},     {"", 30, "m/min", ""}, {"", 300, "mm", ""},
-                                 {"", 0, "N", ""},     {"", 7800, "", ""},    {"", 0.1, " ", ""},
-                                 {"", 0.9, " ", ""},   {"", 0.1, "sec", ""},  {"", 0.1, "sec", ""},
-                                 {"", 0.2, "sec", ""}, {"", 10, "kg", ""},    {"", 5, "kg", ""},
-                                 {"", 10, "mm", ""},   {"", 500, "mm", ""},   {"", 20, "mm", ""},
-                                 {"", 0, "kg*m^2", ""}, {"", 0, "kg*m^2", ""}, {"", 0, "kg*m^2", ""}};
-    const RunOutcome outcome = runSizingOnCatalogue(catalogue, MechanismKind::BallScrew, ballScrew, state);
+    // An inertia ratio far above 15: first stage only for M1.
+    const MotorList catalogue{workedExampleMotor("M1", "D1"), workedExampleMotor("M2", "D2").rotorInertia(1e-9)};
+    const ParameterSet ballScrew = test::smallBallScrewSet(300);
+    const test::HeadlessRun run = test::headlessRunOnCatalogue(catalogue, MechanismKind::BallScrew, ballScrew);
+    const RunOutcome& outcome = run.outcome;
+    const RunState& state = run.state;
     ASSERT_EQ(state.firstStageList.size(), 1u);
 
     const RunReportData data = runReportData(MechanismKind::BallScrew, ballScrew, outcome, state);

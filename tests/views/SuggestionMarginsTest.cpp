@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "SampleRuns.h"
 #include "SuggestionMargins.h"
 #include "SuggestionTable.h"
 
@@ -13,28 +13,16 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-SizingResult runOf(double JL, double NV)
+using test::screenedWorkedExampleMotor;
+using test::workedExampleMotor;
+using test::workedExampleResult;
+
+// The worked example's run (JL = 0.0002 kg·m²) at another motor speed.
+SizingResult workedExampleAtSpeed(double NV)
 {
-    SizingResult result;
-    result.JL = JL;
+    SizingResult result = workedExampleResult();
     result.NV = NV;
     return result;
-}
-
-MotorRecord motor(double JM, double rated, double max, double maxSpeed, double Trms, double TA, double TD, double Pr)
-{
-    MotorRecord record;
-    record.driveModel = "SVD";
-    record.motorModel = "SM";
-    record.rotorInertia = JM;
-    record.ratedTorque = rated;
-    record.maxTorque = max;
-    record.maxSpeed = maxSpeed;
-    record.Trms = Trms;
-    record.TA = TA;
-    record.TD = TD;
-    record.Pr = Pr;
-    return record;
 }
 
 bool sameValue(double a, double b)
@@ -49,16 +37,38 @@ struct MarginCase {
     MotorMargins expected;
 };
 
+// The worked example's run and motor (JL = 0.0002 kg·m², NV = 3000 rpm; JM = 1e-4 kg·m², rated
+// 1.27 N·m, max 3.8 N·m, 5000 rpm). The margins are evaluated in doubles by
+// expected_quantities.py beside the sizing tests; beside each is its exact value.
 const MarginCase kMarginCases[] = {
-    // JL = 0.0002 kg·m² on JM = 1e-4 kg·m²: ratio 2; the peak is the acceleration torque.
-    {"peak in acceleration", runOf(0.0002, 3000), motor(1, 1.27, 3.8, 5000, 0.58583, 1.4423, -0.4423, -2.84232),
-     {0.0002 / (1 * 0.0001), (0.58583 / 1.27) * 100, (1.4423 / 3.8) * 100, (3000.0 / 5000) * 100, -2.84232}},
-    {"peak in braking", runOf(0.0002, 3000), motor(1, 1.27, 3.8, 5000, 0.58583, 0.5, -2.5, 3),
-     {2, (0.58583 / 1.27) * 100, (2.5 / 3.8) * 100, 60, 3}},
-    {"no rotor inertia", runOf(0.0002, 3000), motor(0, 1.27, 3.8, 5000, 0.5, 1, -1, 0),
-     {kInf, (0.5 / 1.27) * 100, (1 / 3.8) * 100, 60, 0}},
-    {"broken torques", runOf(0.0002, 3000), motor(1, 0, 3.8, 5000, 0.5, 1, kNaN, 0), {2, kInf, kNaN, 60, 0}},
-    {"broken speed", runOf(0.0002, kNaN), motor(1, 1, 1, 0, 0.5, kNaN, -1, kInf), {2, 50, kNaN, kNaN, kInf}},
+    // Ratio 2; the peak is the acceleration torque.
+    {"peak in acceleration",
+     workedExampleResult(),
+     screenedWorkedExampleMotor(),
+     {2,                    // 0.0002 / (1 · 0.0001), exact
+      0x1.7106da81d06dap+5, // 0.58583 / 1.27 · 100; exact 46.128346456692913
+      0x1.2fa46102b1da4p+5, // 1.4423 / 3.8 · 100; exact 37.955263157894737
+      60,                   // 3000 / 5000 · 100, exact
+      -2.84232}},
+    {"peak in braking",
+     workedExampleResult(),
+     screenedWorkedExampleMotor().TA(0.5).TD(-2.5).Pr(3),
+     {2, 0x1.7106da81d06dap+5, 0x1.07286bca1af29p+6 /* 2.5 / 3.8 · 100; exact 65.789473684210526 */, 60, 3}},
+    {"no rotor inertia",
+     workedExampleResult(),
+     screenedWorkedExampleMotor().rotorInertia(0).Trms(0.5).TA(1).TD(-1).Pr(0),
+     {kInf,
+      0x1.3af5ebd7af5ebp+5, // 0.5 / 1.27 · 100; exact 39.37007874015748
+      0x1.a50d79435e50dp+4, // 1 / 3.8 · 100; exact 26.315789473684211
+      60, 0}},
+    {"broken torques",
+     workedExampleResult(),
+     screenedWorkedExampleMotor().ratedTorque(0).Trms(0.5).TA(1).TD(kNaN).Pr(0),
+     {2, kInf, kNaN, 60, 0}},
+    {"broken speed",
+     workedExampleAtSpeed(kNaN),
+     screenedWorkedExampleMotor().ratedTorque(1).maxTorque(1).maxSpeed(0).Trms(0.5).TA(kNaN).TD(-1).Pr(kInf),
+     {2, 50, kNaN, kNaN, kInf}},
 };
 
 TEST(SuggestionMargins, RatiosOfTheRunToTheMotor)
@@ -76,9 +86,10 @@ TEST(SuggestionMargins, RatiosOfTheRunToTheMotor)
 
 TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
 {
-    const MotorList suggested{motor(1, 1.27, 3.8, 5000, 0.58583, 1.4423, -0.4423, -2.84232),
-                              motor(0, 2.39, 7.16, 5000, 1, 2, -3, 7)};
-    const SizingResult result = runOf(0.0002, 3000);
+    const MotorList suggested{
+        screenedWorkedExampleMotor(),
+        workedExampleMotor("M2").rotorInertia(0).ratedTorque(2.39).maxTorque(7.16).Trms(1).TA(2).TD(-3).Pr(7)};
+    const SizingResult result = workedExampleResult();
 
     const TableContent plain = suggestionTable(suggested);
     const TableContent table = suggestionTableWithMargins(suggested, result);
@@ -92,24 +103,22 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
                                           {"回生功率Pr(W)", 100}};
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin() + 7, table.columns.end()), margins);
 
+    // Six digits of the margins above; for the second motor 1 / 2.39 · 100 = 41.841004... and
+    // 3 / 7.16 · 100 = 41.899441..., its ratio infinite without a rotor inertia.
+    const std::vector<TableRow> shownMargins{{"2", "46.1283", "37.9553", "60", "-2.84232"},
+                                             {"inf", "41.841", "41.8994", "60", "7"}};
     ASSERT_EQ(table.rows.size(), suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(table.rows[i].size(), 12u);
         EXPECT_EQ(TableRow(table.rows[i].begin(), table.rows[i].begin() + 7), plain.rows[i]);
-        const MotorMargins m = motorMargins(result, suggested[i]);
-        EXPECT_EQ(TableRow(table.rows[i].begin() + 7, table.rows[i].end()),
-                  (TableRow{formatNumber(m.inertiaRatio), formatNumber(m.rmsPercent), formatNumber(m.peakPercent),
-                            formatNumber(m.speedPercent), formatNumber(m.Pr)}));
+        EXPECT_EQ(TableRow(table.rows[i].begin() + 7, table.rows[i].end()), shownMargins[i]);
     }
-    EXPECT_EQ(table.rows[0][7], "2");
-    EXPECT_EQ(table.rows[0][10], "60");
-    EXPECT_EQ(table.rows[1][7], "inf");
 }
 
 TEST(SuggestionMargins, NoSuggestionGivesTheTwelveTitlesOnly)
 {
-    const TableContent table = suggestionTableWithMargins({}, runOf(0.0002, 3000));
+    const TableContent table = suggestionTableWithMargins({}, workedExampleResult());
     EXPECT_EQ(table.columns.size(), 12u);
     EXPECT_TRUE(table.rows.empty());
 }

@@ -25,10 +25,10 @@ constexpr int kNumberOverflow = 406;
 // costing memory.
 constexpr std::size_t kMaxDepth = 16;
 
-// "line 3, column 7" of a byte position, counting from 1.
-std::string lineAndColumn(std::string_view text, std::size_t byte)
+// "line 3, column 7" of the last byte the parser read before it stopped, counting from 1.
+std::string lineAndColumn(std::string_view text, std::size_t bytesRead)
 {
-    const auto head = text.substr(0, std::min(byte, text.size()));
+    const auto head = text.substr(0, std::min(bytesRead, text.size()) - (bytesRead > 0 ? 1 : 0));
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
     const std::size_t lineStart = head.rfind('\n');
     const std::size_t column = lineStart == std::string_view::npos ? head.size() + 1 : head.size() - lineStart;

@@ -3,41 +3,40 @@
 #include "CycleMath.h"
 
 #include <array>
-#include <cmath>
 
 namespace servosel {
 
 namespace {
 
 // A stretch of a move over which the acceleration (rad/s², signed) goes linearly from
-// startAccel to endAccel and the speed (rad/s, signed) arrives at endSpeed.
+// startAccel to endAccel; it ends `endTime` after the move's start, at endSpeed (rad/s, signed).
 struct Piece {
-    double duration;
+    double endTime;
     double startAccel;
     double endAccel;
     double endSpeed;
 };
 
 // The seven pieces of a move: the acceleration ramp's rise, flat part and fall, the cruise, and
-// the same three for the deceleration. The speeds at their ends come from the ramps' closed
-// forms, so that the move ends at standstill exactly.
+// the same three for the deceleration. Their ends come from the ramps' closed forms, so that the
+// move ends at standstill exactly when the next segment starts.
 std::array<Piece, 7> movePieces(const PlannedSegment& move)
 {
     const double direction = move.peakSpeed > 0 ? 1.0 : -1.0;
-    const double top = std::fabs(move.peakSpeed) / kRpmPerRadPerSecond;
+    const double topSpeed = move.peakSpeed / kRpmPerRadPerSecond;
     const double a = direction * move.accel.peakAcceleration;
     const double ja = move.accel.jerkTime;
     const double d = direction * move.decel.peakAcceleration;
     const double jd = move.decel.jerkTime;
-    const double topSpeed = direction * top;
+    const double cruiseEnd = move.accel.duration + move.cruiseTime;
     return {{
         {ja, 0, a, a * ja / 2},
-        {move.accel.duration - 2 * ja, a, a, topSpeed - a * ja / 2},
-        {ja, a, 0, topSpeed},
-        {move.cruiseTime, 0, 0, topSpeed},
-        {jd, 0, -d, topSpeed - d * jd / 2},
-        {move.decel.duration - 2 * jd, -d, -d, d * jd / 2},
-        {jd, -d, 0, 0},
+        {move.accel.duration - ja, a, a, topSpeed - a * ja / 2},
+        {move.accel.duration, a, 0, topSpeed},
+        {cruiseEnd, 0, 0, topSpeed},
+        {cruiseEnd + jd, 0, -d, topSpeed - d * jd / 2},
+        {cruiseEnd + move.decel.duration - jd, -d, -d, d * jd / 2},
+        {move.duration, -d, 0, 0},
     }};
 }
 
@@ -55,24 +54,26 @@ public:
     // The move with the motor's inertia K = J + JM: torque K·α + Ts.
     void addMove(const PlannedSegment& move, double K)
     {
+        const auto torque = [&](double accel) { return K * accel + move.staticTorque; };
         double time = move.start;
         double speed = 0.0;
         for (const Piece& piece : movePieces(move)) {
-            if (piece.duration > 0) {
-                const auto torque = [&](double accel) { return K * accel + move.staticTorque; };
+            const double end = move.start + piece.endTime;
+            const double duration = end - time;
+            if (duration > 0) {
                 add(time, speed, torque(piece.startAccel));
                 if (piece.startAccel != piece.endAccel) {
                     // The speed is a parabola here: ω0 + a0·τ + (a1 − a0)·τ²/(2·duration).
                     const double change = piece.endAccel - piece.startAccel;
                     for (int k = 1; k < kCurvedPieceIntervals; ++k) {
                         const double share = static_cast<double>(k) / kCurvedPieceIntervals;
-                        const double tau = piece.duration * share;
+                        const double tau = duration * share;
                         add(time + tau, speed + piece.startAccel * tau + change * tau * share / 2,
                             torque(piece.startAccel + change * share));
                     }
                 }
-                add(time + piece.duration, piece.endSpeed, torque(piece.endAccel));
-                time += piece.duration;
+                add(end, piece.endSpeed, torque(piece.endAccel));
+                time = end;
             }
             speed = piece.endSpeed;
         }

@@ -182,8 +182,10 @@ Problem readNumbers(const Json& object, const std::string& place, std::span<cons
         if (!item.is_number())
             return cycleError(CycleFault::WrongType, keyPlace, "a number");
         const double value = item.get<double>();
-        if (auto problem = checkBound(value, key.bound, kind, keyPlace))
+        if (auto problem = checkBound(value, key.bound, kind)) {
+            problem->place = keyPlace;
             return problem;
+        }
         // Only a move has keys that follow the table; GCC warns about the access in the others.
         if constexpr (std::is_same_v<Record, CycleMove>) {
             if (key.fromTable) {
@@ -264,7 +266,7 @@ Problem readDocument(const Json& document, MechanismKind kind, DutyCycle& cycle)
         return cycleError(CycleFault::WrongType, place, "an array");
     cycle.segments.reserve(segments->size());
     for (std::size_t i = 0; i < segments->size(); ++i) {
-        if (auto problem = readSegment((*segments)[i], place + "[" + std::to_string(i) + "]", kind,
+        if (auto problem = readSegment((*segments)[i], segmentPlace(i), kind,
                                        cycle.segments.emplace_back()))
             return problem;
     }

@@ -64,14 +64,19 @@ std::string joinPlace(const std::string& place, std::string_view key)
     return place.empty() ? std::string(key) : place + "." + std::string(key);
 }
 
-std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKind kind, const std::string& place)
+std::string segmentPlace(std::size_t index)
+{
+    return std::string(kSegmentsKey) + "[" + std::to_string(index) + "]";
+}
+
+std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKind kind)
 {
     if (!std::isfinite(value))
-        return cycleError(CycleFault::NotFinite, place);
+        return cycleError(CycleFault::NotFinite, {});
     const auto within = [&](double low, double high) -> std::optional<CycleError> {
         if (value >= low && value <= high)
             return std::nullopt;
-        CycleError error = cycleError(CycleFault::OutOfRange, place);
+        CycleError error = cycleError(CycleFault::OutOfRange, {});
         error.low = low;
         error.high = high;
         return error;
@@ -82,16 +87,16 @@ std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKi
     case ValueBound::Positive:
         if (value > 0)
             return std::nullopt;
-        return cycleError(CycleFault::NotPositive, place);
+        return cycleError(CycleFault::NotPositive, {});
     case ValueBound::NotNegative:
         if (value >= 0)
             return std::nullopt;
-        return cycleError(CycleFault::Negative, place);
+        return cycleError(CycleFault::Negative, {});
     case ValueBound::Distance:
         if (value == 0)
-            return cycleError(CycleFault::Zero, place);
+            return cycleError(CycleFault::Zero, {});
         if (value < 0 && movesForwardOnly(kind))
-            return cycleError(CycleFault::BackwardOnKind, place);
+            return cycleError(CycleFault::BackwardOnKind, {});
         return std::nullopt;
     case ValueBound::Fraction:
         return within(0, 1);

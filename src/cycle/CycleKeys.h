@@ -59,7 +59,11 @@ bool movesForwardOnly(MechanismKind kind);
 // "segments[2]" + "accel" -> "segments[2].accel"; an empty place is the document itself.
 std::string joinPlace(const std::string& place, std::string_view key);
 
-// The fault of a value outside its bound, or none; a number that is not finite is always refused.
-std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKind kind, const std::string& place);
+// "segments[2]".
+std::string segmentPlace(std::size_t index);
+
+// The fault of a value outside its bound, or none; a number that is not finite is always
+// refused. The caller names the place, so that a value within its bound costs no text.
+std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKind kind);
 
 } // namespace servosel

@@ -74,40 +74,44 @@ using Problem = std::optional<CycleError>;
 Problem checkAxis(const CycleAxis& axis, MechanismKind kind)
 {
     for (const auto& key : axisNumberKeys()) {
-        const std::string place = joinPlace(std::string(kAxisKey), key.name);
         const double value = axis.*key.value;
+        Problem problem;
         if (key.linearAxisOnly && !isLinearAxis(kind)) {
             if (value != 0)
-                return cycleError(CycleFault::NotForKind, place);
-            continue;
+                problem = cycleError(CycleFault::NotForKind, {});
+        } else {
+            problem = checkBound(value, key.bound, kind);
         }
-        if (auto problem = checkBound(value, key.bound, kind, place))
+        if (problem) {
+            problem->place = joinPlace(std::string(kAxisKey), key.name);
             return problem;
+        }
     }
     return {};
 }
 
-// The move with every key given: the table's rows fill in what the cycle leaves out.
+// The move of segment `index` with every key given: the table's rows fill in what the cycle
+// leaves out.
 CycleResult<CycleMove> resolveMove(const CycleMove& move, const SizingInputs& inputs, MechanismKind kind,
-                                   const std::string& place)
+                                   std::size_t index)
 {
     CycleMove resolved = move;
     for (const auto& key : moveKeys()) {
-        const std::string keyPlace = joinPlace(place, key.name);
+        Problem problem;
         if (key.linearAxisOnly && !isLinearAxis(kind)) {
             const bool given = key.value ? move.*key.value != 0 : (move.*key.fromTable).has_value();
             if (given)
-                return {std::nullopt, cycleError(CycleFault::NotForKind, keyPlace)};
-            continue;
+                problem = cycleError(CycleFault::NotForKind, {});
+        } else {
+            const bool fromTable = key.fromTable && !(move.*key.fromTable);
+            if (fromTable)
+                resolved.*key.fromTable = key.tableValue(inputs);
+            problem = checkBound(key.value ? resolved.*key.value : *(resolved.*key.fromTable), key.bound, kind);
+            if (problem && fromTable)
+                problem->tableRow = key.tableRow;
         }
-        std::string_view tableRow;
-        if (key.fromTable && !(move.*key.fromTable)) {
-            resolved.*key.fromTable = key.tableValue(inputs);
-            tableRow = key.tableRow;
-        }
-        const double value = key.value ? resolved.*key.value : *(resolved.*key.fromTable);
-        if (auto problem = checkBound(value, key.bound, kind, keyPlace)) {
-            problem->tableRow = tableRow;
+        if (problem) {
+            problem->place = joinPlace(segmentPlace(index), key.name);
             return {std::nullopt, std::move(*problem)};
         }
     }
@@ -206,10 +210,9 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
     plan.segments.reserve(cycle.segments.size());
     bool hasMove = false;
     for (std::size_t i = 0; i < cycle.segments.size(); ++i) {
-        const std::string place = std::string(kSegmentsKey) + "[" + std::to_string(i) + "]";
         PlannedSegment segment;
         if (const auto* move = std::get_if<CycleMove>(&cycle.segments[i])) {
-            auto resolved = resolveMove(*move, inputs, kind, place);
+            auto resolved = resolveMove(*move, inputs, kind, i);
             if (!resolved)
                 return {std::nullopt, std::move(resolved.error)};
             segment = planMove(mechanism, cycle.axis, *resolved.value);
@@ -218,8 +221,10 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
         } else {
             const auto& dwell = std::get<CycleDwell>(cycle.segments[i]);
             const auto& key = dwellKeys().front();
-            if (auto problem = checkBound(dwell.duration, key.bound, kind, joinPlace(place, key.name)))
+            if (auto problem = checkBound(dwell.duration, key.bound, kind)) {
+                problem->place = joinPlace(segmentPlace(i), key.name);
                 return {std::nullopt, std::move(*problem)};
+            }
             segment = planDwell(mechanism, cycle.axis, dwell);
         }
         segment.start = plan.cycleTime;

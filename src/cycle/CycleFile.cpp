@@ -266,12 +266,11 @@ Problem readDocument(const Json& document, MechanismKind kind, DutyCycle& cycle)
         return cycleError(CycleFault::WrongType, place, "an array");
     cycle.segments.reserve(segments->size());
     for (std::size_t i = 0; i < segments->size(); ++i) {
-        if (auto problem = readSegment((*segments)[i], segmentPlace(i), kind,
-                                       cycle.segments.emplace_back()))
+        if (auto problem = readSegment((*segments)[i], segmentPlace(i), kind, cycle.segments.emplace_back()))
             return problem;
     }
-    const bool hasMove = std::any_of(cycle.segments.begin(), cycle.segments.end(),
-                                     [](const CycleSegment& segment) { return std::holds_alternative<CycleMove>(segment); });
+    const auto isMove = [](const CycleSegment& segment) { return std::holds_alternative<CycleMove>(segment); };
+    const bool hasMove = std::any_of(cycle.segments.begin(), cycle.segments.end(), isMove);
     if (!hasMove)
         return cycleError(CycleFault::NoMove, place);
     return {};
@@ -306,7 +305,8 @@ CycleResult<DutyCycle> cycleFromJson(std::string_view text, MechanismKind kind)
     DocumentBuilder builder(text);
     if (!Json::sax_parse(text, &builder)) {
         // The builder has the facts of every stop; a stop it did not make would be the parser's.
-        return {std::nullopt, builder.error().value_or(cycleError(CycleFault::NotJson, lineAndColumn(text, text.size())))};
+        const CycleError parserStop = cycleError(CycleFault::NotJson, lineAndColumn(text, text.size()));
+        return {std::nullopt, builder.error().value_or(parserStop)};
     }
     DutyCycle cycle;
     if (auto problem = readDocument(builder.document(), kind, cycle))
@@ -340,7 +340,8 @@ std::string cycleToJson(const DutyCycle& cycle)
 CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind)
 {
     const auto cannotRead = [&path](int errorNumber) {
-        return CycleResult<DutyCycle>{std::nullopt, cycleError(CycleFault::CannotRead, path, fileErrorText(errorNumber))};
+        const CycleError error = cycleError(CycleFault::CannotRead, path, fileErrorText(errorNumber));
+        return CycleResult<DutyCycle>{std::nullopt, error};
     };
     std::error_code status;
     if (std::filesystem::is_directory(path, status))

@@ -538,7 +538,8 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
         std::string message;
     };
     const Case cases[] = {
-        {{"cycle", "--kind", "1", "--cycle", accelZero.path}, accelZero.path + ": segments[2].accel: must be greater than 0"},
+        {{"cycle", "--kind", "1", "--cycle", accelZero.path},
+         accelZero.path + ": segments[2].accel: must be greater than 0"},
         {{"cycle", "--kind", "1", "--cycle", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
         {{"cycle", "--kind", "roller", "--cycle", good.path},
          good.path + ": axis.angle: only for the ball screw and the rack and pinion"},

@@ -44,8 +44,8 @@ TEST(CycleFile, ReadsEveryKeyAndLeavesOutWhatFollowsTheTable)
 TEST(CycleFile, RollerAndConveyorTakeForwardMovesAndTheBrake)
 {
     for (const auto kind : {kRoller, kConveyor}) {
-        const DutyCycle cycle =
-            cycleOf(R"({"axis": {"brakeInDwell": true}, "segments": [{"move": 2000, "speed": 12, "smoothing": 1}]})", kind);
+        const DutyCycle cycle = cycleOf(
+            R"({"axis": {"brakeInDwell": true}, "segments": [{"move": 2000, "speed": 12, "smoothing": 1}]})", kind);
         EXPECT_TRUE(cycle.axis.brakeInDwell);
         EXPECT_EQ(std::get<CycleMove>(cycle.segments[0]).smoothing, 1.0);
     }

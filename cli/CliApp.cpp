@@ -20,6 +20,8 @@ struct Arguments {
     std::string reportType;
     std::string outputPath;
     std::string vary;
+    std::string cyclePath;
+    std::string motorModel;
     std::string shape;
     std::string masses;
     std::string inertias;
@@ -74,7 +76,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     app.require_subcommand(1);
     app.fallthrough();
     app.add_option("--db", arguments.databasePath, "the settings database (default: Data/sysQVT.qvt)");
-    app.add_option("--format", arguments.format, "text (default) or json; sweep also csv")
+    app.add_option("--format", arguments.format, "text (default) or json; sweep and cycle also csv")
         ->check(CLI::IsMember({"text", "json", "csv"}));
 
     auto* params = app.add_subcommand("params", "the default parameter set of a mechanism kind");
@@ -96,6 +98,11 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     addRunOptions(*sweep, arguments);
     sweep->add_option("--vary", arguments.vary, "NAME=FROM:TO:STEPS: STEPS values from FROM to TO, both included")
         ->required();
+
+    auto* cycle = app.add_subcommand("cycle", "every motor's verdict over a duty cycle of moves and dwells");
+    addRunOptions(*cycle, arguments);
+    cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON)")->required();
+    cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue");
     auto* densities = app.add_subcommand("densities", "the density table");
@@ -128,8 +135,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
                                          : arguments.databasePath;
     const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir};
     try {
-        if (context.format == OutputFormat::Csv && !sweep->parsed())
-            throw UsageError("--format csv is for sweep; other commands write text or json");
+        if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed())
+            throw UsageError("--format csv is for sweep and cycle; other commands write text or json");
         if (params->parsed()) {
             paramsCommand(context, parseKind(arguments.kind));
         } else if (size->parsed()) {
@@ -139,6 +146,11 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
                                     arguments.outputPath});
         } else if (sweep->parsed()) {
             sweepCommand(context, {runRequest(*sweep, arguments), arguments.vary});
+        } else if (cycle->parsed()) {
+            CycleRequest request{runRequest(*cycle, arguments), arguments.cyclePath, std::nullopt};
+            if (cycle->count("--motor") > 0)
+                request.motorModel = arguments.motorModel;
+            cycleCommand(context, request);
         } else if (catalogue->parsed()) {
             catalogueCommand(context);
         } else if (densities->parsed()) {

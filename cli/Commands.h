@@ -50,6 +50,13 @@ struct SweepRequest {
     std::string vary; // NAME=FROM:TO:STEPS
 };
 
+// A duty cycle on the run's mechanism; with a motor, that motor's speed and torque over it.
+struct CycleRequest {
+    SizeRequest run;
+    std::string cyclePath;                 // --cycle FILE
+    std::optional<std::string> motorModel; // --motor MODEL
+};
+
 struct InertiaRequest {
     InertiaShape shape = InertiaShape::SolidCylinder;
     std::optional<std::string> masses;   // V,V,... for the mass list
@@ -61,6 +68,7 @@ void paramsCommand(const CommandContext& context, MechanismKind kind);
 void sizeCommand(const CommandContext& context, const SizeRequest& request);
 void exportCommand(const CommandContext& context, const ExportRequest& request);
 void sweepCommand(const CommandContext& context, const SweepRequest& request);
+void cycleCommand(const CommandContext& context, const CycleRequest& request);
 void catalogueCommand(const CommandContext& context);
 void densitiesCommand(const CommandContext& context);
 void inertiaCommand(const CommandContext& context, const InertiaRequest& request);

@@ -37,6 +37,21 @@ VALUE_CELL_INPUTS = [
     b"\x1b" + "\n".join(["铜(Cu)8960", "钛(Ti)4507", "(", ")", "a)b", "x" * 200]).encode(),
 ]
 
+# The first byte picks the mechanism: 0 ball screw, 1 rack and pinion, 2 roller, 3 conveyor.
+CYCLE_INPUTS = [
+    b"\x00" + b"""{"axis": {"angle": 90, "counterweight": 5, "brakeInDwell": false},
+ "segments": [
+   {"move": 300, "speed": 20, "accel": 0.1, "decel": 0.1, "smoothing": 0.5, "payload": 2, "force": 0},
+   {"dwell": 0.4},
+   {"move": -300},
+   {"dwell": 0.6}]}""",
+    b"\x01" + b'{"axis": {"angle": -30}, "segments": [{"move": 20, "decel": 0.3}, {"dwell": 0}, {"move": -1e-3}]}',
+    b"\x02" + b'{"axis": {"brakeInDwell": true}, "segments": [{"move": 1000, "smoothing": 1}, {"dwell": 0.5}]}',
+    b"\x03" + b'{"segments": [{"move": 2000, "speed": 12.5}, {"dwell": 1}, {"move": 1e308, "speed": 1e-300}]}',
+    b"\x00" + b'{"segments": [{"move": 300, "move": 1}], "extra": [[[{"dwell": -1}]]]}',
+    b"\x02" + b'{"axis": {"angle": 0}, "segments": [{"move": -5, "payload": 1, "force": 1e999}]}',
+]
+
 
 def database_seed(path, sql, page_size=512):
     connection = sqlite3.connect(path)
@@ -102,6 +117,12 @@ def write_database_seeds(target):
     (target / "text.qvt").write_bytes(b"select * from Motor_PARAM;\n")
 
 
+def write_cycle_seeds(target):
+    target.mkdir(parents=True, exist_ok=True)
+    for i, data in enumerate(CYCLE_INPUTS):
+        (target / f"cycle-{i:02}").write_bytes(data)
+
+
 def main():
     number_texts = CORPUS / "fuzz_number_text"
     number_texts.mkdir(parents=True, exist_ok=True)
@@ -112,6 +133,7 @@ def main():
     for i, data in enumerate(VALUE_CELL_INPUTS):
         (value_cells / f"cells-{i:02}").write_bytes(data)
     write_database_seeds(CORPUS / "fuzz_database")
+    write_cycle_seeds(CORPUS / "fuzz_cycle")
     for path in sorted(CORPUS.rglob("*")):
         if path.is_file() and path.stat().st_size > 64 * 1024:
             raise SystemExit(f"{path} is larger than 64 KiB")

@@ -7,7 +7,6 @@ namespace servosel {
 
 namespace {
 
-constexpr double kInertiaRatioLimit = 15.0;
 // The catalogue gives rotor inertias in 10^-4 kg·m². Multiplying by 0.0001 and dividing by
 // 10000 round differently, and each stage keeps the way its results were always computed.
 constexpr double kRotorInertiaScale = 0.0001;
@@ -17,7 +16,6 @@ constexpr double kRotorInertiaDivisor = 10000;
 constexpr double kRpmToRadPerSecond = 0.1047;
 // Phase energies closer to zero than this are rounding noise, not braking.
 constexpr double kRegenerationThreshold = -1e-7;
-constexpr double kRegenerationEfficiency = 0.9;
 
 // Every comparison is written so that a value that is not a number fails it.
 bool passesFirstStage(const MotorRecord& motor, const SizingResult& result)

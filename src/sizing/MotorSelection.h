@@ -5,6 +5,11 @@
 
 namespace servosel {
 
+// The largest load-to-rotor inertia ratio a motor may drive.
+inline constexpr double kInertiaRatioLimit = 15.0;
+// The share of the braking energy that reaches the drive's DC bus.
+inline constexpr double kRegenerationEfficiency = 0.9;
+
 // Screens `runCatalogue` in three stages: `firstStage` receives copies of the records whose
 // inertia ratio, speed and rated torque fit; each of them gets its per-motor torques and
 // energies, which are also written into the catalogue record it was copied from; `suggested`

@@ -1,6 +1,8 @@
 #include "CliApp.h"
 #include "CsvReader.h"
 #include "DefaultsReport.h"
+#include "CycleEvaluation.h"
+#include "CycleFile.h"
 #include "NumberText.h"
 #include "ParameterSet.h"
 #include "ProjectFile.h"
@@ -520,6 +522,150 @@ TEST(CliSweep, TextAndCsvShowTheSameTable)
     }
 }
 
+// A lift and a lowering on the vertical ball screw, the second move at the table's speed and ramps.
+constexpr std::string_view kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},
+ "segments": [{"move": 300, "speed": 20, "smoothing": 0.5, "payload": 2}, {"dwell": 0.4},
+              {"move": -300}, {"dwell": 0.6}]})";
+
+struct CycleFile {
+    test::TempFolder folder;
+    std::string path = (folder.path() / "cycle.json").string();
+
+    explicit CycleFile(std::string_view text = kLiftCycle) { test::writeFile(path, text); }
+};
+
+TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
+{
+    const CycleFile file;
+    const auto run = runWith({"--format", "json", "cycle", "--kind", "1", "--set", "V=30", "--cycle", file.path,
+                              "--motor", "SMQ-040L60-30"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto json = run.json();
+    const auto keys = [](const nlohmann::json& object) {
+        std::set<std::string> names;
+        for (const auto& item : object.items())
+            names.insert(item.key());
+        return names;
+    };
+    EXPECT_EQ(keys(json), (std::set<std::string>{"kind", "cycleTime", "segments", "motors", "profile"}));
+    EXPECT_EQ(json["kind"], 1);
+
+    // The same cycle through the core, on the defaults with V = 30 m/min.
+    ParameterSet set;
+    loadParameterSet(test::shippedDatabasePath(), MechanismKind::BallScrew, set);
+    set[1].value = 30;
+    MotorList catalogue;
+    loadMotorCatalogue(test::shippedDatabasePath(), catalogue);
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, set,
+                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew).value, catalogue);
+    ASSERT_TRUE(evaluated);
+    const CycleEvaluation& evaluation = *evaluated.value;
+    EXPECT_EQ(json["cycleTime"], evaluation.plan.cycleTime);
+
+    ASSERT_EQ(json["segments"].size(), 4u);
+    const auto& lowering = json["segments"][2];
+    EXPECT_EQ(keys(lowering), (std::set<std::string>{"type", "start", "duration", "distance", "peakSpeed",
+                                                     "triangular", "loadInertia", "staticTorque"}));
+    EXPECT_EQ(lowering["type"], "move");
+    EXPECT_EQ(json["segments"][3]["type"], "dwell");
+    EXPECT_EQ(lowering["distance"], -300.0);
+    EXPECT_EQ(lowering["peakSpeed"], evaluation.plan.segments[2].peakSpeed);
+    EXPECT_LT(lowering["peakSpeed"].get<double>(), -2999.0) << "30 m/min on a 10 mm pitch, downwards";
+    EXPECT_EQ(lowering["staticTorque"], evaluation.plan.segments[2].staticTorque);
+
+    ASSERT_EQ(json["motors"].size(), catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& motor = json["motors"][i];
+        const MotorVerdict& verdict = evaluation.motors[i];
+        EXPECT_EQ(keys(motor), (std::set<std::string>{"driveModel", "motorModel", "Trms", "peakTorque",
+                                                      "peakTorqueSpeed", "maxSpeed", "inertiaRatio", "regenEnergy",
+                                                      "resistorEnergy", "regenPower", "pass", "failures"}));
+        EXPECT_EQ(motor["motorModel"], catalogue[i].motorModel);
+        EXPECT_EQ(motor["Trms"], verdict.Trms);
+        EXPECT_EQ(motor["regenPower"], verdict.regenPower);
+        EXPECT_EQ(motor["pass"], verdict.passes());
+        EXPECT_EQ(motor["failures"].size(), verdict.failures.size());
+    }
+    EXPECT_EQ(json["motors"][0]["failures"][0], "rms") << "the smallest motor cannot lift the load";
+
+    const auto& profile = json["profile"];
+    EXPECT_EQ(keys(profile), (std::set<std::string>{"t", "speed", "torque"}));
+    EXPECT_EQ(profile["t"].size(), profile["speed"].size());
+    EXPECT_EQ(profile["t"].size(), profile["torque"].size());
+    EXPECT_EQ(profile["t"].back(), evaluation.plan.cycleTime);
+
+    const auto withoutMotor = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
+    ASSERT_EQ(withoutMotor.status, kExitOk) << withoutMotor.err;
+    EXPECT_FALSE(withoutMotor.json().contains("profile"));
+}
+
+TEST(CliCycle, TextAndCsvShowTheVerdictsOrTheProfile)
+{
+    const CycleFile file;
+    const auto json = runWith({"--format", "json", "cycle", "--kind", "2", "--cycle", file.path}).json();
+    const auto text = runWith({"cycle", "--kind", "2", "--cycle", file.path, "--motor", "SMQ-100L80-30"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    EXPECT_EQ(text.out.rfind("齿条传动\n", 0), 0u);
+    EXPECT_NE(text.out.find("循环时间(s): " + formatNumber(json["cycleTime"].get<double>())), std::string::npos);
+    EXPECT_NE(text.out.find("电机：SVD2-10A / SMQ-100L80-30"), std::string::npos);
+
+    const auto csv = runWith({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path});
+    ASSERT_EQ(csv.status, kExitOk) << csv.err;
+    test::CsvRecords records;
+    ASSERT_TRUE(test::readCsv(csv.out, records)) << csv.out;
+    ASSERT_EQ(records.size(), 1 + json["motors"].size());
+    EXPECT_EQ(records[0].front(), "驱动器型号");
+    EXPECT_EQ(records[0].back(), "结果");
+    for (std::size_t i = 0; i < json["motors"].size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& motor = json["motors"][i];
+        EXPECT_EQ(records[i + 1][1], motor["motorModel"]);
+        EXPECT_EQ(readNumber(records[i + 1][2]), motor["Trms"].get<double>()) << "CSV keeps every digit";
+        std::string failures;
+        for (const auto& check : motor["failures"])
+            failures += (failures.empty() ? "" : ",") + check.get<std::string>();
+        EXPECT_EQ(records[i + 1].back(), motor["pass"].get<bool>() ? "通过" : failures);
+    }
+
+    const auto profile = runWith({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path, "--motor",
+                                  "SMQ-100L80-30"});
+    ASSERT_EQ(profile.status, kExitOk) << profile.err;
+    ASSERT_TRUE(test::readCsv(profile.out, records)) << profile.out;
+    EXPECT_EQ(records[0], (std::vector<std::string>{"t(s)", "转速(rpm)", "扭矩(N.m)"}));
+    EXPECT_EQ(records.back()[0], formatRoundTrip(json["cycleTime"].get<double>()));
+}
+
+TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
+{
+    const CycleFile accelZero(R"({"segments": [{"move": 300}, {"move": -300}, {"move": 10, "accel": 0}]})");
+    const CycleFile good;
+    const std::string missing = (good.folder.path() / "missing.json").string();
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cycle", "--kind", "1", "--cycle", accelZero.path},
+         accelZero.path + ": segments[2].accel: must be greater than 0"},
+        {{"cycle", "--kind", "1", "--cycle", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
+        {{"cycle", "--kind", "roller", "--cycle", good.path},
+         good.path + ": axis.angle: only for the ball screw and the rack and pinion"},
+        {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
+         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+        {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
+        {{"cycle", "--kind", "1"}, "--cycle is required"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = runWith(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
 struct BadInput {
     std::vector<std::string> args;
     int status;
@@ -584,7 +730,8 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
              {"densities"},
              {"inertia", "--shape", "2"},
              {"sweep", "--kind", "1", "--vary", "V=1:2:3"},
-             {"export", "--kind", "3", "--format", "csv", "--output", "x.csv"}}) {
+             {"export", "--kind", "3", "--format", "csv", "--output", "x.csv"},
+             {"cycle", "--kind", "1", "--cycle", "x.json"}}) {
         testing::internal::CaptureStdout();
         const auto run = runWith(args, missing);
         testing::internal::GetCapturedStdout();
@@ -599,7 +746,7 @@ TEST(CliInfo, HelpAndVersionSucceed)
 {
     const auto help = runWith({"--help"});
     EXPECT_EQ(help.status, kExitOk);
-    for (const char* command : {"size", "export", "sweep"})
+    for (const char* command : {"size", "export", "sweep", "cycle"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     const auto version = runWith({"--version"});
     EXPECT_EQ(version.status, kExitOk);

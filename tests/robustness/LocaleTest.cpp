@@ -1,4 +1,5 @@
 #include "TestDatabase.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,13 @@ TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
         commands.push_back("size --kind " + std::to_string(kind));
         commands.push_back("--format json size --kind " + std::to_string(kind));
     }
+    // A cycle file's fractions are read, and its figures written, alike.
+    const test::TempFolder folder;
+    const std::string cyclePath = (folder.path() / "cycle.json").string();
+    test::writeFile(cyclePath, R"({"axis": {"angle": 30.5}, "segments": [{"move": 250.5, "smoothing": 0.25},
+        {"dwell": 0.125}, {"move": -250.5, "speed": 12.5}]})");
+    for (const std::string format : {"", "--format json ", "--format csv "})
+        commands.push_back(format + "cycle --kind 1 --cycle '" + cyclePath + "' --motor SMQ-040L60-30");
     for (const auto& command : commands) {
         SCOPED_TRACE(command);
         const Output plain = runCli("C", command);

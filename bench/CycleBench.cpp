@@ -1,0 +1,103 @@
+// A duty cycle against the whole shipped catalogue: 1000 segments, the size of a long machine
+// program, and a series from 100 to 100 000 segments to show that the cost grows linearly.
+#include "CycleEvaluation.h"
+#include "CycleFile.h"
+#include "CycleProfile.h"
+#include "ParameterSet.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace servosel;
+
+const std::string kDatabase = SERVOSEL_BENCH_DATABASE;
+
+// A vertical pick and place on the ball screw's defaults, repeated to `count` segments: an
+// S-curve lift with a payload, a dwell, a trapezoidal lowering at the table's speed, a short
+// triangular correction up and back, and a dwell.
+DutyCycle pickAndPlace(std::size_t count)
+{
+    const CycleSegment pattern[] = {
+        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
+        CycleDwell{0.2},
+        CycleMove{-300, {}, {}, {}, 0, 0, {}},
+        CycleMove{10, {}, {}, {}, 1, 0, {}},
+        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
+        CycleDwell{0.4},
+    };
+    DutyCycle cycle;
+    cycle.axis = {90, 5, false};
+    cycle.segments.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        cycle.segments.push_back(pattern[i % std::size(pattern)]);
+    return cycle;
+}
+
+struct Setup {
+    ParameterSet set;
+    MotorList catalogue;
+
+    Setup()
+    {
+        loadParameterSet(kDatabase, MechanismKind::BallScrew, set);
+        loadMotorCatalogue(kDatabase, catalogue);
+    }
+};
+
+void evaluate(benchmark::State& state, std::size_t segments)
+{
+    const Setup setup;
+    const DutyCycle cycle = pickAndPlace(segments);
+    for (auto _ : state) {
+        const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, cycle, setup.catalogue);
+        if (!evaluated)
+            state.SkipWithError(cycleErrorText(evaluated.error).c_str());
+        benchmark::DoNotOptimize(evaluated.value->motors.data());
+    }
+    state.counters["motors"] = static_cast<double>(setup.catalogue.size());
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(segments));
+}
+
+// The target: at most 5 ms.
+void BM_Cycle1000SegmentsShippedCatalogue(benchmark::State& state)
+{
+    evaluate(state, 1000);
+}
+BENCHMARK(BM_Cycle1000SegmentsShippedCatalogue)->Unit(benchmark::kMicrosecond);
+
+// Items per second stay flat and the fitted complexity is N when the cost is linear.
+void BM_CycleSegments(benchmark::State& state)
+{
+    evaluate(state, static_cast<std::size_t>(state.range(0)));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CycleSegments)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN)->Unit(
+    benchmark::kMicrosecond);
+
+// What the command line adds for a file of 1000 segments: reading it, and one motor's profile.
+void BM_ReadCycle1000Segments(benchmark::State& state)
+{
+    const std::string text = cycleToJson(pickAndPlace(1000));
+    for (auto _ : state) {
+        const auto read = cycleFromJson(text, MechanismKind::BallScrew);
+        benchmark::DoNotOptimize(read.value->segments.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ReadCycle1000Segments)->Unit(benchmark::kMicrosecond);
+
+void BM_Profile1000Segments(benchmark::State& state)
+{
+    const Setup setup;
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, pickAndPlace(1000), setup.catalogue);
+    for (auto _ : state) {
+        const auto profile = cycleProfile(evaluated.value->plan, setup.catalogue.front());
+        benchmark::DoNotOptimize(profile.data());
+    }
+}
+BENCHMARK(BM_Profile1000Segments)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

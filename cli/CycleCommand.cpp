@@ -1,0 +1,146 @@
+#include "Commands.h"
+
+#include "CliInput.h"
+#include "CsvText.h"
+#include "CycleEvaluation.h"
+#include "CycleFile.h"
+#include "CycleProfile.h"
+#include "CycleTables.h"
+#include "JsonValues.h"
+#include "NumberText.h"
+#include "RunSetup.h"
+#include "TextTable.h"
+
+#include <algorithm>
+
+namespace servosel::cli {
+
+namespace {
+
+// "cycle.json: segments[2].accel: must be greater than 0"; a file that cannot be read is named
+// by the error itself.
+UsageError cycleFault(const std::string& path, const CycleError& error)
+{
+    const bool aboutTheFile = error.fault == CycleFault::CannotRead || error.fault == CycleFault::TooLarge;
+    return UsageError(aboutTheFile ? cycleErrorText(error) : path + ": " + cycleErrorText(error));
+}
+
+const MotorRecord& findMotor(const MotorList& catalogue, const std::string& model)
+{
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [&](const MotorRecord& motor) { return motor.motorModel == model; });
+    if (found == catalogue.end())
+        throw UsageError("unknown motor '" + model + "': give a motor model of the catalogue");
+    return *found;
+}
+
+nlohmann::json segmentsJson(const CyclePlan& plan)
+{
+    auto segments = nlohmann::json::array();
+    for (const PlannedSegment& segment : plan.segments) {
+        segments.push_back({
+            {"type", segment.type == SegmentType::Move ? "move" : "dwell"},
+            {"start", jsonNumber(segment.start)},
+            {"duration", jsonNumber(segment.duration)},
+            {"distance", jsonNumber(segment.distance)},
+            {"peakSpeed", jsonNumber(segment.peakSpeed)},
+            {"triangular", segment.triangular},
+            {"loadInertia", jsonNumber(segment.loadInertia)},
+            {"staticTorque", jsonNumber(segment.staticTorque)},
+        });
+    }
+    return segments;
+}
+
+nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts)
+{
+    auto motors = nlohmann::json::array();
+    for (const MotorVerdict& verdict : verdicts) {
+        auto failures = nlohmann::json::array();
+        for (const CycleCheck check : verdict.failures)
+            failures.push_back(cycleCheckName(check));
+        motors.push_back({
+            {"driveModel", verdict.driveModel},
+            {"motorModel", verdict.motorModel},
+            {"Trms", jsonNumber(verdict.Trms)},
+            {"peakTorque", jsonNumber(verdict.peakTorque)},
+            {"peakTorqueSpeed", jsonNumber(verdict.peakTorqueSpeed)},
+            {"maxSpeed", jsonNumber(verdict.maxSpeed)},
+            {"inertiaRatio", jsonNumber(verdict.inertiaRatio)},
+            {"regenEnergy", jsonNumber(verdict.regenEnergy)},
+            {"resistorEnergy", jsonNumber(verdict.resistorEnergy)},
+            {"regenPower", jsonNumber(verdict.regenPower)},
+            {"pass", verdict.passes()},
+            {"failures", std::move(failures)},
+        });
+    }
+    return motors;
+}
+
+nlohmann::json profileJson(const std::vector<ProfileSample>& profile)
+{
+    auto times = nlohmann::json::array();
+    auto speeds = nlohmann::json::array();
+    auto torques = nlohmann::json::array();
+    for (const ProfileSample& sample : profile) {
+        times.push_back(jsonNumber(sample.time));
+        speeds.push_back(jsonNumber(sample.speed));
+        torques.push_back(jsonNumber(sample.torque));
+    }
+    return {{"t", std::move(times)}, {"speed", std::move(speeds)}, {"torque", std::move(torques)}};
+}
+
+void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation& evaluation,
+                    const MotorRecord* motor, const std::vector<ProfileSample>& profile)
+{
+    out << kindCaption(kind) << "\n\n";
+    printTable(out, cycleSegmentTable(evaluation.plan, formatNumber));
+    out << "\n循环时间(s): " << formatNumber(evaluation.plan.cycleTime) << "\n\n";
+    printTable(out, cycleVerdictTable(evaluation.motors, formatNumber));
+    if (motor) {
+        out << "\n电机：" << motor->driveModel << " / " << motor->motorModel << "\n\n";
+        printTable(out, cycleProfileTable(profile, formatNumber));
+    }
+}
+
+} // namespace
+
+void cycleCommand(const CommandContext& context, const CycleRequest& request)
+{
+    const auto [kind, set] = prepareSet(context, request.run);
+    const auto cycle = openCycleFile(request.cyclePath, kind);
+    if (!cycle)
+        throw cycleFault(request.cyclePath, cycle.error);
+    const MotorList catalogue = loadCatalogue(context);
+    const MotorRecord* motor = request.motorModel ? &findMotor(catalogue, *request.motorModel) : nullptr;
+    const auto evaluated = evaluateCycle(kind, set, *cycle.value, catalogue);
+    if (!evaluated)
+        throw cycleFault(request.cyclePath, evaluated.error);
+    const CycleEvaluation& evaluation = *evaluated.value;
+    const auto profile = motor ? cycleProfile(evaluation.plan, *motor) : std::vector<ProfileSample>{};
+
+    switch (context.format) {
+    case OutputFormat::Text:
+        printCycleText(context.out, kind, evaluation, motor, profile);
+        break;
+    case OutputFormat::Csv:
+        // Full precision, for a spreadsheet or a plot: the verdicts, or the one motor's profile.
+        context.out << csvTable(motor ? cycleProfileTable(profile, formatRoundTrip)
+                                      : cycleVerdictTable(evaluation.motors, formatRoundTrip));
+        break;
+    case OutputFormat::Json: {
+        nlohmann::json document = {
+            {"kind", kindNumber(kind)},
+            {"cycleTime", jsonNumber(evaluation.plan.cycleTime)},
+            {"segments", segmentsJson(evaluation.plan)},
+            {"motors", motorsJson(evaluation.motors)},
+        };
+        if (motor)
+            document["profile"] = profileJson(profile);
+        writeJson(context.out, document);
+        break;
+    }
+    }
+}
+
+} // namespace servosel::cli

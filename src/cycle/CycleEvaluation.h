@@ -1,0 +1,64 @@
+#pragma once
+
+#include "CycleError.h"
+#include "CyclePlan.h"
+#include "DutyCycle.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+#include "SizingTypes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace servosel {
+
+// The checks a motor must pass over the cycle, in the order a verdict lists its failures.
+enum class CycleCheck {
+    Rms,     // RMS torque within the rated torque
+    Peak,    // peak torque within the maximum torque
+    Speed,   // top speed within the maximum speed
+    Inertia, // inertia ratio within kInertiaRatioLimit
+};
+
+// "rms", "peak", "speed", "inertia": the checks' names in files and on the command line.
+std::string_view cycleCheckName(CycleCheck check);
+
+// One motor of the catalogue over the whole cycle.
+struct MotorVerdict {
+    std::size_t catalogueIndex = 0;
+    std::string driveModel;
+    std::string motorModel;
+    double Trms = 0.0;            // N·m, √(∫T²dt / cycle time)
+    double peakTorque = 0.0;      // N·m, the largest |T|
+    double peakTorqueSpeed = 0.0; // rpm, the highest |speed| at which peakTorque occurs
+    double maxSpeed = 0.0;        // rpm, the cycle's top motor speed
+    double inertiaRatio = 0.0;    // the largest load inertia of the moves over the rotor's
+    double regenEnergy = 0.0;     // J, over every interval of negative power T·ω, its magnitude, summed
+    double resistorEnergy = 0.0;  // J, per such interval max(0, 0.9·E − EC), summed
+    double regenPower = 0.0;      // W, resistorEnergy averaged over the cycle time
+    std::vector<CycleCheck> failures; // empty when the motor passes
+
+    bool passes() const { return failures.empty(); }
+    bool operator==(const MotorVerdict&) const = default;
+};
+
+struct CycleEvaluation {
+    CyclePlan plan;
+    std::vector<MotorVerdict> motors; // one per catalogue record, in catalogue order
+};
+
+// Every motor of the catalogue over the planned cycle. The integrals are exact: torque is
+// piecewise linear in time and the speed piecewise quadratic, so ∫T²dt, the peaks and the
+// energies of the intervals of negative power all have closed forms.
+std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue);
+
+// planCycle, then evaluateMotors.
+CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,
+                                           const MotorList& catalogue);
+
+// The same on a parameter set of `kind` as the table holds it.
+CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
+                                           const MotorList& catalogue);
+
+} // namespace servosel

@@ -1,0 +1,123 @@
+#include "CycleTables.h"
+
+#include <array>
+#include <string_view>
+
+namespace servosel {
+
+namespace {
+
+template <typename Record>
+struct NumberColumn {
+    std::string_view title;
+    double Record::*field;
+};
+
+constexpr std::array<NumberColumn<PlannedSegment>, 6> kSegmentNumbers{{
+    {"开始(s)", &PlannedSegment::start},
+    {"时长(s)", &PlannedSegment::duration},
+    {"距离(mm)", &PlannedSegment::distance},
+    {"峰值转速(rpm)", &PlannedSegment::peakSpeed},
+    {"负载惯量(kg*m^2)", &PlannedSegment::loadInertia},
+    {"静扭矩(N.m)", &PlannedSegment::staticTorque},
+}};
+
+constexpr std::array<NumberColumn<MotorVerdict>, 8> kVerdictNumbers{{
+    {"Trms(N.m)", &MotorVerdict::Trms},
+    {"峰值扭矩(N.m)", &MotorVerdict::peakTorque},
+    {"峰值扭矩转速(rpm)", &MotorVerdict::peakTorqueSpeed},
+    {"最高转速(rpm)", &MotorVerdict::maxSpeed},
+    {"惯量比", &MotorVerdict::inertiaRatio},
+    {"再生能量(J)", &MotorVerdict::regenEnergy},
+    {"制动电阻能量(J)", &MotorVerdict::resistorEnergy},
+    {"制动电阻功率(W)", &MotorVerdict::regenPower},
+}};
+
+constexpr std::array<NumberColumn<ProfileSample>, 3> kProfileNumbers{{
+    {"t(s)", &ProfileSample::time},
+    {"转速(rpm)", &ProfileSample::speed},
+    {"扭矩(N.m)", &ProfileSample::torque},
+}};
+
+constexpr int kColumnWidth = 80;
+
+void addColumn(TableContent& table, std::string_view title)
+{
+    table.columns.push_back({std::string(title), kColumnWidth});
+}
+
+template <typename Record, std::size_t N>
+void addNumberColumns(TableContent& table, const std::array<NumberColumn<Record>, N>& columns)
+{
+    for (const auto& column : columns)
+        addColumn(table, column.title);
+}
+
+template <typename Record, std::size_t N>
+void addNumbers(TableRow& row, const Record& record, const std::array<NumberColumn<Record>, N>& columns,
+                NumberFormat number)
+{
+    for (const auto& column : columns)
+        row.push_back(number(record.*column.field));
+}
+
+std::string verdictText(const MotorVerdict& verdict)
+{
+    if (verdict.passes())
+        return "通过";
+    std::string text;
+    for (const CycleCheck check : verdict.failures)
+        text += (text.empty() ? "" : ",") + std::string(cycleCheckName(check));
+    return text;
+}
+
+} // namespace
+
+TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number)
+{
+    TableContent table;
+    addColumn(table, "段");
+    addColumn(table, "类型");
+    addNumberColumns(table, kSegmentNumbers);
+    addColumn(table, "三角形");
+    table.rows.reserve(plan.segments.size());
+    for (std::size_t i = 0; i < plan.segments.size(); ++i) {
+        const PlannedSegment& segment = plan.segments[i];
+        TableRow& row = table.rows.emplace_back();
+        row.push_back(std::to_string(i + 1));
+        row.push_back(segment.type == SegmentType::Move ? "移动" : "停留");
+        addNumbers(row, segment, kSegmentNumbers, number);
+        row.push_back(segment.triangular ? "是" : "");
+    }
+    return table;
+}
+
+TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors, NumberFormat number)
+{
+    TableContent table;
+    addColumn(table, "驱动器型号");
+    addColumn(table, "电机型号");
+    addNumberColumns(table, kVerdictNumbers);
+    addColumn(table, "结果");
+    table.rows.reserve(motors.size());
+    for (const MotorVerdict& verdict : motors) {
+        TableRow& row = table.rows.emplace_back();
+        row.push_back(verdict.driveModel);
+        row.push_back(verdict.motorModel);
+        addNumbers(row, verdict, kVerdictNumbers, number);
+        row.push_back(verdictText(verdict));
+    }
+    return table;
+}
+
+TableContent cycleProfileTable(const std::vector<ProfileSample>& profile, NumberFormat number)
+{
+    TableContent table;
+    addNumberColumns(table, kProfileNumbers);
+    table.rows.reserve(profile.size());
+    for (const ProfileSample& sample : profile)
+        addNumbers(table.rows.emplace_back(), sample, kProfileNumbers, number);
+    return table;
+}
+
+} // namespace servosel

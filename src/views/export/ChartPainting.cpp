@@ -41,11 +41,17 @@ qreal lineHeight(const QFontMetricsF& metrics)
     return std::max(metrics.height(), metrics.boundingRect(QStringLiteral("电机转速 (rpm) Qy")).height());
 }
 
-QPolygonF markerOutline(MarkerShape shape, QPointF centre, qreal size)
+void drawMarker(QPainter& painter, MarkerShape shape, QPointF centre, qreal size)
 {
     const qreal r = size / 2;
     QPolygonF outline;
     switch (shape) {
+    case MarkerShape::Circle:
+        painter.drawEllipse(centre, r, r);
+        return;
+    case MarkerShape::Square:
+        painter.drawRect(QRectF(centre.x() - r, centre.y() - r, size, size));
+        return;
     case MarkerShape::Triangle:
         outline << QPointF(centre.x(), centre.y() - r) << QPointF(centre.x() + r, centre.y() + r)
                 << QPointF(centre.x() - r, centre.y() + r);
@@ -58,22 +64,17 @@ QPolygonF markerOutline(MarkerShape shape, QPointF centre, qreal size)
             outline << centre + QPointF(reach * std::cos(angle), reach * std::sin(angle));
         }
         break;
-    case MarkerShape::Circle:
-    case MarkerShape::Square:
-        outline << QPointF(centre.x() - r, centre.y() - r) << QPointF(centre.x() + r, centre.y() - r)
-                << QPointF(centre.x() + r, centre.y() + r) << QPointF(centre.x() - r, centre.y() + r);
-        break;
     }
-    return outline;
+    painter.drawPolygon(outline);
 }
 
 class ChartPainter {
 public:
     ChartPainter(QPainter& painter, const ChartDescription& chart, QSizeF size)
         : painter_(painter), chart_(chart), size_(size), labelFont_(chartFont(false)), titleFont_(chartFont(true)),
-          labels_(labelFont_), labelHeight_(lineHeight(labels_)), titleHeight_(lineHeight(QFontMetricsF(titleFont_)))
+          labels_(labelFont_), labelHeight_(lineHeight(labels_)), titleHeight_(lineHeight(QFontMetricsF(titleFont_))),
+          plot_(plotArea())
     {
-        plot_ = plotArea();
     }
 
     void paint() const
@@ -194,15 +195,12 @@ private:
             const QPointF centre(mapX(marker.at.x), mapY(marker.at.y, chart_.y));
             painter_.setPen(QPen(qColour(marker.outline), 1.0));
             painter_.setBrush(qColour(marker.fill));
-            if (marker.shape == MarkerShape::Circle)
-                painter_.drawEllipse(centre, marker.size / 2, marker.size / 2);
-            else
-                painter_.drawPolygon(markerOutline(marker.shape, centre, marker.size));
+            drawMarker(painter_, marker.shape, centre, marker.size);
+            // The label's base line just above the marker, as Qt's chart view sets it.
             const QString label = text(marker.label);
-            const qreal width = labels_.horizontalAdvance(label);
-            painter_.drawText(QRectF(centre.x() - width / 2 - 1, centre.y() - marker.size / 2 - 2 - labelHeight_,
-                                     width + 2, labelHeight_),
-                              Qt::AlignCenter | Qt::TextDontClip, label);
+            painter_.drawText(QPointF(centre.x() - labels_.horizontalAdvance(label) / 2,
+                                      centre.y() - marker.size / 2 - 2),
+                              label);
         }
     }
 

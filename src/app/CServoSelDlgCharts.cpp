@@ -1,6 +1,7 @@
 // The motion-curve view of the lower area and the choice of the motor it shows.
 #include "CServoSelDlg.h"
 
+#include "ChartDescription.h"
 #include "ChartMotorChoice.h"
 #include "MotionCurves.h"
 #include "RunCharts.h"
@@ -67,8 +68,10 @@ void CServoSelDlg::refreshCharts()
         return;
     }
     const SizingResult& result = resultOfSelectedKind();
-    showChart(*motionChartView, buildMotionChart(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel));
-    showChart(*torqueSpeedChartView, buildTorqueSpeedChart(torqueSpeedChart(result, *motor), motor->motorModel));
+    showChart(*motionChartView,
+              buildChart(motionChartDescription(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel)));
+    showChart(*torqueSpeedChartView,
+              buildChart(torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel)));
 }
 
 void CServoSelDlg::onLowerListClick(int row)

@@ -1,134 +1,56 @@
 #include "RunCharts.h"
 
-#include "NumberText.h"
+#include "ChartPainting.h"
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QPen>
 #include <QScatterSeries>
-#include <QValueAxis>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <initializer_list>
-#include <limits>
-#include <span>
-#include <vector>
 
 namespace servosel {
 
 namespace {
 
-const QColor kSpeedColour(31, 119, 180);
-const QColor kTorqueColour(214, 39, 40);
-const QColor kRatedColour(44, 160, 44);
-const QColor kMaxColour(148, 103, 189);
-
 QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The values an axis must show, zero always among them. Values that are not finite are left
-// out, so that an axis of infinite or undefined results still has a range to draw.
-class Extent {
-public:
-    void add(double value)
-    {
-        if (!std::isfinite(value))
-            return;
-        low = std::min(low, value);
-        high = std::max(high, value);
-    }
-    void addY(const std::vector<CurvePoint>& points)
-    {
-        for (const CurvePoint& point : points)
-            add(point.y);
-    }
-    double lower() const { return low; }
-    double upper() const { return high; }
-
-private:
-    double low = 0.0;
-    double high = 0.0;
-};
-
-struct Scale {
-    double low;
-    double high;
-    int intervals;
-};
-
-// The smallest step of 1, 2, 2.5 or 5 times a power of ten that is at least `rough`.
-double roundStep(double rough)
+// A value axis whose labels are the description's own texts at its ticks: Qt's value axis
+// would compute the ticks again and may print zero as -1.38778e-17. The first category has
+// no width, so that the lowest tick gets its label too.
+QCategoryAxis* valueAxis(const ChartAxis& axis, const ChartDescription& chart)
 {
-    if (!(rough > 0.0) || !std::isfinite(rough))
-        return 1.0;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 2.5, 5.0})
-        if (factor * power >= rough)
-            return factor * power;
-    return 10.0 * power;
+    auto* result = new QCategoryAxis;
+    result->setTitleText(text(axis.title));
+    result->setTitleBrush(qColour(chart.textColour));
+    result->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    result->setStartValue(axis.low);
+    for (const AxisTick& tick : axis.ticks)
+        result->append(text(tick.label), tick.value);
+    result->setRange(axis.low, axis.high);
+    result->setLinePenColor(qColour(axis.lineColour));
+    result->setLabelsColor(qColour(axis.labelColour));
+    result->setGridLineColor(qColour(chart.gridColour));
+    result->setGridLineVisible(axis.gridLines);
+    return result;
 }
 
-// Axes of `intervals` round steps each that share the grid: zero lies on the same grid line of
-// every axis, so that speed and torque read against one base line. Each extent gets a little
-// headroom, so that no curve runs along the frame.
-std::vector<Scale> sharedGridScales(std::span<const Extent> extents, int intervals)
+// The bands named along the top, centred in their spans, their bounds drawn as grid lines.
+QCategoryAxis* bandAxis(const ChartDescription& chart)
 {
-    constexpr double kHeadroom = 1.04;
-    std::vector<Scale> best;
-    double bestFill = -1.0;
-    for (int below = 0; below < intervals; ++below) {
-        std::vector<Scale> scales;
-        double fill = 0.0;
-        bool fits = true;
-        for (const Extent& extent : extents) {
-            const double low = extent.lower() * kHeadroom;
-            const double high = extent.upper() * kHeadroom;
-            if (low < 0.0 && below == 0) {
-                fits = false;
-                break;
-            }
-            const double rough = std::max(below > 0 ? -low / below : 0.0, high / (intervals - below));
-            const double step = roundStep(rough);
-            scales.push_back({-below * step, (intervals - below) * step, intervals});
-            fill += (high - low) / (intervals * step);
-        }
-        if (fits && fill > bestFill) {
-            best = std::move(scales);
-            bestFill = fill;
-        }
-    }
-    return best;
-}
-
-Scale singleScale(const Extent& extent, int intervals) { return sharedGridScales({&extent, 1}, intervals).front(); }
-
-QValueAxis* valueAxis(const QString& title, const Scale& scale)
-{
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setRange(scale.low, scale.high);
-    axis->setTickCount(scale.intervals + 1);
-    axis->setLabelFormat(QStringLiteral("%g"));
+    auto* axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    axis->setStartValue(chart.x.low);
+    for (const ChartBand& band : chart.bands)
+        axis->append(text(band.label), band.end);
+    axis->setRange(chart.x.low, chart.x.high);
+    axis->setLinePenColor(qColour(chart.frameColour));
+    axis->setLabelsColor(qColour(chart.textColour));
+    axis->setGridLineColor(qColour(chart.gridColour));
     return axis;
-}
-
-QLineSeries* lineSeries(const char* objectName, const QString& name, const std::vector<CurvePoint>& points,
-                        const QColor& colour, Qt::PenStyle style)
-{
-    auto* series = new QLineSeries;
-    series->setObjectName(QString::fromLatin1(objectName));
-    series->setName(name);
-    for (const CurvePoint& point : points)
-        series->append(point.x, point.y);
-    QPen pen(colour);
-    pen.setWidthF(style == Qt::SolidLine ? 2.0 : 1.5);
-    pen.setStyle(style);
-    series->setPen(pen);
-    return series;
 }
 
 void attach(QChart& chart, QAbstractSeries* series, std::initializer_list<QAbstractAxis*> axes)
@@ -138,142 +60,88 @@ void attach(QChart& chart, QAbstractSeries* series, std::initializer_list<QAbstr
         series->attachAxis(axis);
 }
 
-QChart* newChart(const QString& title)
+QLineSeries* lineSeries(const ChartLine& line)
 {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->setBackgroundRoundness(0.0);
-    chart->setMargins(QMargins(2, 2, 2, 2));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return chart;
+    auto* series = new QLineSeries;
+    series->setObjectName(text(line.id));
+    series->setName(text(line.legend));
+    for (const CurvePoint& point : line.points)
+        series->append(point.x, point.y);
+    series->setPen(linePen(line));
+    return series;
 }
 
-// The phases named along the top, one category per phase of nonzero length, its boundaries
-// drawn as grid lines.
-QCategoryAxis* phaseAxis(const std::vector<PhaseSpan>& phases, const Scale& time)
+QScatterSeries::MarkerShape shapeOf(MarkerShape shape)
 {
-    auto* axis = new QCategoryAxis;
-    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    axis->setStartValue(time.low);
-    double end = time.low;
-    for (const PhaseSpan& phase : phases) {
-        if (std::isfinite(phase.end) && phase.end > end) {
-            axis->append(text(phase.label), phase.end);
-            end = phase.end;
-        }
+    switch (shape) {
+    case MarkerShape::Circle:
+        return QScatterSeries::MarkerShapeCircle;
+    case MarkerShape::Square:
+        return QScatterSeries::MarkerShapeRectangle;
+    case MarkerShape::Triangle:
+        return QScatterSeries::MarkerShapeTriangle;
+    case MarkerShape::Star:
+        return QScatterSeries::MarkerShapeStar;
     }
-    axis->setRange(time.low, time.high);
-    return axis;
+    return QScatterSeries::MarkerShapeCircle;
+}
+
+// A marker is a series of its own, named by its label beside it rather than in the legend.
+QScatterSeries* markerSeries(const ChartMarker& marker)
+{
+    auto* series = new QScatterSeries;
+    series->setObjectName(QStringLiteral("operatingPoint"));
+    series->setName(text(marker.name));
+    series->setMarkerShape(shapeOf(marker.shape));
+    series->setMarkerSize(marker.size);
+    series->setColor(qColour(marker.fill));
+    series->setBorderColor(qColour(marker.outline));
+    series->append(marker.at.x, marker.at.y);
+    // A label is a format in which only @xPoint and @yPoint are replaced: the text stays as it is.
+    series->setPointLabelsFormat(text(marker.label));
+    series->setPointLabelsColor(qColour(marker.outline));
+    series->setPointLabelsVisible(true);
+    series->setPointLabelsClipping(false);
+    return series;
 }
 
 } // namespace
 
-QChart* buildMotionChart(const MotionCurves& curves, const std::string& motorModel)
+QChart* buildChart(const ChartDescription& description)
 {
-    QChart* chart = newChart(QStringLiteral("一个行程的运动曲线 — 电机 %1").arg(text(motorModel)));
+    auto* chart = new QChart;
+    chart->setTitle(text(description.title));
+    chart->setTitleBrush(qColour(description.textColour));
+    chart->setBackgroundRoundness(0.0);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setLabelColor(qColour(description.textColour));
 
-    Extent time;
-    for (const CurvePoint& point : curves.speed)
-        time.add(point.x);
-    for (const PhaseSpan& phase : curves.phases)
-        time.add(phase.end);
-    const Scale timeScale = singleScale(time, 5);
-
-    Extent speed;
-    speed.addY(curves.speed);
-    Extent torque;
-    torque.addY(curves.torque);
-    torque.add(curves.ratedTorque);
-    torque.add(curves.maxTorque);
-    const std::array<Extent, 2> values{speed, torque};
-    const std::vector<Scale> valueScales = sharedGridScales(values, 6);
-
-    auto* timeAxis = valueAxis(QStringLiteral("时间 (s)"), timeScale);
-    auto* phases = phaseAxis(curves.phases, timeScale);
-    auto* speedAxis = valueAxis(QStringLiteral("电机转速 (rpm)"), valueScales[0]);
-    auto* torqueAxis = valueAxis(QStringLiteral("电机扭矩 (N·m)"), valueScales[1]);
-    speedAxis->setLinePenColor(kSpeedColour);
-    speedAxis->setLabelsColor(kSpeedColour);
-    torqueAxis->setLinePenColor(kTorqueColour);
-    torqueAxis->setLabelsColor(kTorqueColour);
-    torqueAxis->setGridLineVisible(false);
-    chart->addAxis(timeAxis, Qt::AlignBottom);
-    chart->addAxis(phases, Qt::AlignTop);
-    chart->addAxis(speedAxis, Qt::AlignLeft);
-    chart->addAxis(torqueAxis, Qt::AlignRight);
-
-    attach(*chart, lineSeries("speedSeries", QStringLiteral("转速"), curves.speed, kSpeedColour, Qt::SolidLine),
-           {timeAxis, speedAxis});
-    attach(*chart, lineSeries("torqueSeries", QStringLiteral("扭矩"), curves.torque, kTorqueColour, Qt::SolidLine),
-           {timeAxis, torqueAxis});
-    const auto across = [&](double torqueValue) {
-        return std::vector<CurvePoint>{{timeScale.low, torqueValue}, {timeScale.high, torqueValue}};
-    };
-    attach(*chart,
-           lineSeries("ratedTorqueLine", QStringLiteral("额定扭矩"), across(curves.ratedTorque), kRatedColour,
-                      Qt::DashLine),
-           {timeAxis, torqueAxis});
-    attach(*chart,
-           lineSeries("maxTorqueLine", QStringLiteral("最大扭矩"), across(curves.maxTorque), kMaxColour, Qt::DashLine),
-           {timeAxis, torqueAxis});
-    return chart;
-}
-
-QChart* buildTorqueSpeedChart(const TorqueSpeedChart& data, const std::string& motorModel)
-{
-    QChart* chart = newChart(QStringLiteral("扭矩–转速 — 电机 %1").arg(text(motorModel)));
-
-    Extent speed;
-    Extent torque;
-    for (const auto* limit : {&data.ratedLimit, &data.maxLimit}) {
-        for (const CurvePoint& point : *limit) {
-            speed.add(point.x);
-            torque.add(point.y);
-        }
+    QCategoryAxis* x = valueAxis(description.x, description);
+    QCategoryAxis* y = valueAxis(description.y, description);
+    // The end labels of a value axis stand half outside the plot. Qt makes room for them only
+    // where an axis lies on that side: at the top without bands, at the right without a right axis.
+    const QFontMetricsF labels(x->labelsFont());
+    QMarginsF margins(2, 2, 2, 2);
+    if (description.bands.empty())
+        margins.setTop(margins.top() + labels.height() / 2);
+    if (!description.rightAxis && !description.x.ticks.empty())
+        margins.setRight(margins.right() + labels.horizontalAdvance(text(description.x.ticks.back().label)) / 2);
+    chart->setMargins(margins.toMargins());
+    chart->addAxis(x, Qt::AlignBottom);
+    if (!description.bands.empty())
+        chart->addAxis(bandAxis(description), Qt::AlignTop);
+    chart->addAxis(y, Qt::AlignLeft);
+    QCategoryAxis* right = nullptr;
+    if (description.rightAxis) {
+        right = valueAxis(*description.rightAxis, description);
+        chart->addAxis(right, Qt::AlignRight);
     }
-    for (const OperatingPoint& point : data.points) {
-        speed.add(point.speed);
-        torque.add(point.torque);
-    }
-    auto* speedAxis = valueAxis(QStringLiteral("电机转速 (rpm)"), singleScale(speed, 4));
-    auto* torqueAxis = valueAxis(QStringLiteral("扭矩 (N·m)"), singleScale(torque, 5));
-    chart->addAxis(speedAxis, Qt::AlignBottom);
-    chart->addAxis(torqueAxis, Qt::AlignLeft);
 
-    // The catalogue gives one rated and one maximum torque per motor and no curve over speed:
-    // each limit is drawn as the rectangle those numbers span, and the legend says so.
-    attach(*chart,
-           lineSeries("ratedLimitSeries", QStringLiteral("额定扭矩（样本值，矩形）"), data.ratedLimit,
-                      kRatedColour, Qt::SolidLine),
-           {speedAxis, torqueAxis});
-    attach(*chart,
-           lineSeries("maxLimitSeries", QStringLiteral("最大扭矩（样本值，矩形）"), data.maxLimit, kMaxColour,
-                      Qt::DashLine),
-           {speedAxis, torqueAxis});
-
-    // Each operating point is named by its label beside it rather than in the legend.
-    constexpr std::array<QScatterSeries::MarkerShape, 4> kShapes{
-        QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
-        QScatterSeries::MarkerShapeStar};
-    const std::array<QColor, 4> colours{kTorqueColour, QColor(255, 127, 14), QColor(23, 190, 207), QColor(90, 90, 90)};
-    for (std::size_t i = 0; i < data.points.size(); ++i) {
-        const OperatingPoint& point = data.points[i];
-        const QColor& colour = colours[i % colours.size()];
-        auto* series = new QScatterSeries;
-        series->setObjectName(QStringLiteral("operatingPoint"));
-        series->setName(text(point.label));
-        series->setMarkerShape(kShapes[i % kShapes.size()]);
-        series->setMarkerSize(10.0);
-        series->setColor(colour);
-        series->setBorderColor(colour.darker());
-        series->append(point.speed, point.torque);
-        // A label is a format in which only @xPoint and @yPoint are replaced: the symbol stays as it is.
-        series->setPointLabelsFormat(QStringLiteral("%1 %2").arg(text(point.label),
-                                                                 QString::fromStdString(formatNumber(point.torque))));
-        series->setPointLabelsColor(colour.darker());
-        series->setPointLabelsVisible(true);
-        series->setPointLabelsClipping(false);
-        attach(*chart, series, {speedAxis, torqueAxis});
+    for (const ChartLine& line : description.lines)
+        attach(*chart, lineSeries(line), {x, line.onRightAxis && right != nullptr ? right : y});
+    for (const ChartMarker& marker : description.markers) {
+        QScatterSeries* series = markerSeries(marker);
+        attach(*chart, series, {x, y});
         chart->legend()->markers(series).front()->setVisible(false);
     }
     return chart;

@@ -1,3 +1,6 @@
+#include "CalculationRun.h"
+#include "ChartDescription.h"
+#include "ChartPainting.h"
 #include "CsvReader.h"
 #include "DefaultsReport.h"
 #include "PdfText.h"
@@ -185,47 +188,73 @@ TEST(ReportExport, FailedWriteLeavesNoFile)
     EXPECT_TRUE(fs::is_empty(folder.path() / "a folder"));
 }
 
-// Whether the picture holds a pixel of about this colour: the curves are drawn in their own.
-bool hasColour(const QImage& image, QRgb colour)
+// Whether the picture holds a pixel of about this colour.
+bool hasColour(const QImage& image, const QColor& colour)
 {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (std::abs(qRed(pixel) - qRed(colour)) < 8 && std::abs(qGreen(pixel) - qGreen(colour)) < 8 &&
-                std::abs(qBlue(pixel) - qBlue(colour)) < 8)
+            if (std::abs(qRed(pixel) - colour.red()) < 8 && std::abs(qGreen(pixel) - colour.green()) < 8 &&
+                std::abs(qBlue(pixel) - colour.blue()) < 8)
                 return true;
         }
     }
     return false;
 }
 
-TEST(ReportCharts, CurvesAreDrawnAtTheAskedSize)
+// The two charts of the report, their axes in the frame's colour, so that only the lines and
+// the markers can show theirs.
+std::vector<ChartDescription> chartsOf(const RunReportData& data)
 {
-    const RunReportData data = ballScrewReport();
-    const QSize size(900, 560);
-    const QImage motion = renderMotionChart(motionCurves(data.result, data.inputs, data.chartMotor), size);
-    const QImage torqueSpeed = renderTorqueSpeedChart(torqueSpeedChart(data.result, data.chartMotor), size);
-
-    EXPECT_EQ(motion.size(), size);
-    EXPECT_EQ(torqueSpeed.size(), size);
-    EXPECT_TRUE(hasColour(motion, qRgb(0x1f, 0x5f, 0xbf))) << "speed curve";
-    EXPECT_TRUE(hasColour(motion, qRgb(0xc0, 0x39, 0x2b))) << "torque curve";
-    EXPECT_TRUE(hasColour(torqueSpeed, qRgb(0x2e, 0x8b, 0x57))) << "rated limit";
+    const std::string& model = data.chartMotor.motorModel;
+    std::vector<ChartDescription> charts{
+        motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model),
+        torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model)};
+    for (ChartDescription& chart : charts) {
+        for (ChartAxis* axis : {&chart.x, &chart.y, chart.rightAxis ? &*chart.rightAxis : nullptr}) {
+            if (axis != nullptr) {
+                axis->lineColour = chart.frameColour;
+                axis->labelColour = chart.frameColour;
+            }
+        }
+    }
+    return charts;
 }
 
-TEST(ReportCharts, NonFiniteValuesDrawANoteInstead)
+// The picture takes every colour from the description the window shows too, none of its own.
+TEST(ReportCharts, EachLineAndMarkerIsPaintedInTheColourOfTheDescription)
+{
+    const QColor elsewhere(0x12, 0x34, 0x56); // in no chart
+    for (ChartDescription chart : chartsOf(ballScrewReport())) {
+        SCOPED_TRACE(chart.title);
+        const QImage picture = renderChart(chart, QSize(450, 280), 2.0);
+        EXPECT_EQ(picture.size(), QSize(900, 560));
+        for (const ChartLine& line : chart.lines)
+            EXPECT_TRUE(hasColour(picture, qColour(line.colour))) << line.id;
+        for (const ChartMarker& marker : chart.markers)
+            EXPECT_TRUE(hasColour(picture, qColour(marker.fill))) << marker.name;
+        EXPECT_FALSE(hasColour(picture, elsewhere));
+
+        for (ChartLine& line : chart.lines)
+            line.colour = {0x12, 0x34, 0x56};
+        EXPECT_TRUE(hasColour(renderChart(chart, QSize(450, 280), 1.0), elsewhere));
+    }
+}
+
+// As in the window, a point that is not finite is left out and the rest of its line is drawn.
+TEST(ReportCharts, NonFiniteValuesLeaveOnlyTheirPointsOut)
 {
     RunReportData data = ballScrewReport();
     data.result.NV = std::numeric_limits<double>::infinity();
     data.chartMotor.TA = std::numeric_limits<double>::quiet_NaN();
-    const QSize size(400, 300);
-    const QImage motion = renderMotionChart(motionCurves(data.result, data.inputs, data.chartMotor), size);
-    const QImage torqueSpeed = renderTorqueSpeedChart(torqueSpeedChart(data.result, data.chartMotor), size);
+    const std::vector<ChartDescription> charts = chartsOf(data);
+    const QImage motion = renderChart(charts[0], QSize(400, 300), 1.0);
+    const QImage torqueSpeed = renderChart(charts[1], QSize(400, 300), 1.0);
 
-    EXPECT_EQ(motion.size(), size);
-    EXPECT_EQ(torqueSpeed.size(), size);
-    EXPECT_FALSE(hasColour(motion, qRgb(0x1f, 0x5f, 0xbf)));
-    EXPECT_FALSE(hasColour(torqueSpeed, qRgb(0x2e, 0x8b, 0x57)));
+    EXPECT_EQ(motion.size(), QSize(400, 300));
+    EXPECT_TRUE(hasColour(motion, qColour(charts[0].lines[1].colour))) << "the torque after the acceleration";
+    EXPECT_TRUE(charts[1].markers.empty());
+    EXPECT_TRUE(hasColour(torqueSpeed, qColour(charts[1].lines[0].colour))) << "the rated limit";
 }
 
 } // namespace

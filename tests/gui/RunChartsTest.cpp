@@ -2,6 +2,8 @@
 // the margins the suggested options gain.
 #include "MainWindowDriver.h"
 
+#include "ChartDescription.h"
+#include "ChartPainting.h"
 #include "MotionCurves.h"
 #include "NumberText.h"
 #include "ResultsTable.h"
@@ -10,6 +12,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLineSeries>
 #include <QScatterSeries>
 #include <QXYSeries>
 
@@ -68,12 +71,88 @@ std::vector<OperatingPoint> operatingPointsOf(const QChart& chart)
     return points;
 }
 
+// The phases are named along the top.
 QStringList phaseLabelsOf(const QChart& chart)
 {
     for (QAbstractAxis* axis : chart.axes(Qt::Horizontal))
-        if (auto* phases = qobject_cast<QCategoryAxis*>(axis))
+        if (auto* phases = qobject_cast<QCategoryAxis*>(axis); phases != nullptr && axis->alignment() == Qt::AlignTop)
             return phases->categoriesLabels();
     return {};
+}
+
+QCategoryAxis* axisAt(const QChart& chart, Qt::Alignment alignment)
+{
+    for (QAbstractAxis* axis : chart.axes())
+        if (axis->alignment() == alignment)
+            return qobject_cast<QCategoryAxis*>(axis);
+    return nullptr;
+}
+
+// A value axis shows the description's ticks with its labels, in its colours.
+void expectAxisShows(QCategoryAxis* shown, const ChartAxis& axis, const ChartDescription& chart)
+{
+    SCOPED_TRACE(axis.title);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->titleText().toStdString(), axis.title);
+    EXPECT_EQ(shown->min(), axis.low);
+    EXPECT_EQ(shown->max(), axis.high);
+    QStringList labels;
+    for (const AxisTick& tick : axis.ticks)
+        labels.push_back(QString::fromStdString(tick.label));
+    EXPECT_EQ(shown->categoriesLabels(), labels);
+    for (const AxisTick& tick : axis.ticks)
+        EXPECT_EQ(shown->endValue(QString::fromStdString(tick.label)), tick.value) << tick.label;
+    EXPECT_EQ(shown->linePenColor(), qColour(axis.lineColour));
+    EXPECT_EQ(shown->labelsColor(), qColour(axis.labelColour));
+    EXPECT_EQ(shown->titleBrush().color(), qColour(chart.textColour));
+    EXPECT_EQ(shown->isGridLineVisible(), axis.gridLines);
+    EXPECT_EQ(shown->gridLineColor(), qColour(chart.gridColour));
+}
+
+// The chart view shows exactly the description a filed report paints: texts, ticks, points,
+// pens and colours.
+void expectChartShows(const QChart& chart, const ChartDescription& description)
+{
+    SCOPED_TRACE(description.title);
+    EXPECT_EQ(chart.title().toStdString(), description.title);
+    EXPECT_EQ(chart.titleBrush().color(), qColour(description.textColour));
+    expectAxisShows(axisAt(chart, Qt::AlignBottom), description.x, description);
+    expectAxisShows(axisAt(chart, Qt::AlignLeft), description.y, description);
+    if (description.rightAxis)
+        expectAxisShows(axisAt(chart, Qt::AlignRight), *description.rightAxis, description);
+    else
+        EXPECT_EQ(axisAt(chart, Qt::AlignRight), nullptr);
+
+    for (const ChartLine& line : description.lines) {
+        SCOPED_TRACE(line.id);
+        QLineSeries* series = nullptr;
+        for (QAbstractSeries* candidate : chart.series())
+            if (candidate->objectName() == QString::fromStdString(line.id))
+                series = qobject_cast<QLineSeries*>(candidate);
+        ASSERT_NE(series, nullptr);
+        EXPECT_EQ(series->name().toStdString(), line.legend);
+        EXPECT_EQ(series->pen(), linePen(line));
+        EXPECT_EQ(pointsOf(chart, line.id.c_str()), line.points);
+        const QList<QAbstractAxis*> axes = series->attachedAxes();
+        ASSERT_EQ(axes.size(), 2);
+        EXPECT_EQ(axes[1]->alignment(), line.onRightAxis ? Qt::AlignRight : Qt::AlignLeft);
+    }
+
+    std::vector<const QScatterSeries*> markers;
+    for (const QAbstractSeries* series : chart.series())
+        if (const auto* scatter = qobject_cast<const QScatterSeries*>(series))
+            markers.push_back(scatter);
+    ASSERT_EQ(markers.size(), description.markers.size());
+    for (std::size_t i = 0; i < markers.size(); ++i) {
+        const ChartMarker& marker = description.markers[i];
+        SCOPED_TRACE(marker.name);
+        EXPECT_EQ(markers[i]->name().toStdString(), marker.name);
+        EXPECT_EQ(markers[i]->pointLabelsFormat().toStdString(), marker.label);
+        EXPECT_EQ(markers[i]->color(), qColour(marker.fill));
+        EXPECT_EQ(markers[i]->borderColor(), qColour(marker.outline));
+        EXPECT_EQ(markers[i]->pointLabelsColor(), qColour(marker.outline));
+        EXPECT_EQ(markers[i]->markerSize(), marker.size);
+    }
 }
 
 int rowOf(const ListControl& list, int column, const QString& text)
@@ -111,12 +190,14 @@ protected:
             if (phase.end > phase.start)
                 phases.push_back(QString::fromStdString(phase.label));
         EXPECT_EQ(phaseLabelsOf(motion), phases);
+        expectChartShows(motion, motionChartDescription(curves, motor.motorModel));
 
         const TorqueSpeedChart limits = torqueSpeedChart(result, motor);
         const QChart& torqueSpeed = chart("torqueSpeedChartView");
         EXPECT_EQ(pointsOf(torqueSpeed, "ratedLimitSeries"), limits.ratedLimit);
         EXPECT_EQ(pointsOf(torqueSpeed, "maxLimitSeries"), limits.maxLimit);
         EXPECT_EQ(operatingPointsOf(torqueSpeed), limits.points);
+        expectChartShows(torqueSpeed, torqueSpeedChartDescription(limits, motor.motorModel));
     }
 
     void expectBlankCharts() const

@@ -1,5 +1,7 @@
 #include "ReportExport.h"
 
+#include "ChartDescription.h"
+#include "ChartPainting.h"
 #include "UserMessages.h"
 
 #include <QBuffer>
@@ -18,8 +20,10 @@ namespace servosel {
 
 namespace {
 
-// Charts are drawn at twice the size they are shown at, so that they print sharply.
-const QSize kChartSize(1200, 760);
+// Charts are laid out at the size they are shown at and drawn at twice as many pixels, so
+// that they print sharply.
+const QSize kChartSize(600, 380);
+constexpr qreal kChartPixelRatio = 2.0;
 // A mechanism picture wider than this is scaled down before it is embedded.
 constexpr int kMaxPictureWidth = 800;
 constexpr int kPdfResolution = 300;
@@ -49,10 +53,13 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
     ReportImages images;
     images.mechanismPng = mechanismPng(picturePath);
     if (data.completed && !data.chartMotor.motorModel.empty()) {
-        images.motionChartPng =
-            pngBytes(renderMotionChart(motionCurves(data.result, data.inputs, data.chartMotor), kChartSize));
-        images.torqueSpeedChartPng =
-            pngBytes(renderTorqueSpeedChart(torqueSpeedChart(data.result, data.chartMotor), kChartSize));
+        const std::string& model = data.chartMotor.motorModel;
+        images.motionChartPng = pngBytes(renderChart(
+            motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model), kChartSize,
+            kChartPixelRatio));
+        images.torqueSpeedChartPng = pngBytes(renderChart(
+            torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model), kChartSize,
+            kChartPixelRatio));
     }
     return images;
 }

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "MotionCurves.h"
 #include "RunReport.h"
-
-#include <QImage>
-#include <QSize>
 
 #include <string>
 
 namespace servosel {
-
-// The two charts of a run drawn for a document (the window shows the same data with Qt Charts).
-QImage renderMotionChart(const MotionCurves& curves, QSize size);
-QImage renderTorqueSpeedChart(const TorqueSpeedChart& chart, QSize size);
 
 enum class ExportFormat { Pdf, Html, Csv };
 

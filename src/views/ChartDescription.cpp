@@ -1,0 +1,181 @@
+#include "ChartDescription.h"
+
+#include "ChartScale.h"
+#include "NumberText.h"
+
+#include <array>
+#include <cmath>
+
+namespace servosel {
+
+namespace {
+
+constexpr ChartColour kSpeedColour{31, 119, 180};
+constexpr ChartColour kTorqueColour{214, 39, 40};
+constexpr ChartColour kRatedColour{44, 160, 44};
+constexpr ChartColour kMaxColour{148, 103, 189};
+constexpr ChartColour kTextColour{0x40, 0x40, 0x44};
+constexpr ChartColour kFrameColour{0xd6, 0xd6, 0xd6};
+constexpr ChartColour kGridColour{0xe2, 0xe2, 0xe2};
+
+constexpr double kCurveWidth = 2.0;
+constexpr double kReferenceWidth = 1.5;
+
+// The same hue at half the brightness, for what must stand out against the colour itself.
+ChartColour darker(ChartColour colour)
+{
+    const auto half = [](unsigned char component) { return static_cast<unsigned char>((component + 1) / 2); };
+    return {half(colour.red), half(colour.green), half(colour.blue)};
+}
+
+ChartDescription emptyChart(std::string title)
+{
+    ChartDescription chart;
+    chart.title = std::move(title);
+    chart.textColour = kTextColour;
+    chart.frameColour = kFrameColour;
+    chart.gridColour = kGridColour;
+    return chart;
+}
+
+ChartAxis axis(std::string title, const AxisScale& scale)
+{
+    ChartAxis result;
+    result.title = std::move(title);
+    result.low = scale.low();
+    result.high = scale.high();
+    for (int i = 0; i <= scale.intervals; ++i)
+        result.ticks.push_back({scale.tick(i), formatNumber(scale.tick(i))});
+    result.lineColour = kFrameColour;
+    result.labelColour = kTextColour;
+    return result;
+}
+
+ChartAxis colouredAxis(std::string title, const AxisScale& scale, ChartColour colour)
+{
+    ChartAxis result = axis(std::move(title), scale);
+    result.lineColour = colour;
+    result.labelColour = colour;
+    return result;
+}
+
+// A point that is not finite has no place on the chart: the line joins its neighbours.
+std::vector<CurvePoint> drawable(const std::vector<CurvePoint>& points)
+{
+    std::vector<CurvePoint> result;
+    for (const CurvePoint& point : points)
+        if (std::isfinite(point.x) && std::isfinite(point.y))
+            result.push_back(point);
+    return result;
+}
+
+ChartLine line(std::string id, std::string legend, const std::vector<CurvePoint>& points, ChartColour colour,
+               LineStyle style, bool onRightAxis = false)
+{
+    return {std::move(id),
+            std::move(legend),
+            drawable(points),
+            colour,
+            style == LineStyle::Solid ? kCurveWidth : kReferenceWidth,
+            style,
+            onRightAxis};
+}
+
+// One band per phase that ends after the one before it, so that a phase of no length (or of
+// no finite end) takes no room and no label.
+std::vector<ChartBand> phaseBands(const std::vector<PhaseSpan>& phases, double axisStart)
+{
+    std::vector<ChartBand> bands;
+    double end = axisStart;
+    for (const PhaseSpan& phase : phases) {
+        if (std::isfinite(phase.end) && phase.end > end) {
+            bands.push_back({phase.label, end, phase.end});
+            end = phase.end;
+        }
+    }
+    return bands;
+}
+
+} // namespace
+
+ChartDescription motionChartDescription(const MotionCurves& curves, const std::string& motorModel)
+{
+    ChartDescription chart = emptyChart("一个行程的运动曲线 — 电机 " + motorModel);
+
+    ValueExtent time;
+    for (const CurvePoint& point : curves.speed)
+        time.add(point.x);
+    for (const PhaseSpan& phase : curves.phases)
+        time.add(phase.end);
+    ValueExtent speed;
+    for (const CurvePoint& point : curves.speed)
+        speed.add(point.y);
+    ValueExtent torque;
+    for (const CurvePoint& point : curves.torque)
+        torque.add(point.y);
+    torque.add(curves.ratedTorque);
+    torque.add(curves.maxTorque);
+    const std::array<ValueExtent, 2> values{speed, torque};
+    const std::vector<AxisScale> valueScales = sharedGridScales(values, 6);
+
+    chart.x = axis("时间 (s)", axisScale(time, 5));
+    chart.y = colouredAxis("电机转速 (rpm)", valueScales[0], kSpeedColour);
+    chart.rightAxis = colouredAxis("电机扭矩 (N·m)", valueScales[1], kTorqueColour);
+    chart.rightAxis->gridLines = false; // the grid of the left axis is the grid of both
+    chart.bands = phaseBands(curves.phases, chart.x.low);
+
+    const auto across = [&chart](double torqueValue) {
+        return std::vector<CurvePoint>{{chart.x.low, torqueValue}, {chart.x.high, torqueValue}};
+    };
+    chart.lines = {
+        line("speedSeries", "转速", curves.speed, kSpeedColour, LineStyle::Solid),
+        line("torqueSeries", "扭矩", curves.torque, kTorqueColour, LineStyle::Solid, true),
+        line("ratedTorqueLine", "额定扭矩", across(curves.ratedTorque), kRatedColour, LineStyle::Dashed, true),
+        line("maxTorqueLine", "最大扭矩", across(curves.maxTorque), kMaxColour, LineStyle::Dashed, true),
+    };
+    return chart;
+}
+
+ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const std::string& motorModel)
+{
+    ChartDescription chart = emptyChart("扭矩–转速 — 电机 " + motorModel);
+
+    ValueExtent speed;
+    ValueExtent torque;
+    for (const auto* limit : {&data.ratedLimit, &data.maxLimit}) {
+        for (const CurvePoint& point : *limit) {
+            speed.add(point.x);
+            torque.add(point.y);
+        }
+    }
+    for (const OperatingPoint& point : data.points) {
+        speed.add(point.speed);
+        torque.add(point.torque);
+    }
+    chart.x = axis("电机转速 (rpm)", axisScale(speed, 4));
+    chart.y = axis("扭矩 (N·m)", axisScale(torque, 5));
+
+    // The catalogue gives one rated and one maximum torque per motor and no curve over speed:
+    // each limit is drawn as the rectangle those numbers span, and the legend says so.
+    chart.lines = {
+        line("ratedLimitSeries", "额定扭矩（样本值，矩形）", data.ratedLimit, kRatedColour, LineStyle::Solid),
+        line("maxLimitSeries", "最大扭矩（样本值，矩形）", data.maxLimit, kMaxColour, LineStyle::Dashed),
+    };
+
+    constexpr std::array<MarkerShape, 4> kShapes{MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
+                                                 MarkerShape::Star};
+    constexpr std::array<ChartColour, 4> kColours{kTorqueColour, ChartColour{255, 127, 14}, ChartColour{23, 190, 207},
+                                                  ChartColour{90, 90, 90}};
+    for (std::size_t i = 0; i < data.points.size(); ++i) {
+        const OperatingPoint& point = data.points[i];
+        if (!std::isfinite(point.speed) || !std::isfinite(point.torque))
+            continue;
+        const ChartColour colour = kColours[i % kColours.size()];
+        chart.markers.push_back({point.label, point.label + " " + formatNumber(point.torque),
+                                 {point.speed, point.torque}, kShapes[i % kShapes.size()], 10.0, colour,
+                                 darker(colour)});
+    }
+    return chart;
+}
+
+} // namespace servosel

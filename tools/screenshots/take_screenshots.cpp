@@ -1,0 +1,86 @@
+// Takes the README's pictures of the windows: each window driven as a user drives it, on the
+// shipped settings database, then grabbed as it paints itself. Messages are written to standard
+// error instead of opening boxes, so the program runs unattended on the offscreen platform:
+//   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
+#include "CServoSelDlg.h"
+#include "ListControl.h"
+#include "SettingsDatabase.h"
+#include "UserMessages.h"
+#include "msgwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <iostream>
+#include <string>
+
+namespace {
+
+class ErrorStreamMessages : public servosel::UserMessages {
+public:
+    void showMessage(std::string_view text) override { std::cerr << "message: " << text << '\n'; }
+};
+
+bool save(QWidget& window, const QDir& folder, const char* name)
+{
+    QTest::qWait(50); // let the window lay itself out and paint once
+    const QString path = folder.filePath(QString::fromLatin1(name));
+    if (!window.grab().save(path)) {
+        std::cerr << "cannot write " << path.toStdString() << '\n';
+        return false;
+    }
+    std::cout << path.toStdString() << '\n';
+    return true;
+}
+
+void press(QWidget& window, const char* name) { QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton); }
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::cerr << "usage: take-screenshots FOLDER\n";
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    const std::string executableDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::string database = servosel::locateDataFile("Data/sysQVT.qvt", executableDir);
+    ErrorStreamMessages messages;
+    servosel::CServoSelDlg window(database, executableDir, messages);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
+
+    bool written = true;
+    QTest::mouseClick(window.findChild<QRadioButton*>("kindButton1"), Qt::LeftButton);
+    press(window, "calculateButton");
+    written = save(window, folder, "screenshot-main.png") && written;
+    press(window, "suggestionsTabButton");
+    written = save(window, folder, "screenshot-suggestions.png") && written;
+    press(window, "motionTabButton");
+    written = save(window, folder, "screenshot-motion.png") && written;
+
+    // The calculator on the solid cone, its inertia computed.
+    QTimer::singleShot(0, [&] {
+        auto* calculator = qobject_cast<servosel::msgwindow*>(QApplication::activeModalWidget());
+        if (calculator == nullptr) {
+            written = false;
+            return;
+        }
+        auto* selector = calculator->findChild<QComboBox*>("shapeSelector");
+        selector->setCurrentIndex(2);
+        emit selector->activated(2);
+        press(*calculator, "computeInertiaButton");
+        written = save(*calculator, folder, "screenshot-inertia.png") && written;
+        calculator->close();
+    });
+    press(window, "inertiaButton");
+    return written ? 0 : 1;
+}

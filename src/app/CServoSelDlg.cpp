@@ -2,6 +2,7 @@
 
 #include "CalculationReport.h"
 #include "CatalogueView.h"
+#include "CellEditors.h"
 #include "ComputeQuantities.h"
 #include "DialogPictures.h"
 #include "EnterEscapeFilter.h"
@@ -39,11 +40,18 @@ CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, 
       messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
 {
     buildControls();
+    editors = std::make_unique<CellEditors>(*upperList);
     connectControls();
     new EnterEscapeFilter(this);
     // The window opens on the ball screw as if its button were pressed, yet with no button marked.
     showKind(MechanismKind::BallScrew);
 }
+
+CServoSelDlg::~CServoSelDlg() = default;
+
+const QLineEdit* CServoSelDlg::trackedValueEdit() const { return editors->valueEdit(); }
+
+const QComboBox* CServoSelDlg::trackedCellCombo() const { return editors->combo(); }
 
 MechanismKind CServoSelDlg::selectedKind() const
 {
@@ -63,7 +71,7 @@ const SizingResult& CServoSelDlg::resultOfSelectedKind() const
 void CServoSelDlg::showKind(MechanismKind kind)
 {
     // What an open editor holds belongs to the table that is about to go.
-    discardEditors();
+    editors->discard();
     for (int i = 0; i < kKindCount; ++i)
         kindFlags[static_cast<std::size_t>(i)] = kindNumber(kind) == i + 1 ? 1 : 0;
     parameterTableShown = true;
@@ -138,10 +146,8 @@ void CServoSelDlg::onParameterTableClick(int row, int column)
     if (catalogueShown || densityShown)
         return;
     if (row == -1) {
-        if (valueEditOpen())
-            commitValueEdit();
-        if (cellComboOpen())
-            commitCellCombo();
+        editors->commitValueEdit();
+        editors->commitCombo();
     } else {
         const EditorChoice choice = editorForCell(selectedKind(), row, column, rowCount);
         if (choice.editor == CellEditor::ValueEdit)
@@ -152,119 +158,44 @@ void CServoSelDlg::onParameterTableClick(int row, int column)
     readBackTable();
 }
 
+// A second click on the cell of the open editor keeps it; a click on another cell commits it.
 void CServoSelDlg::startValueEdit(int row, int column)
 {
-    if (cellComboOpen())
-        commitCellCombo();
-    if (valueEditOpen() && editorRow == row && editorColumn == column) {
-        valueEdit->setFocus();
+    editors->commitCombo();
+    if (editors->valueEdit() != nullptr && editors->openOn(row, column)) {
+        editors->valueEdit()->setFocus();
         return;
     }
-    if (valueEditOpen())
-        commitValueEdit();
-    openValueEdit(row, column);
+    editors->commitValueEdit();
+    editors->openValueEdit(row, column);
 }
 
 void CServoSelDlg::startComboEdit(int row, int column, const EditorChoice& choice)
 {
-    if (valueEditOpen())
-        commitValueEdit();
-    if (cellComboOpen() && editorRow == row && editorColumn == column) {
-        cellCombo->setFocus();
+    editors->commitValueEdit();
+    if (editors->combo() != nullptr && editors->openOn(row, column)) {
+        editors->combo()->setFocus();
         return;
     }
-    if (cellComboOpen())
-        commitCellCombo();
-    openCellCombo(row, column);
-    const QString text = cellCombo->currentText();
-    for (const std::string_view entry : choice.entries)
-        cellCombo->addItem(toQString(entry));
+    editors->commitCombo();
     // The list opens on the entry the cell holds, while the field keeps showing the cell.
-    cellCombo->setCurrentIndex(entryForCell(choice, text.toStdString()));
-    cellCombo->setEditText(text);
-    // The keys go to the combo once its list is closed, as they go to an opened edit box.
-    cellCombo->setFocus();
-    cellCombo->showPopup();
-}
-
-namespace {
-
-// An editor covers its cell inside the grid lines.
-QRect editorRect(const ListControl& list, int row, int column)
-{
-    const QRect cell = list.visualRect(list.model()->index(row, column));
-    return QRect(cell.left() + 1, cell.top() + 1, list.columnWidth(column) - 2, cell.height() - 2);
-}
-
-} // namespace
-
-void CServoSelDlg::openValueEdit(int row, int column)
-{
-    editorRow = row;
-    editorColumn = column;
-    valueEdit = new QLineEdit(upperList->viewport());
-    valueEdit->setObjectName(QStringLiteral("valueEdit"));
-    valueEdit->setFrame(false);
-    valueEdit->setGeometry(editorRect(*upperList, row, column));
-    valueEdit->setText(upperList->cellText(row, column));
-    valueEdit->show();
-    valueEdit->setFocus();
-    valueEdit->end(false);
-}
-
-void CServoSelDlg::openCellCombo(int row, int column)
-{
-    editorRow = row;
-    editorColumn = column;
-    cellCombo = new QComboBox(upperList->viewport());
-    cellCombo->setObjectName(QStringLiteral("cellCombo"));
-    cellCombo->setEditable(true);
-    cellCombo->setInsertPolicy(QComboBox::NoInsert);
-    cellCombo->setGeometry(editorRect(*upperList, row, column));
-    cellCombo->setEditText(upperList->cellText(row, column));
-    cellCombo->show();
-}
-
-void CServoSelDlg::commitValueEdit()
-{
-    commitEditor(valueEdit, valueEdit->text());
-    valueEdit = nullptr;
-}
-
-void CServoSelDlg::commitCellCombo()
-{
-    commitEditor(cellCombo, cellCombo->currentText());
-    cellCombo = nullptr;
-}
-
-void CServoSelDlg::commitEditor(QWidget* editor, const QString& text)
-{
-    upperList->setCellText(editorRow, editorColumn, text);
-    delete editor;
-}
-
-void CServoSelDlg::discardEditors()
-{
-    delete valueEdit;
-    valueEdit = nullptr;
-    delete cellCombo;
-    cellCombo = nullptr;
+    editors->openCombo(row, column, choice.entries, entryForCell(choice, upperList->cellText(row, column).toStdString()));
 }
 
 void CServoSelDlg::onEditKey()
 {
-    const QWidget* focus = QApplication::focusWidget();
-    const auto inside = [focus](const QWidget* widget) {
-        return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
-    };
-    if (inside(valueEdit) || inside(cellCombo)) {
-        const QModelIndex edited = upperList->model()->index(editorRow, editorColumn);
+    if (editors->hasFocus()) {
+        const QModelIndex edited = upperList->model()->index(editors->row(), editors->column());
         onParameterTableClick(-1, -1);
         upperList->setCurrentIndex(edited);
         upperList->setFocus();
         return;
     }
-    if (inside(upperList)) {
+    const auto focused = [](const QWidget* widget) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (focused(upperList)) {
         const QModelIndex current = upperList->currentIndex();
         if (!current.isValid())
             return;
@@ -274,7 +205,7 @@ void CServoSelDlg::onEditKey()
         }
         // A row is edited at its value unless the unit column is the current one.
         onParameterTableClick(current.row(), current.column() == kUnitColumn ? kUnitColumn : kValueColumn);
-    } else if (inside(lowerList) && lowerList->currentIndex().isValid()) {
+    } else if (focused(lowerList) && lowerList->currentIndex().isValid()) {
         onLowerListClick(lowerList->currentIndex().row());
     }
 }
@@ -300,16 +231,13 @@ void CServoSelDlg::readBackTable()
 
 void CServoSelDlg::commitPendingEdits(bool reportInvalid)
 {
-    if (valueEditOpen()) {
-        commitValueEdit();
-        const std::string text = upperList->cellText(editorRow, editorColumn).toStdString();
-        if (!commitValueText(paramSet, editorRow, text) && reportInvalid)
+    const int row = editors->row();
+    if (const std::optional<std::string> text = editors->commitValueEdit()) {
+        if (!commitValueText(paramSet, row, *text) && reportInvalid)
             messages.showMessage(kInvalidValueMessage);
     }
-    if (cellComboOpen()) {
-        commitCellCombo();
-        commitComboText(paramSet, editorRow, editorColumn, upperList->cellText(editorRow, editorColumn).toStdString());
-    }
+    if (const std::optional<std::string> text = editors->commitCombo())
+        commitComboText(paramSet, row, editors->column(), *text);
 }
 
 void CServoSelDlg::runCalculation()

@@ -23,6 +23,7 @@ class QStackedWidget;
 
 namespace servosel {
 
+class CellEditors;
 class KindButton;
 class ListControl;
 
@@ -37,6 +38,7 @@ public:
     // `executableDir`. Every message goes to `messages`.
     CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
                  QWidget* parent = nullptr);
+    ~CServoSelDlg() override;
 
     // Selects a kind and resets everything to its defaults.
     void showKind(MechanismKind kind);
@@ -65,8 +67,8 @@ public:
     bool parameterSetReadable() const { return setReadable; }
     bool hasResults() const { return resultsValid; }
     // The in-place editors the window keeps track of, null when closed.
-    const QLineEdit* trackedValueEdit() const { return valueEdit; }
-    const QComboBox* trackedCellCombo() const { return cellCombo; }
+    const QLineEdit* trackedValueEdit() const;
+    const QComboBox* trackedCellCombo() const;
     const RunState& lastRun() const { return run; }
     // The motor of the motion charts: the one the user picked, else the first suggestion, else
     // the first first-stage motor; none without a valid run that kept a motor.
@@ -84,21 +86,12 @@ private:
     void connectControls();
 
     MechanismKind selectedKind() const;
-    bool valueEditOpen() const { return valueEdit != nullptr; }
-    bool cellComboOpen() const { return cellCombo != nullptr; }
 
     // The parameter table and its editors.
     void fillParameterTable(MechanismKind kind);
     void fillParameterTable(const ParameterSet& set);
     void startValueEdit(int row, int column);
     void startComboEdit(int row, int column, const EditorChoice& choice);
-    void openValueEdit(int row, int column);
-    void openCellCombo(int row, int column);
-    void commitValueEdit();
-    void commitCellCombo();
-    void commitEditor(QWidget* editor, const QString& text);
-    // Closes the editors without writing what they hold anywhere.
-    void discardEditors();
     // F2: opens the editor of the current cell of the focused list, or ends an open edit.
     void onEditKey();
     void readBackTable();
@@ -140,12 +133,10 @@ private:
     std::array<int, kKindCount> kindFlags{};
     bool parameterTableShown = false;
     bool resultsValid = false;
-    // The in-place editors exist only while open; a null pointer is a closed editor.
-    QLineEdit* valueEdit = nullptr;
+    // The rows of the table as last filled or read back.
     int rowCount = 0;
-    QComboBox* cellCombo = nullptr;
-    int editorRow = 0;
-    int editorColumn = 0;
+    // The parameter table's in-place editors.
+    std::unique_ptr<CellEditors> editors;
     bool catalogueShown = false;
     bool densityShown = false;
 

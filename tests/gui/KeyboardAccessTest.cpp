@@ -3,6 +3,7 @@
 #include "MainWindowDriver.h"
 
 #include "InertiaShapes.h"
+#include "ListControl.h"
 #include "NumberText.h"
 #include "ParameterTable.h"
 #include "msgwindow.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -218,12 +218,12 @@ TEST_F(KeyboardTest, AWholeSessionWithTheKeyboardAlone)
         key(Qt::Key_Space);
         EXPECT_TRUE(massKnown->isChecked());
 
-        auto* inertiaList = calculator.findChild<QTableWidget*>("inertiaList");
+        auto* inertiaList = calculator.findChild<ListControl*>("inertiaList");
         tabTo(inertiaList);
         key(Qt::Key_Home, Qt::ControlModifier);
         const auto editRow = [&](int row, const std::function<void()>& enter) {
             key(Qt::Key_F2);
-            ASSERT_EQ(inertiaList->currentRow(), row);
+            ASSERT_EQ(inertiaList->currentIndex().row(), row);
             ASSERT_NE(QApplication::focusWidget(), inertiaList) << "an editor is open on row " << row;
             enter();
             key(Qt::Key_F2);
@@ -244,8 +244,8 @@ TEST_F(KeyboardTest, AWholeSessionWithTheKeyboardAlone)
         });
         key(Qt::Key_Down);
         editRow(2, typeOver(QStringLiteral("0.05")));
-        EXPECT_EQ(inertiaList->item(0, 1)->text(), "0.4");
-        EXPECT_EQ(inertiaList->item(1, 1)->text(), QString::fromUtf8("铁(Fe)7870"));
+        EXPECT_EQ(inertiaList->cellText(0, 1), "0.4");
+        EXPECT_EQ(inertiaList->cellText(1, 1), QString::fromUtf8("铁(Fe)7870"));
         tabTo(find("computeInertiaButton"));
         key(Qt::Key_Space);
         // Solid cone, h = 0.4 m, ρ = 7870 kg/m³, R = 0.05 m: m = ρπR²h/3 = 8.24144 kg and

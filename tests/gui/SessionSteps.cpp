@@ -27,7 +27,7 @@ void pressIn(QWidget& window, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void editEveryValueCell(QTableWidget& list)
+void editEveryValueCell(ListControl& list)
 {
     for (int row = 0; row < list.rowCount(); ++row) {
         clickCell(&list, row, kShapeListValueColumn);
@@ -45,7 +45,7 @@ void editEveryValueCell(QTableWidget& list)
 
 // The list shows the rows the calculator builds from the settings database: its symbols, and
 // what could be read of the shape's table (empty cells where nothing could).
-void expectShows(const QTableWidget& list, const ShapeList& rows)
+void expectShows(const ListControl& list, const ShapeList& rows)
 {
     ASSERT_EQ(list.rowCount(), static_cast<int>(rows.size())) << list.objectName().toStdString();
     for (int row = 0; row < list.rowCount(); ++row) {
@@ -53,7 +53,7 @@ void expectShows(const QTableWidget& list, const ShapeList& rows)
         const std::vector<std::string> cells{expected.symbol, expected.value, expected.unit, expected.description,
                                              expected.extra};
         for (int column = 0; column < list.columnCount(); ++column)
-            EXPECT_EQ(list.item(row, column)->text().toStdString(), cells.at(static_cast<std::size_t>(column)))
+            EXPECT_EQ(list.cellText(row, column).toStdString(), cells.at(static_cast<std::size_t>(column)))
                 << list.objectName().toStdString() << " row " << row << " column " << column;
     }
 }
@@ -81,8 +81,8 @@ msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databas
 void useEveryShape(msgwindow& calculator, const std::string& databasePath)
 {
     auto* selector = calculator.findChild<QComboBox*>("shapeSelector");
-    auto* massList = calculator.findChild<QTableWidget*>("massList");
-    auto* inertiaList = calculator.findChild<QTableWidget*>("inertiaList");
+    auto* massList = calculator.findChild<ListControl*>("massList");
+    auto* inertiaList = calculator.findChild<ListControl*>("inertiaList");
     ASSERT_TRUE(selector && massList && inertiaList);
     for (int number = 1; number <= kShapeCount; ++number) {
         SCOPED_TRACE("shape " + std::to_string(number));

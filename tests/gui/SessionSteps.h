@@ -3,9 +3,8 @@
 // Steps of a whole session over both windows, shared by the tests that use everything at once.
 
 #include "CServoSelDlg.h"
+#include "ListControl.h"
 #include "msgwindow.h"
-
-#include <QTableWidget>
 
 #include <array>
 #include <string>

@@ -168,8 +168,8 @@ protected:
 
     // ---- the widgets --------------------------------------------------------------------------
 
-    QTableWidget& massList() const { return *calculator->findChild<QTableWidget*>("massList"); }
-    QTableWidget& inertiaList() const { return *calculator->findChild<QTableWidget*>("inertiaList"); }
+    ListControl& massList() const { return *calculator->findChild<ListControl*>("massList"); }
+    ListControl& inertiaList() const { return *calculator->findChild<ListControl*>("inertiaList"); }
 
     // The open editors' fields, where typing goes.
     std::vector<QLineEdit*> openFields() const

@@ -2,28 +2,29 @@
 
 // Drives the calculator's widgets as a user does: clicks on cells, typing, picking entries.
 
+#include "ListControl.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace servosel::test {
 
-inline QLineEdit* openEdit(QTableWidget* list)
+inline QLineEdit* openEdit(ListControl* list)
 {
     return list->viewport()->findChild<QLineEdit*>("valueEdit");
 }
 
-inline QComboBox* openCombo(QTableWidget* list)
+inline QComboBox* openCombo(ListControl* list)
 {
     return list->viewport()->findChild<QComboBox*>("cellCombo");
 }
 
 // A click on a cell; a row equal to the row count clicks just below the last row.
-inline void clickCell(QTableWidget* list, int row, int column)
+inline void clickCell(ListControl* list, int row, int column)
 {
     const int x = list->columnViewportPosition(column) + list->columnWidth(column) / 2;
     int y = 0;
@@ -38,7 +39,7 @@ inline void clickCell(QTableWidget* list, int row, int column)
 }
 
 // Opens the value cell's editor, selects what it holds and types over it.
-inline void typeValue(QTableWidget* list, int row, const QString& text)
+inline void typeValue(ListControl* list, int row, const QString& text)
 {
     clickCell(list, row, 1);
     QWidget* field = openEdit(list);

@@ -1,9 +1,10 @@
 #include "msgwindow.h"
 
+#include "CalculatorDriver.h"
+#include "ListControl.h"
 #include "MotorCatalogue.h"
 #include "NumberText.h"
 #include "RecordingMessages.h"
-#include "CalculatorDriver.h"
 #include "TestDatabase.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -86,10 +86,10 @@ protected:
         return widget;
     }
 
-    QTableWidget* massList() const { return child<QTableWidget>("massList"); }
-    QTableWidget* inertiaList() const { return child<QTableWidget>("inertiaList"); }
+    ListControl* massList() const { return child<ListControl>("massList"); }
+    ListControl* inertiaList() const { return child<ListControl>("inertiaList"); }
     QString boxText(const char* name) const { return child<QLabel>(name)->text(); }
-    static QString cell(QTableWidget* list, int row, int column = 1) { return list->item(row, column)->text(); }
+    static QString cell(ListControl* list, int row, int column = 1) { return list->cellText(row, column); }
     void press(const char* button) const { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
 
     void pickShape(int shape) const { test::pickShape(child<QComboBox>("shapeSelector"), shape); }
@@ -110,18 +110,18 @@ TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicke
     EXPECT_EQ(boxText("formulaBox"), qt(kInitialFormulaText));
 
     ASSERT_EQ(massList()->rowCount(), 3);
-    EXPECT_EQ(massList()->horizontalHeaderItem(1)->text(), QString::fromUtf8("参数值"));
+    EXPECT_EQ(massList()->columnTitle(1), QString::fromUtf8("参数值"));
     // Each column starts at its width, wider where its title or a text needs the room.
-    for (QTableWidget* list : {massList(), inertiaList()}) {
+    for (ListControl* list : {massList(), inertiaList()}) {
         const auto columns = shapeListColumns();
         for (int column = 0; column < list->columnCount(); ++column) {
             const int width = list->columnWidth(column);
             EXPECT_GE(width, columns[static_cast<std::size_t>(column)].width);
             EXPECT_GT(width, list->horizontalHeader()->fontMetrics().horizontalAdvance(
-                                 list->horizontalHeaderItem(column)->text()));
+                                 list->columnTitle(column)));
             for (int row = 0; row < list->rowCount(); ++row)
-                EXPECT_GT(width, list->fontMetrics().horizontalAdvance(list->item(row, column)->text()))
-                    << list->item(row, column)->text().toStdString();
+                EXPECT_GT(width, list->fontMetrics().horizontalAdvance(list->cellText(row, column)))
+                    << list->cellText(row, column).toStdString();
         }
     }
     EXPECT_EQ(cell(massList(), 1, 0), QString::fromUtf8("ρ"));

@@ -86,7 +86,7 @@ TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation
     const double inertia = computeInertia(InertiaShape::SolidCone, cone, geometry).I;
     withCalculator([&](msgwindow& calculator) {
         test::pickShape(child<QComboBox>(&calculator, "shapeSelector"), 3);
-        auto* list = child<QTableWidget>(&calculator, "inertiaList");
+        auto* list = child<ListControl>(&calculator, "inertiaList");
         test::typeValue(list, 0, "0.2");
         test::typeValue(list, 1, "7850");
         test::typeValue(list, 2, "0.05");

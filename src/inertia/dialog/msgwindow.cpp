@@ -1,6 +1,7 @@
 #include "msgwindow.h"
 
-#include "ColumnFitting.h"
+#include "CellEditors.h"
+#include "ListControl.h"
 #include "MotorCatalogue.h"
 #include "SettingsDatabase.h"
 
@@ -18,11 +19,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <array>
-#include <vector>
+#include <optional>
 
 namespace servosel {
 
@@ -64,15 +64,13 @@ QPushButton* makeButton(const char* text, const char* objectName, QWidget* paren
 
 } // namespace
 
+msgwindow::~msgwindow() = default;
+
 msgwindow::msgwindow(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
                      QWidget* parent)
     : QDialog(parent), calculator_(databasePath), executableDir_(executableDir), messages_(messages)
 {
     buildWindow();
-    massEditor_.table = massList_;
-    massEditor_.holdsMasses = true;
-    inertiaEditor_.table = inertiaList_;
-    inertiaEditor_.holdsMasses = false;
 
     // The selector shows "1" from the start, but the formula box keeps the opening text
     // until the user picks a shape.
@@ -94,8 +92,11 @@ void msgwindow::buildWindow()
         shapeSelector_->addItem(QString::number(shape));
     shapeSelector_->setMinimumWidth(200);
 
-    massList_ = makeShapeList("massList");
-    inertiaList_ = makeShapeList("inertiaList");
+    for (EditedList* list : {&massList_, &inertiaList_}) {
+        list->holdsMasses = list == &massList_;
+        list->table = makeShapeList(list->holdsMasses ? "massList" : "inertiaList");
+        list->editors = std::make_unique<CellEditors>(*list->table);
+    }
 
     auto* computeMassButton = makeButton("计算质量", "computeMassButton", this);
     auto* computeInertiaButton = makeButton("计算惯量", "computeInertiaButton", this);
@@ -138,9 +139,9 @@ void msgwindow::buildWindow()
 
     auto* left = new QVBoxLayout;
     left->addLayout(selectorRow);
-    left->addWidget(massList_);
+    left->addWidget(massList_.table);
     left->addLayout(massBlock);
-    left->addWidget(inertiaList_);
+    left->addWidget(inertiaList_.table);
     left->addLayout(inertiaBlock);
     left->addLayout(buttonRow);
 
@@ -158,8 +159,8 @@ void msgwindow::buildWindow()
     whole->setSizeConstraint(QLayout::SetFixedSize);
 
     // Tab follows the window from top to bottom: the shape, the masses, the inertia, the result.
-    QWidget* tabOrder[] = {shapeSelector_,     massList_,        computeMassButton, massKnownCheck_,
-                           inertiaList_,       computeInertiaButton, replaceJrButton, undoButton};
+    QWidget* tabOrder[] = {shapeSelector_,      massList_.table,      computeMassButton, massKnownCheck_,
+                           inertiaList_.table, computeInertiaButton, replaceJrButton, undoButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -175,31 +176,14 @@ void msgwindow::buildWindow()
     connect(editKey, &QShortcut::activated, this, &msgwindow::onEditKey);
 }
 
-QTableWidget* msgwindow::makeShapeList(const char* objectName)
+ListControl* msgwindow::makeShapeList(const char* objectName)
 {
-    const auto columns = shapeListColumns();
-    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), this);
+    auto* table = new ListControl(this);
     table->setObjectName(objectName);
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        auto* header = new QTableWidgetItem(toQt(columns[column].title));
-        header->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        table->setHorizontalHeaderItem(static_cast<int>(column), header);
-    }
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setHighlightSections(false);
-    table->setShowGrid(true);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Cells change only through the calculator's own editors.
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The arrows move within the list; Tab moves on to the next control of the window.
-    table->setTabKeyNavigation(false);
-    // Compact rows as in a report list, with room below the longest list (four rows) for the
-    // click that commits an editor without opening another.
+    // Compact rows as in a report list.
     table->verticalHeader()->setMinimumSectionSize(1);
     table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    table->setFixedHeight(table->horizontalHeader()->sizeHint().height()
-                          + 5 * table->verticalHeader()->defaultSectionSize() + 2 * table->frameWidth());
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->viewport()->installEventFilter(this);
     return table;
@@ -222,14 +206,11 @@ bool msgwindow::eventFilter(QObject* watched, QEvent* event)
     // Clicks on the lists arrive through their viewports.
     if (event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        ListEditor* editor = nullptr;
-        if (watched == massList_->viewport())
-            editor = &massEditor_;
-        else if (watched == inertiaList_->viewport())
-            editor = &inertiaEditor_;
-        if (editor) {
+        for (EditedList* list : {&massList_, &inertiaList_}) {
+            if (watched != list->table->viewport())
+                continue;
             const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-            onListClick(*editor, editor->table->rowAt(at.y()), editor->table->columnAt(at.x()));
+            onListClick(*list, list->table->rowAt(at.y()), list->table->columnAt(at.x()));
         }
     }
     return QDialog::eventFilter(watched, event);
@@ -238,8 +219,8 @@ bool msgwindow::eventFilter(QObject* watched, QEvent* event)
 void msgwindow::refreshShape()
 {
     // What an open editor holds belongs to the lists that are about to be refilled.
-    discardEditors(massEditor_);
-    discardEditors(inertiaEditor_);
+    massList_.editors->discard();
+    inertiaList_.editors->discard();
     calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1));
     showCalculator();
     showPicture();
@@ -285,185 +266,113 @@ void msgwindow::toggleMassKnown()
 void msgwindow::onEditKey()
 {
     const QWidget* focus = QApplication::focusWidget();
-    for (ListEditor* editor : {&massEditor_, &inertiaEditor_}) {
-        const auto inside = [focus](const QWidget* widget) {
-            return widget != nullptr && focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
-        };
-        if (inside(editor->valueEdit) || inside(editor->cellCombo)) {
-            const int row = editor->row;
-            onListClick(*editor, -1, -1);
-            editor->table->setCurrentCell(row, kShapeListValueColumn);
-            editor->table->setFocus();
+    for (EditedList* list : {&massList_, &inertiaList_}) {
+        if (list->editors->hasFocus()) {
+            const int row = list->editors->row();
+            onListClick(*list, -1, -1);
+            list->table->setCurrentIndex(list->table->model()->index(row, kShapeListValueColumn));
+            list->table->setFocus();
             return;
         }
-        if (inside(editor->table) && editor->table->currentRow() >= 0) {
+        const QModelIndex current = list->table->currentIndex();
+        if (focus != nullptr && (focus == list->table || list->table->isAncestorOf(focus)) && current.isValid()) {
             // Only the value column takes an editor, whichever cell of the row is current.
-            onListClick(*editor, editor->table->currentRow(), kShapeListValueColumn);
+            onListClick(*list, current.row(), kShapeListValueColumn);
             return;
         }
     }
 }
 
-void msgwindow::onListClick(ListEditor& editor, int row, int column)
+void msgwindow::onListClick(EditedList& list, int row, int column)
 {
-    commitValueEdit(editor);
-    commitCellCombo(editor);
-    if (row < 0 || row >= editor.table->rowCount() || column != kShapeListValueColumn)
+    commitEditors(list);
+    if (row < 0 || row >= list.table->rowCount() || column != kShapeListValueColumn)
         return;
-    const auto& list = listOf(editor);
-    if (static_cast<std::size_t>(row) < list.size() && list[row].symbol == kDensitySymbol)
-        openCellCombo(editor, row, column);
-    else
-        openValueEdit(editor, row, column);
+    const auto& rows = shapeListOf(list);
+    if (static_cast<std::size_t>(row) < rows.size() && rows[row].symbol == kDensitySymbol) {
+        // The list opens on the material of the cell's density, while the field shows the cell.
+        const int material = materialEntryFor(list.table->cellText(row, column).toStdString());
+        list.editors->openCombo(row, column, materialList(), material);
+    } else {
+        list.editors->openValueEdit(row, column);
+    }
 }
 
-const msgwindow::ListEditor* msgwindow::editorOf(const QTableWidget* list) const
+const msgwindow::EditedList* msgwindow::editedList(const ListControl* list) const
 {
-    if (list == massList_)
-        return &massEditor_;
-    if (list == inertiaList_)
-        return &inertiaEditor_;
+    if (list == massList_.table)
+        return &massList_;
+    if (list == inertiaList_.table)
+        return &inertiaList_;
     return nullptr;
 }
 
-const QLineEdit* msgwindow::trackedValueEdit(const QTableWidget* list) const
+const QLineEdit* msgwindow::trackedValueEdit(const ListControl* list) const
 {
-    const ListEditor* editor = editorOf(list);
-    return editor ? editor->valueEdit : nullptr;
+    const EditedList* edited = editedList(list);
+    return edited ? edited->editors->valueEdit() : nullptr;
 }
 
-const QComboBox* msgwindow::trackedCellCombo(const QTableWidget* list) const
+const QComboBox* msgwindow::trackedCellCombo(const ListControl* list) const
 {
-    const ListEditor* editor = editorOf(list);
-    return editor ? editor->cellCombo : nullptr;
+    const EditedList* edited = editedList(list);
+    return edited ? edited->editors->combo() : nullptr;
 }
 
-ShapeList& msgwindow::listOf(const ListEditor& editor)
+ShapeList& msgwindow::shapeListOf(const EditedList& list)
 {
-    return editor.holdsMasses ? calculator_.massList() : calculator_.inertiaList();
+    return list.holdsMasses ? calculator_.massList() : calculator_.inertiaList();
 }
 
-QRect msgwindow::editorRect(const ListEditor& editor, int row, int column) const
+void msgwindow::commitEditors(EditedList& list)
 {
-    const QRect cell = editor.table->visualRect(editor.table->model()->index(row, column));
-    return {cell.left() + 1, cell.top() + 1, editor.table->columnWidth(column) - 2, cell.height() - 2};
-}
-
-void msgwindow::openValueEdit(ListEditor& editor, int row, int column)
-{
-    editor.row = row;
-    editor.column = column;
-    auto* edit = new QLineEdit(editor.table->viewport());
-    edit->setObjectName("valueEdit");
-    edit->setFrame(false);
-    edit->setGeometry(editorRect(editor, row, column));
-    edit->setText(editor.table->item(row, column)->text());
-    editor.valueEdit = edit;
-    edit->show();
-    edit->setFocus();
-    edit->end(false);
-}
-
-void msgwindow::openCellCombo(ListEditor& editor, int row, int column)
-{
-    editor.row = row;
-    editor.column = column;
-    auto* combo = new QComboBox(editor.table->viewport());
-    combo->setObjectName("cellCombo");
-    combo->setEditable(true);
-    // Typing into the field changes the cell only, never the list of materials.
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setGeometry(editorRect(editor, row, column));
-    for (const std::string_view entry : materialList())
-        combo->addItem(toQt(entry));
-    // The list opens on the material of the cell's density, while the field shows the cell.
-    const QString text = editor.table->item(row, column)->text();
-    combo->setCurrentIndex(materialEntryFor(text.toStdString()));
-    combo->setEditText(text);
-    editor.cellCombo = combo;
-    combo->show();
-    // The keys go to the combo once its list is closed, as they go to an opened edit box.
-    combo->setFocus();
-    combo->showPopup();
-}
-
-void msgwindow::writeCell(ListEditor& editor, const QString& text)
-{
-    // A cell the list no longer has takes nothing.
-    auto& list = listOf(editor);
-    if (editor.row < 0 || static_cast<std::size_t>(editor.row) >= list.size())
-        return;
-    list[editor.row].*kColumnFields[editor.column] = text.toStdString();
-    if (QTableWidgetItem* item = editor.table->item(editor.row, editor.column))
-        item->setText(text);
-}
-
-void msgwindow::commitValueEdit(ListEditor& editor)
-{
-    if (!editor.valueEdit)
-        return;
-    writeCell(editor, editor.valueEdit->text());
-    delete editor.valueEdit;
-    editor.valueEdit = nullptr;
-}
-
-void msgwindow::commitCellCombo(ListEditor& editor)
-{
-    if (!editor.cellCombo)
-        return;
-    writeCell(editor, editor.cellCombo->currentText());
-    delete editor.cellCombo;
-    editor.cellCombo = nullptr;
-}
-
-void msgwindow::discardEditors(ListEditor& editor)
-{
-    delete editor.valueEdit;
-    editor.valueEdit = nullptr;
-    delete editor.cellCombo;
-    editor.cellCombo = nullptr;
+    const int row = list.editors->row();
+    const int column = list.editors->column();
+    for (const std::optional<std::string>& text : {list.editors->commitValueEdit(), list.editors->commitCombo()}) {
+        // A row the calculator's list no longer has takes nothing.
+        auto& rows = shapeListOf(list);
+        if (text && row >= 0 && static_cast<std::size_t>(row) < rows.size())
+            rows[static_cast<std::size_t>(row)].*kColumnFields[static_cast<std::size_t>(column)] = *text;
+    }
 }
 
 void msgwindow::commitAllEditors()
 {
-    commitValueEdit(massEditor_);
-    commitCellCombo(massEditor_);
-    commitValueEdit(inertiaEditor_);
-    commitCellCombo(inertiaEditor_);
+    commitEditors(massList_);
+    commitEditors(inertiaList_);
 }
 
 void msgwindow::showCalculator()
 {
-    showList(massList_, calculator_.massList());
-    showList(inertiaList_, calculator_.inertiaList());
+    showList(massList_);
+    showList(inertiaList_);
     massResultBox_->setText(toQt(calculator_.massText()));
     inertiaResultBox_->setText(toQt(calculator_.inertiaText()));
     formulaBox_->setText(toQt(calculator_.formulaText()));
 }
 
-void msgwindow::showList(QTableWidget* table, const ShapeList& list)
+void msgwindow::showList(EditedList& list)
 {
-    table->setRowCount(static_cast<int>(list.size()));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int column = 0; column < static_cast<int>(kColumnFields.size()); ++column) {
-            QTableWidgetItem* item = table->item(row, column);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                table->setItem(row, column, item);
-            }
-            item->setText(toQt(list[row].*kColumnFields[column]));
-        }
+    TableContent content;
+    for (const auto& column : shapeListColumns())
+        content.columns.push_back({std::string(column.title), column.width});
+    for (const ShapeListRow& row : shapeListOf(list)) {
+        TableRow cells;
+        for (const auto field : kColumnFields)
+            cells.push_back(row.*field);
+        content.rows.push_back(std::move(cells));
     }
     // The columns widen for their texts, and the list widens with them: it never scrolls sideways.
-    std::vector<int> widths;
-    for (const auto& column : shapeListColumns())
-        widths.push_back(column.width);
-    fitColumnWidths(*table, widths);
+    // It is as high as the longest list (four rows) and one row more, for the click below the
+    // last row that commits an editor without opening another.
+    ListControl& table = *list.table;
+    table.showContent(std::move(content));
     int totalWidth = 0;
-    for (int column = 0; column < table->columnCount(); ++column)
-        totalWidth += table->columnWidth(column);
-    table->setFixedWidth(totalWidth + 2 * table->frameWidth());
+    for (int column = 0; column < table.columnCount(); ++column)
+        totalWidth += table.columnWidth(column);
+    table.setFixedSize(totalWidth + 2 * table.frameWidth(),
+                       table.horizontalHeader()->sizeHint().height() + 5 * table.verticalHeader()->defaultSectionSize() +
+                           2 * table.frameWidth());
 }
 
 void msgwindow::showPicture()

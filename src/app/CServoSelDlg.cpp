@@ -78,7 +78,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     catalogueShown = false;
     densityShown = false;
     resultsValid = false;
-    showPicture({}, 2); // no path, no picture
+    showPicture({}, PictureFrame::Result); // no path, no picture
     paramSet.clear();
     run.runCatalogue.clear();
     run.suggestedList.clear();
@@ -89,7 +89,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     kindCaption = std::string(servosel::kindCaption(kind));
     captionEdit->setText(QString::fromStdString(kindCaption));
     picturePath = std::string(kindPicture(kind));
-    showPicture(picturePath, 1);
+    showPicture(picturePath, PictureFrame::Mechanism);
     // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
     // table empty; the kind counts as loaded all the same.
     setReadable = loadParameterSet(databasePath, kind, paramSet) == 0;
@@ -248,7 +248,7 @@ void CServoSelDlg::runCalculation()
     pickedChartMotor.reset();
     if (isMechanism(selectedKind())) {
         picturePath = std::string(kResultPicture);
-        showPicture(picturePath, 2);
+        showPicture(picturePath, PictureFrame::Result);
     }
     showResultsTable();
     countEdit->clear();

@@ -44,8 +44,10 @@ public:
     void showKind(MechanismKind kind);
     // Brings the parameter table back into the upper list.
     void showParameterTable();
-    // Shows a picture file in the mechanism frame (frame 1) or the result frame (any other).
-    void showPicture(const std::string& path, int frame);
+    // The two picture frames: the mechanism's, and the result's beside the count.
+    enum class PictureFrame { Mechanism, Result };
+    // Shows a picture file in a frame; a file that cannot be read leaves the frame empty.
+    void showPicture(const std::string& path, PictureFrame frame);
     // The "计算" button.
     void runCalculation();
     // The "导出", "保存" and "打开" buttons.

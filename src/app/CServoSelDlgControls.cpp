@@ -1,11 +1,13 @@
-// The main window's controls and their places. Positions are those of the original dialog
-// template in dialog units, drawn at two pixels per unit; only the two lists grow with the window,
-// the lower one together with the motion charts that take its place.
+// The main window's controls and their layout: on the left the mechanism's caption, the kind
+// buttons, its picture, the buttons of the design's files and the inertia calculator, the count of
+// suggestions and the result picture; on the right the two lists, each under its tab buttons.
+// Sizes start from those of the original dialog template (dialog units drawn at two pixels
+// each) and grow where a font or a longer text needs more room; only the two lists grow with the
+// window, the lower one together with the motion charts that take its place.
 #include "CServoSelDlg.h"
 
 #include "KindButton.h"
 #include "ListControl.h"
-#include "RunCharts.h"
 #include "SettingsDatabase.h"
 
 #include <QBoxLayout>
@@ -22,68 +24,55 @@ namespace {
 
 constexpr int dlu(int units) { return units * 2; }
 
-constexpr int kLeftPanelWidth = 217;
-constexpr int kUpperListTop = 16;
-constexpr int kUpperListBottom = 198;
-constexpr int kLowerListTop = 226;
-constexpr int kUpperListHeight = kUpperListBottom - kUpperListTop;
+constexpr int kLeftColumnWidth = 217;
+constexpr int kUpperListHeight = 182;
 constexpr int kLowerListHeight = 208;
 
-// The room a picture may take from its frame's corner before it is scaled down: the mechanism
-// picture ends above "惯量计算", the result picture at the window's bottom.
+// The room a picture may take before it is scaled down: the mechanism picture ends above
+// "惯量计算", the result picture at the window's bottom.
 constexpr int kPictureWidth = 213;
 constexpr int kMechanismPictureHeight = 160;
 constexpr int kResultPictureHeight = 190;
 
-struct Place {
-    int x, y, width, height;
-};
-
 template <typename Widget>
-Widget* placed(QWidget* parent, const char* objectName, Place place, const QString& text = {})
+Widget* named(Widget* widget, const char* objectName)
 {
-    auto* widget = new Widget(text, parent);
     widget->setObjectName(QString::fromLatin1(objectName));
-    widget->setGeometry(dlu(place.x), dlu(place.y), dlu(place.width), dlu(place.height));
     return widget;
 }
 
-QPushButton* pushButton(QWidget* parent, const char* objectName, Place place, const char* text)
+// A button at least as large as the template drew it, larger when its text needs the room.
+QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const char* text)
 {
-    auto* button = placed<QPushButton>(parent, objectName, place, QString::fromUtf8(text));
+    auto* button = named(new QPushButton(QString::fromUtf8(text)), objectName);
+    button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
     // Enter must not press a button of the window.
     button->setAutoDefault(false);
     return button;
 }
 
-QLineEdit* centredBox(QWidget* parent, const char* objectName, Place place)
+QLineEdit* centredBox(const char* objectName)
 {
-    auto* box = placed<QLineEdit>(parent, objectName, place);
+    auto* box = named(new QLineEdit, objectName);
     box->setAlignment(Qt::AlignCenter);
     return box;
 }
 
-QLabel* pictureFrame(QWidget* parent, const char* objectName, int x, int y)
+QLabel* pictureFrame(const char* objectName)
 {
-    auto* frame = new QLabel(parent);
-    frame->setObjectName(QString::fromLatin1(objectName));
+    auto* frame = named(new QLabel, objectName);
     frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    frame->setGeometry(dlu(x), dlu(y), 0, 0);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return frame;
 }
 
-QWidget* strip(QWidget* parent, int heightUnits)
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
 {
-    auto* widget = new QWidget(parent);
-    widget->setFixedHeight(dlu(heightUnits));
-    return widget;
-}
-
-ListControl* list(QWidget* parent, const char* objectName)
-{
-    auto* table = new ListControl(parent);
-    table->setObjectName(QString::fromLatin1(objectName));
-    return table;
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(dlu(spacingUnits));
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return layout;
 }
 
 } // namespace
@@ -95,45 +84,71 @@ void CServoSelDlg::buildControls()
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    auto* left = new QWidget(this);
-    left->setFixedWidth(dlu(kLeftPanelWidth));
-    captionEdit = centredBox(left, "captionEdit", {38, 7, 126, 14});
-    constexpr std::array<Place, kKindCount> kindPlaces{{{58, 25, 20, 10}, {80, 25, 20, 10}, {102, 25, 20, 10},
-                                                        {125, 25, 20, 10}}};
+    // The left column.
+    captionEdit = centredBox("captionEdit");
+    captionEdit->setMinimumWidth(dlu(126));
+    auto* kinds = new QHBoxLayout;
+    kinds->addStretch();
     for (int i = 0; i < kKindCount; ++i) {
         const std::string name = "kindButton" + std::to_string(i + 1);
-        kindButtons[static_cast<std::size_t>(i)] =
-            placed<KindButton>(left, name.c_str(), kindPlaces[static_cast<std::size_t>(i)], QString::number(i + 1));
+        kindButtons[static_cast<std::size_t>(i)] = named(new KindButton(QString::number(i + 1)), name.c_str());
+        kinds->addWidget(kindButtons[static_cast<std::size_t>(i)]);
     }
-    mechanismPicture = pictureFrame(left, "mechanismPicture", 2, 38);
+    kinds->addStretch();
+    mechanismPicture = pictureFrame("mechanismPicture");
+    mechanismPicture->setMinimumHeight(dlu(kMechanismPictureHeight));
     // The design's files sit beside the other button that writes into the parameter set.
-    saveButton = pushButton(left, "saveButton", {87, 200, 36, 14}, "保存");
-    openButton = pushButton(left, "openButton", {125, 200, 36, 14}, "打开");
-    inertiaButton = pushButton(left, "inertiaButton", {163, 200, 34, 14}, "惯量计算");
-    countEdit = centredBox(left, "countEdit", {2, 226, 213, 14});
-    resultPicture = pictureFrame(left, "resultPicture", 2, 243);
+    saveButton = pushButton("saveButton", 36, 14, "保存");
+    openButton = pushButton("openButton", 36, 14, "打开");
+    inertiaButton = pushButton("inertiaButton", 34, 14, "惯量计算");
+    auto* files = row({saveButton, openButton, inertiaButton});
+    files->insertStretch(0);
+    files->addSpacing(dlu(18));
+    countEdit = centredBox("countEdit");
+    resultPicture = pictureFrame("resultPicture");
 
-    auto* upperTabs = strip(this, kUpperListTop);
-    parameterTabButton = pushButton(upperTabs, "parameterTabButton", {0, 1, 50, 14}, "使用者参数输入");
-    catalogueTabButton = pushButton(upperTabs, "catalogueTabButton", {50, 1, 50, 14}, "电机规格表");
-    densityTabButton = pushButton(upperTabs, "densityTabButton", {100, 1, 50, 14}, "密度表");
-    upperList = list(this, "upperList");
+    auto* left = new QVBoxLayout;
+    left->setSpacing(dlu(2));
+    left->setContentsMargins(dlu(2), dlu(7), dlu(1), dlu(1));
+    left->addWidget(captionEdit, 0, Qt::AlignHCenter);
+    left->addLayout(kinds);
+    left->addWidget(mechanismPicture);
+    left->addLayout(files);
+    left->addSpacing(dlu(10));
+    left->addWidget(countEdit);
+    left->addWidget(resultPicture);
+    left->addStretch();
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setLayout(left);
+    leftColumn->setMinimumWidth(dlu(kLeftColumnWidth));
+    leftColumn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
-    auto* middle = strip(this, kLowerListTop - kUpperListBottom);
-    resultsTabButton = pushButton(middle, "resultsTabButton", {0, 14, 50, 14}, "计算结果");
-    reportTabButton = pushButton(middle, "reportTabButton", {51, 14, 50, 14}, "计算过程");
-    suggestionsTabButton = pushButton(middle, "suggestionsTabButton", {102, 14, 50, 14}, "建议选项");
-    motionTabButton = pushButton(middle, "motionTabButton", {153, 14, 50, 14}, "运动曲线");
-    // "计算" moves right to make room for the fourth tab; the run's export follows it.
-    calculateButton = pushButton(middle, "calculateButton", {208, 1, 54, 19}, "计算");
-    exportButton = pushButton(middle, "exportButton", {266, 3, 40, 15}, "导出");
+    // The right column: each list under its tab buttons; "计算" and the run's export beside the
+    // lower tabs.
+    parameterTabButton = pushButton("parameterTabButton", 50, 14, "使用者参数输入");
+    catalogueTabButton = pushButton("catalogueTabButton", 50, 14, "电机规格表");
+    densityTabButton = pushButton("densityTabButton", 50, 14, "密度表");
+    auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
+    upperTabs->addStretch();
+    upperList = named(new ListControl, "upperList");
+
+    resultsTabButton = pushButton("resultsTabButton", 50, 14, "计算结果");
+    reportTabButton = pushButton("reportTabButton", 50, 14, "计算过程");
+    suggestionsTabButton = pushButton("suggestionsTabButton", 50, 14, "建议选项");
+    motionTabButton = pushButton("motionTabButton", 50, 14, "运动曲线");
+    calculateButton = pushButton("calculateButton", 54, 19, "计算");
+    exportButton = pushButton("exportButton", 40, 15, "导出");
+    auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
+    lowerTabs->addSpacing(dlu(3));
+    lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(exportButton, 0, Qt::AlignTop);
+    lowerTabs->addStretch();
+    lowerTabs->setContentsMargins(0, dlu(1), 0, 0);
 
     // The lower list and the motion charts share the lower area.
-    lowerArea = new QStackedWidget(this);
-    lowerArea->setObjectName(QStringLiteral("lowerArea"));
-    lowerList = list(lowerArea, "lowerList");
-    motionPage = new QWidget(lowerArea);
-    motionPage->setObjectName(QStringLiteral("motionPage"));
+    lowerArea = named(new QStackedWidget, "lowerArea");
+    lowerList = named(new ListControl(lowerArea), "lowerList");
+    motionPage = named(new QWidget(lowerArea), "motionPage");
     auto* charts = new QHBoxLayout(motionPage);
     charts->setContentsMargins(0, 0, 0, 0);
     charts->setSpacing(dlu(2));
@@ -142,15 +157,17 @@ void CServoSelDlg::buildControls()
 
     auto* right = new QVBoxLayout;
     right->setSpacing(0);
-    right->addWidget(upperTabs);
+    right->setContentsMargins(0, dlu(1), 0, 0);
+    right->addLayout(upperTabs);
     right->addWidget(upperList, kUpperListHeight);
-    right->addWidget(middle);
+    right->addSpacing(dlu(2));
+    right->addLayout(lowerTabs);
     right->addWidget(lowerArea, kLowerListHeight);
 
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, dlu(3), dlu(1));
     columns->setSpacing(0);
-    columns->addWidget(left);
+    columns->addWidget(leftColumn);
     columns->addLayout(right, 1);
     resize(dlu(623), dlu(435));
 
@@ -187,20 +204,19 @@ void CServoSelDlg::connectControls()
     connect(editKey, &QShortcut::activated, this, &CServoSelDlg::onEditKey);
 }
 
-void CServoSelDlg::showPicture(const std::string& path, int frame)
+void CServoSelDlg::showPicture(const std::string& path, PictureFrame frame)
 {
-    QLabel* target = frame == 1 ? mechanismPicture : resultPicture;
-    const QSize room(dlu(kPictureWidth), dlu(frame == 1 ? kMechanismPictureHeight : kResultPictureHeight));
+    QLabel* target = frame == PictureFrame::Mechanism ? mechanismPicture : resultPicture;
+    const QSize room(dlu(kPictureWidth),
+                     dlu(frame == PictureFrame::Mechanism ? kMechanismPictureHeight : kResultPictureHeight));
     QPixmap picture(QString::fromStdString(locateDataFile(path, executableDir)));
     if (picture.isNull()) {
         target->clear();
-        target->resize(0, 0);
         return;
     }
     if (picture.width() > room.width() || picture.height() > room.height())
         picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     target->setPixmap(picture);
-    target->resize(picture.size());
 }
 
 } // namespace servosel

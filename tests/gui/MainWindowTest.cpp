@@ -13,11 +13,13 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
 #include <filesystem>
+#include <vector>
 
 namespace servosel::test {
 namespace {
@@ -132,6 +134,71 @@ TEST_F(PictureTest, FramesShowTheirPicturesAndStayEmptyWithoutThem)
     EXPECT_TRUE(pictureOf(*dialog, "resultPicture").isNull()) << "a kind button empties the result frame";
     EXPECT_EQ(contentOf(upperList()),
               parameterTable(MechanismKind::RackPinion, storedSet(databasePath, MechanismKind::RackPinion)));
+}
+
+using LayoutTest = MainWindowTest;
+
+// The left column and the tab rows keep their size; the lists take what the window gains.
+TEST_F(LayoutTest, OnlyTheListsGrowWithTheWindow)
+{
+    const char* const fixed[] = {"captionEdit", "countEdit", "calculateButton", "exportButton", "saveButton",
+                                 "openButton", "inertiaButton", "parameterTabButton", "motionTabButton",
+                                 "kindButton1"};
+    std::vector<QSize> before;
+    for (const char* name : fixed)
+        before.push_back(dialog->findChild<QWidget*>(name)->size());
+    const QSize upper = upperList().size();
+    const QSize lower = lowerList().size();
+
+    dialog->resize(dialog->size() + QSize(300, 300));
+    QApplication::processEvents();
+    for (std::size_t i = 0; i < std::size(fixed); ++i)
+        EXPECT_EQ(dialog->findChild<QWidget*>(fixed[i])->size(), before[i]) << fixed[i];
+    EXPECT_EQ(upperList().width(), upper.width() + 300);
+    EXPECT_EQ(lowerList().width(), lower.width() + 300);
+    EXPECT_EQ(upperList().height() + lowerList().height(), upper.height() + lower.height() + 300);
+    EXPECT_GT(upperList().height(), upper.height());
+    EXPECT_GT(lowerList().height(), lower.height());
+}
+
+// Where each control is: the left column beside the lists, each tab row above its list.
+TEST_F(LayoutTest, ControlsKeepTheirArrangement)
+{
+    const auto place = [this](const char* name) {
+        QWidget* widget = dialog->findChild<QWidget*>(name);
+        return QRect(widget->mapTo(dialog.get(), QPoint(0, 0)), widget->size());
+    };
+    const QRect upper = place("upperList");
+    const QRect lower = place("lowerList");
+    for (const char* leftSide : {"captionEdit", "kindButton4", "mechanismPicture", "inertiaButton", "countEdit"})
+        EXPECT_LE(place(leftSide).right(), upper.left()) << leftSide;
+    EXPECT_LT(place("captionEdit").bottom(), place("kindButton1").top());
+    EXPECT_LT(place("kindButton1").bottom(), place("saveButton").top());
+    EXPECT_LT(place("saveButton").bottom(), place("countEdit").top());
+    for (const char* upperTab : {"parameterTabButton", "catalogueTabButton", "densityTabButton"})
+        EXPECT_LE(place(upperTab).bottom(), upper.top()) << upperTab;
+    for (const char* lowerTab : {"resultsTabButton", "motionTabButton", "calculateButton", "exportButton"}) {
+        EXPECT_GE(place(lowerTab).top(), upper.bottom()) << lowerTab;
+        EXPECT_LE(place(lowerTab).bottom(), lower.top()) << lowerTab;
+    }
+    EXPECT_LT(place("motionTabButton").right(), place("calculateButton").left());
+}
+
+// A longer text (another language, a larger font) widens its control instead of being cut.
+TEST_F(LayoutTest, ALongerTextWidensItsControl)
+{
+    auto* tab = dialog->findChild<QPushButton*>("parameterTabButton");
+    auto* files = dialog->findChild<QPushButton*>("inertiaButton");
+    tab->setText(QStringLiteral("Parameters entered by the user"));
+    files->setText(QStringLiteral("Inertia calculator"));
+    QApplication::processEvents();
+    for (QPushButton* button : {tab, files}) {
+        EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()))
+            << button->text().toStdString();
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    EXPECT_LT(tab->geometry().right(), dialog->findChild<QPushButton*>("catalogueTabButton")->geometry().left())
+        << "the next tab makes way";
 }
 
 using KeyTest = MainWindowTest;

@@ -53,13 +53,6 @@ const QLineEdit* CServoSelDlg::trackedValueEdit() const { return editors->valueE
 
 const QComboBox* CServoSelDlg::trackedCellCombo() const { return editors->combo(); }
 
-MechanismKind CServoSelDlg::selectedKind() const
-{
-    for (int i = 0; i < kKindCount; ++i)
-        if (kindFlags[static_cast<std::size_t>(i)] == 1)
-            return kindFromNumber(i + 1);
-    return MechanismKind::None;
-}
 
 const SizingResult& CServoSelDlg::resultOfSelectedKind() const
 {
@@ -72,9 +65,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
 {
     // What an open editor holds belongs to the table that is about to go.
     editors->discard();
-    for (int i = 0; i < kKindCount; ++i)
-        kindFlags[static_cast<std::size_t>(i)] = kindNumber(kind) == i + 1 ? 1 : 0;
-    parameterTableShown = true;
+    shownKind = kind;
     catalogueShown = false;
     densityShown = false;
     resultsValid = false;
@@ -88,8 +79,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     countEdit->clear();
     kindCaption = std::string(servosel::kindCaption(kind));
     captionEdit->setText(QString::fromStdString(kindCaption));
-    picturePath = std::string(kindPicture(kind));
-    showPicture(picturePath, PictureFrame::Mechanism);
+    showPicture(std::string(kindPicture(kind)), PictureFrame::Mechanism);
     // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
     // table empty; the kind counts as loaded all the same.
     setReadable = loadParameterSet(databasePath, kind, paramSet) == 0;
@@ -109,7 +99,6 @@ void CServoSelDlg::showParameterTable()
         fillParameterTable(paramSet);
     else
         fillParameterTable(kind);
-    parameterTableShown = true;
 }
 
 void CServoSelDlg::fillParameterTable(MechanismKind kind)
@@ -247,8 +236,7 @@ void CServoSelDlg::runCalculation()
     run.firstStageList.clear();
     pickedChartMotor.reset();
     if (isMechanism(selectedKind())) {
-        picturePath = std::string(kResultPicture);
-        showPicture(picturePath, PictureFrame::Result);
+        showPicture(std::string(kResultPicture), PictureFrame::Result);
     }
     showResultsTable();
     countEdit->clear();
@@ -318,7 +306,6 @@ void CServoSelDlg::showCatalogue()
         loadMotorCatalogue(databasePath, stored);
         upperList->showContent(catalogueTable(stored));
     }
-    parameterTableShown = false;
 }
 
 void CServoSelDlg::showDensityTable()
@@ -331,7 +318,6 @@ void CServoSelDlg::showDensityTable()
     loadDensityTable(databasePath, densities);
     applyMaterialNames(densities);
     upperList->showContent(densityTable(densities));
-    parameterTableShown = false;
 }
 
 void CServoSelDlg::replaceJr(double value)

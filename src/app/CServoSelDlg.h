@@ -87,7 +87,7 @@ private:
     void buildControls();
     void connectControls();
 
-    MechanismKind selectedKind() const;
+    MechanismKind selectedKind() const { return shownKind; }
 
     // The parameter table and its editors.
     void fillParameterTable(MechanismKind kind);
@@ -131,9 +131,8 @@ private:
     bool setReadable = false;
     ListControl* upperList = nullptr;
     ListControl* lowerList = nullptr;
-    std::string picturePath;
-    std::array<int, kKindCount> kindFlags{};
-    bool parameterTableShown = false;
+    // The kind whose button was chosen last; the window opens on the ball screw.
+    MechanismKind shownKind = MechanismKind::None;
     bool resultsValid = false;
     // The rows of the table as last filled or read back.
     int rowCount = 0;

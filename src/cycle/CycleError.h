@@ -1,13 +1,15 @@
 #pragma once
 
-#include <optional>
+#include "FileError.h"
+#include "Result.h"
+
 #include <string>
 
 namespace servosel {
 
 // Why a cycle was refused.
 enum class CycleFault {
-    CannotRead,        // the file cannot be read; detail: the reason
+    CannotRead,        // the file cannot be read; fileError: why
     TooLarge,          // the file is far larger than any cycle
     NotJson,           // place: "line L, column C"
     TooDeep,           // arrays or objects nested far deeper than a cycle's
@@ -37,6 +39,7 @@ struct CycleError {
     double high = 0.0; // OutOfRange
     // The value was not in the cycle but taken from this row of the parameter table ("tA").
     std::string tableRow;
+    FileError fileError; // CannotRead
 
     bool operator==(const CycleError&) const = default;
 };
@@ -50,16 +53,8 @@ inline CycleError cycleError(CycleFault fault, std::string place, std::string de
     return error;
 }
 
-// One line naming the place and the fault: "segments[2].accel: must be greater than 0".
-std::string cycleErrorText(const CycleError& error);
-
 // A cycle value, or why there is none.
 template <typename Value>
-struct CycleResult {
-    std::optional<Value> value;
-    CycleError error; // meaningful when value is empty
-
-    explicit operator bool() const { return value.has_value(); }
-};
+using CycleResult = Result<Value, CycleError>;
 
 } // namespace servosel

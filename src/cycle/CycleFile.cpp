@@ -1,6 +1,5 @@
 #include "CycleFile.h"
 
-#include "AtomicFile.h"
 #include "CycleKeys.h"
 
 #include <nlohmann/json.hpp>
@@ -306,12 +305,12 @@ CycleResult<DutyCycle> cycleFromJson(std::string_view text, MechanismKind kind)
     if (!Json::sax_parse(text, &builder)) {
         // The builder has the facts of every stop; a stop it did not make would be the parser's.
         const CycleError parserStop = cycleError(CycleFault::NotJson, lineAndColumn(text, text.size()));
-        return {std::nullopt, builder.error().value_or(parserStop)};
+        return Failure(builder.error().value_or(parserStop));
     }
     DutyCycle cycle;
     if (auto problem = readDocument(builder.document(), kind, cycle))
-        return {std::nullopt, std::move(*problem)};
-    return {std::move(cycle), {}};
+        return Failure(std::move(*problem));
+    return cycle;
 }
 
 std::string cycleToJson(const DutyCycle& cycle)
@@ -340,8 +339,9 @@ std::string cycleToJson(const DutyCycle& cycle)
 CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind)
 {
     const auto cannotRead = [&path](int errorNumber) {
-        const CycleError error = cycleError(CycleFault::CannotRead, path, fileErrorText(errorNumber));
-        return CycleResult<DutyCycle>{std::nullopt, error};
+        CycleError error = cycleError(CycleFault::CannotRead, path);
+        error.fileError = FileError{errorNumber};
+        return Failure(std::move(error));
     };
     std::error_code status;
     if (std::filesystem::is_directory(path, status))
@@ -355,7 +355,7 @@ CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
         if (text.size() > kMaxCycleFileBytes)
-            return {std::nullopt, cycleError(CycleFault::TooLarge, path)};
+            return Failure(cycleError(CycleFault::TooLarge, path));
     } while (file);
     if (file.bad())
         return cannotRead(EIO);

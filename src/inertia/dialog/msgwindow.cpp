@@ -1,6 +1,7 @@
 #include "msgwindow.h"
 
 #include "ColumnFitting.h"
+#include "DatabaseFailureText.h"
 #include "MotorCatalogue.h"
 #include "SettingsDatabase.h"
 
@@ -76,7 +77,7 @@ msgwindow::msgwindow(const std::string& databasePath, const std::string& executa
 
     // The selector shows "1" from the start, but the formula box keeps the opening text
     // until the user picks a shape.
-    calculator_.initialise();
+    printDatabaseFailures(calculator_.initialise());
     shapeSelector_->setCurrentIndex(0);
     showCalculator();
     showPicture();
@@ -240,7 +241,7 @@ void msgwindow::refreshShape()
     // What an open editor holds belongs to the lists that are about to be refilled.
     discardEditors(massEditor_);
     discardEditors(inertiaEditor_);
-    calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1));
+    printDatabaseFailures(calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1)));
     showCalculator();
     showPicture();
 }

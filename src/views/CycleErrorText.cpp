@@ -1,5 +1,6 @@
-#include "CycleError.h"
+#include "CycleErrorText.h"
 
+#include "FileErrorText.h"
 #include "NumberText.h"
 
 namespace servosel {
@@ -10,7 +11,7 @@ std::string faultText(const CycleError& error)
 {
     switch (error.fault) {
     case CycleFault::CannotRead:
-        return "cannot be read (" + error.detail + ")";
+        return "cannot be read (" + fileErrorText(error.fileError) + ")";
     case CycleFault::TooLarge:
         return "too large for a cycle file";
     case CycleFault::NotJson:

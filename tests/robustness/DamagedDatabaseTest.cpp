@@ -189,6 +189,22 @@ Loaded loadEverything(const std::string& path)
     return loaded;
 }
 
+// Which table failed and how, without SQLite's message: for a damaged file it may differ from
+// one read to the next.
+std::string failureFacts(const std::optional<DatabaseError>& failure)
+{
+    return failure ? failure->table + (failure->failure == DatabaseFailure::CannotOpen ? " cannot open" : " cannot read")
+                   : std::string("read");
+}
+
+std::vector<std::string> failureFacts(const std::vector<DatabaseError>& failures)
+{
+    std::vector<std::string> facts;
+    for (const DatabaseError& failure : failures)
+        facts.push_back(failureFacts(failure));
+    return facts;
+}
+
 // The line a front end prints for a table (nothing when it reads).
 std::string failureLine(const Loaded& loaded, std::string_view table)
 {
@@ -474,7 +490,7 @@ void expectRunsComeThrough(const std::string& path, const Loaded& loaded)
         RunState state;
         const ParameterSet noSet;
         const RunOutcome outcome = runSizing(path, kindFromNumber(kind), kind == 0 ? noSet : loaded.set(kind), state);
-        EXPECT_EQ(outcome.catalogueError, loaded.failure("Motor_PARAM"));
+        EXPECT_EQ(failureFacts(outcome.catalogueError), failureFacts(loaded.failure("Motor_PARAM")));
         EXPECT_EQ(state.runCatalogue.size(), loaded.catalogue.size());
         EXPECT_LE(state.firstStageList.size(), state.runCatalogue.size());
         EXPECT_LE(state.suggestedList.size(), state.firstStageList.size());
@@ -498,12 +514,13 @@ void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& load
         return failures;
     };
     InertiaCalculator calculator(path);
-    EXPECT_EQ(calculator.initialise(), failuresOf(shapeSpec(InertiaShape::SolidCylinder)));
+    const auto opening = failureFacts(failuresOf(shapeSpec(InertiaShape::SolidCylinder)));
+    EXPECT_EQ(failureFacts(calculator.initialise()), opening);
     for (int number = 1; number <= kShapeCount; ++number) {
         const auto shape = static_cast<InertiaShape>(number);
         const ShapeSpec& spec = shapeSpec(shape);
         SCOPED_TRACE("shape " + std::to_string(number));
-        EXPECT_EQ(calculator.refreshShape(shape), failuresOf(spec));
+        EXPECT_EQ(failureFacts(calculator.refreshShape(shape)), failureFacts(failuresOf(spec)));
 
         const auto expectList = [&](const ShapeList& list, std::span<const std::string_view> symbols,
                                     std::string_view table) {

@@ -1,8 +1,8 @@
 // The input bytes become the settings database, and everything that reads it runs: the four
 // parameter sets, the catalogue, the density table, the thirteen shape tables, a sizing run of
 // each kind and the calculator's flows for each shape. Nothing may crash or hang, a failed load
-// leaves its list empty, every text comes out as UTF-8 within its limits, and the file is left
-// exactly as it was, with nothing beside it.
+// names its table and SQLite's code, every text comes out as UTF-8 within its limits, and the
+// file is left exactly as it was, with nothing beside it.
 
 #include "CalculationRun.h"
 #include "FuzzChecks.h"

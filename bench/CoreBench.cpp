@@ -37,8 +37,7 @@ BENCHMARK(BM_BareCatalogueRead);
 void BM_HeadlessRun(benchmark::State& state)
 {
     const auto kind = MechanismKind::BallScrew;
-    ParameterSet set;
-    loadParameterSet(kDatabase, kind, set);
+    const ParameterSet set = loadParameterSet(kDatabase, kind).value_or({});
     RunState run;
     for (auto _ : state) {
         const auto outcome = runSizing(kDatabase, kind, set, run);

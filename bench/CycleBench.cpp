@@ -1,5 +1,6 @@
 // A duty cycle against the whole shipped catalogue: 1000 segments, the size of a long machine
 // program, and a series from 100 to 100 000 segments to show that the cost grows linearly.
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFile.h"
 #include "CycleProfile.h"
@@ -39,9 +40,9 @@ struct Setup {
     MotorList catalogue;
 
     Setup()
+        : set(loadParameterSet(kDatabase, MechanismKind::BallScrew).value_or({})),
+          catalogue(loadMotorCatalogue(kDatabase).value_or({}))
     {
-        loadParameterSet(kDatabase, MechanismKind::BallScrew, set);
-        loadMotorCatalogue(kDatabase, catalogue);
     }
 };
 
@@ -52,8 +53,8 @@ void evaluate(benchmark::State& state, std::size_t segments)
     for (auto _ : state) {
         const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, cycle, setup.catalogue);
         if (!evaluated)
-            state.SkipWithError(cycleErrorText(evaluated.error).c_str());
-        benchmark::DoNotOptimize(evaluated.value->motors.data());
+            state.SkipWithError(cycleErrorText(evaluated.error()).c_str());
+        benchmark::DoNotOptimize(evaluated->motors.data());
     }
     state.counters["motors"] = static_cast<double>(setup.catalogue.size());
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(segments));
@@ -81,7 +82,7 @@ void BM_ReadCycle1000Segments(benchmark::State& state)
     const std::string text = cycleToJson(pickAndPlace(1000));
     for (auto _ : state) {
         const auto read = cycleFromJson(text, MechanismKind::BallScrew);
-        benchmark::DoNotOptimize(read.value->segments.data());
+        benchmark::DoNotOptimize(read->segments.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
@@ -92,7 +93,7 @@ void BM_Profile1000Segments(benchmark::State& state)
     const Setup setup;
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, pickAndPlace(1000), setup.catalogue);
     for (auto _ : state) {
-        const auto profile = cycleProfile(evaluated.value->plan, setup.catalogue.front());
+        const auto profile = cycleProfile(evaluated->plan, setup.catalogue.front());
         benchmark::DoNotOptimize(profile.data());
     }
 }

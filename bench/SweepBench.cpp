@@ -17,10 +17,8 @@ constexpr std::size_t kSteps = 10000;
 
 void BM_SweepSteps(benchmark::State& state)
 {
-    MotorList catalogue;
-    loadMotorCatalogue(kDatabase, catalogue);
-    ParameterSet set;
-    loadParameterSet(kDatabase, MechanismKind::BallScrew, set);
+    const MotorList catalogue = loadMotorCatalogue(kDatabase).value_or({});
+    const ParameterSet set = loadParameterSet(kDatabase, MechanismKind::BallScrew).value_or({});
     // Travel speed 10 to 60 m/min: the suggestions thin out as the speed rises.
     const auto values = cli::sweepValues({"V", 10, 60, kSteps});
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 #include "CalculationRun.h"
 #include "CatalogueView.h"
 #include "CliInput.h"
-#include "ComputeQuantities.h"
+#include "DatabaseFailureText.h"
 #include "InertiaCalculator.h"
 #include "JsonValues.h"
 #include "MotorCatalogue.h"
@@ -12,6 +12,7 @@
 #include "ParameterTable.h"
 #include "ResultsTable.h"
 #include "RunSetup.h"
+#include "RunTexts.h"
 #include "SuggestionMargins.h"
 #include "TextTable.h"
 
@@ -39,7 +40,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     if (!outcome.completed)
         out << kNegativeTimeMessage << '\n';
     else
-        out << outcome.countText << '\n';
+        out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
         printTable(out, suggestionTableWithMargins(state.suggestedList, result));
@@ -61,7 +62,7 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"result", toJson(result, outcome.completed)},
         {"completed", outcome.completed},
         {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(kNegativeTimeMessage)},
-        {"countText", outcome.countText},
+        {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", toJson(state.suggestedList)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
@@ -107,11 +108,8 @@ TableContent shapeListTable(const ShapeList& list)
 void requireShapeTables(const CommandContext& context, InertiaShape shape)
 {
     const auto& spec = shapeSpec(shape);
-    for (const auto table : {spec.massTable, spec.inertiaTable}) {
-        std::vector<ShapeTableRow> rows;
-        if (loadShapeTable(context.databasePath, table, rows) != 0)
-            throw DataError("cannot read " + std::string(table) + " of the settings database " + context.databasePath);
-    }
+    for (const auto table : {spec.massTable, spec.inertiaTable})
+        requireTable(context, loadShapeTable(context.databasePath, table), table);
 }
 
 } // namespace
@@ -146,9 +144,7 @@ void catalogueCommand(const CommandContext& context)
 
 void densitiesCommand(const CommandContext& context)
 {
-    DensityList densities;
-    if (loadDensityTable(context.databasePath, densities) != 0)
-        throw DataError("cannot read the density table of the settings database " + context.databasePath);
+    DensityList densities = requireTable(context, loadDensityTable(context.databasePath), "the density table");
     applyMaterialNames(densities);
     printTableCommand(context, densityTable(densities));
 }
@@ -157,8 +153,9 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
 {
     requireShapeTables(context, request.shape);
     InertiaCalculator calculator(context.databasePath);
-    calculator.initialise();
-    calculator.refreshShape(request.shape);
+    // The opening shape's tables are read too, as the calculator's window reads them.
+    printDatabaseFailures(calculator.initialise());
+    printDatabaseFailures(calculator.refreshShape(request.shape));
     if (request.massKnown)
         calculator.toggleMassKnown();
     if (request.masses)

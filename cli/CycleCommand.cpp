@@ -2,6 +2,7 @@
 
 #include "CliInput.h"
 #include "CsvText.h"
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFile.h"
 #include "CycleProfile.h"
@@ -110,13 +111,13 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
     const auto [kind, set] = prepareSet(context, request.run);
     const auto cycle = openCycleFile(request.cyclePath, kind);
     if (!cycle)
-        throw cycleFault(request.cyclePath, cycle.error);
+        throw cycleFault(request.cyclePath, cycle.error());
     const MotorList catalogue = loadCatalogue(context);
     const MotorRecord* motor = request.motorModel ? &findMotor(catalogue, *request.motorModel) : nullptr;
-    const auto evaluated = evaluateCycle(kind, set, *cycle.value, catalogue);
+    const auto evaluated = evaluateCycle(kind, set, *cycle, catalogue);
     if (!evaluated)
-        throw cycleFault(request.cyclePath, evaluated.error);
-    const CycleEvaluation& evaluation = *evaluated.value;
+        throw cycleFault(request.cyclePath, evaluated.error());
+    const CycleEvaluation& evaluation = *evaluated;
     const auto profile = motor ? cycleProfile(evaluation.plan, *motor) : std::vector<ProfileSample>{};
 
     switch (context.format) {

@@ -2,6 +2,7 @@
 
 #include "CalculationRun.h"
 #include "CliInput.h"
+#include "FileErrorText.h"
 #include "RunReport.h"
 #include "RunSetup.h"
 #include "SettingsDatabase.h"
@@ -89,14 +90,12 @@ void exportCommand(const CommandContext& context, const ExportRequest& request)
     if (request.type != ReportType::Csv)
         application.emplace();
     const std::string picture = locateDataFile(kindPicture(kind), context.executableDir);
-    std::string error;
-    if (!exportReport(data, exportFormat(request.type), request.outputPath, picture, error))
-        throw DataError(error);
+    const auto written = exportReport(data, exportFormat(request.type), request.outputPath, picture);
 #else
-    std::string reason;
-    if (!writeFileAtomically(request.outputPath, reportCsv(data), reason))
-        throw DataError("无法导出报告：" + request.outputPath + "（" + reason + "）");
+    const auto written = writeFileAtomically(request.outputPath, reportCsv(data));
 #endif
+    if (!written)
+        throw DataError(reportExportErrorText(request.outputPath, written.error()));
 }
 
 } // namespace servosel::cli

@@ -1,8 +1,10 @@
 #include "RunSetup.h"
 
 #include "CliInput.h"
+#include "DatabaseFailureText.h"
 #include "NumberText.h"
 #include "ProjectFile.h"
+#include "ProjectFileText.h"
 
 namespace servosel::cli {
 
@@ -10,24 +12,21 @@ namespace {
 
 ParameterSet loadDefaults(const CommandContext& context, MechanismKind kind)
 {
-    ParameterSet set;
-    if (loadParameterSet(context.databasePath, kind, set) != 0)
-        throw DataError("cannot read the parameter table of the settings database " + context.databasePath);
-    return set;
+    return requireTable(context, loadParameterSet(context.databasePath, kind), "the parameter table");
 }
 
 PreparedSet fromProject(const SizeRequest& request)
 {
     auto opened = openProjectFile(*request.projectPath);
-    if (!opened.project)
-        throw UsageError(opened.error);
-    const MechanismKind kind = opened.project->kind;
+    if (!opened)
+        throw UsageError(projectErrorText(opened.error()));
+    const MechanismKind kind = opened->kind;
     if (request.kind && *request.kind != kind) {
         throw UsageError("--kind " + std::to_string(kindNumber(*request.kind)) +
                          " contradicts the project file, which is of kind " + std::to_string(kindNumber(kind)) + " (" +
                          std::string(kindCaption(kind)) + ")");
     }
-    return {kind, std::move(opened.project->parameters)};
+    return {kind, std::move(opened->parameters)};
 }
 
 // "the unit of S must be one of 'mm', 'cm', not 'm'"
@@ -64,6 +63,12 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
 
 } // namespace
 
+void failOnTable(const CommandContext& context, const DatabaseError& error, std::string_view what)
+{
+    printDatabaseFailure(error);
+    throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath);
+}
+
 PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request)
 {
     PreparedSet prepared;
@@ -79,10 +84,7 @@ PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request
 
 MotorList loadCatalogue(const CommandContext& context)
 {
-    MotorList catalogue;
-    if (loadMotorCatalogue(context.databasePath, catalogue) != 0)
-        throw DataError("cannot read the motor catalogue of the settings database " + context.databasePath);
-    return catalogue;
+    return requireTable(context, loadMotorCatalogue(context.databasePath), "the motor catalogue");
 }
 
 } // namespace servosel::cli

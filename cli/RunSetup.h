@@ -3,8 +3,26 @@
 #include "Commands.h"
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
+#include "Result.h"
+#include "SettingsDatabase.h"
+
+#include <string_view>
+#include <utility>
 
 namespace servosel::cli {
+
+// Prints the failure's line on standard output, as the windows do, then throws DataError:
+// "cannot read <what> of the settings database <path>".
+[[noreturn]] void failOnTable(const CommandContext& context, const DatabaseError& error, std::string_view what);
+
+// The rows of a table the command cannot do without (`what` names it for failOnTable).
+template <class T>
+T requireTable(const CommandContext& context, Result<T, DatabaseError> loaded, std::string_view what)
+{
+    if (!loaded)
+        failOnTable(context, loaded.error(), what);
+    return std::move(loaded).value();
+}
 
 struct PreparedSet {
     MechanismKind kind = MechanismKind::None;

@@ -3,6 +3,7 @@
 // file it takes must write and read back to the same cycle, lay out on a sensible table and run
 // through every motor and the profile.
 
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFile.h"
 #include "CycleProfile.h"
@@ -66,19 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto read = cycleFromJson(text, kind);
     if (!read) {
-        require(!cycleErrorText(read.error).empty(), "a refusal without a message");
+        require(!cycleErrorText(read.error()).empty(), "a refusal without a message");
         return 0;
     }
-    const std::string written = cycleToJson(*read.value);
+    const std::string written = cycleToJson(*read);
     require(fuzz::isUtf8(written), "the writer wrote bytes that are not UTF-8");
     const auto again = cycleFromJson(written, kind);
-    require(again.value.has_value(), "the reader refuses what the writer wrote");
-    require(*again.value == *read.value, "the written cycle reads back to another");
+    require(again.has_value(), "the reader refuses what the writer wrote");
+    require(*again == *read, "the written cycle reads back to another");
 
-    const auto evaluated = evaluateCycle(kind, sensibleTable(), *read.value, twoMotors());
-    require(evaluated.value.has_value(), "the planner refuses a cycle the reader took, on a sensible table");
-    const CycleEvaluation& evaluation = *evaluated.value;
-    require(evaluation.plan.segments.size() == read.value->segments.size(), "the plan lost segments");
+    const auto evaluated = evaluateCycle(kind, sensibleTable(), *read, twoMotors());
+    require(evaluated.has_value(), "the planner refuses a cycle the reader took, on a sensible table");
+    const CycleEvaluation& evaluation = *evaluated;
+    require(evaluation.plan.segments.size() == read->segments.size(), "the plan lost segments");
     require(evaluation.motors.size() == 2, "a motor without a verdict");
     (void)cycleProfile(evaluation.plan, twoMotors().front());
     return 0;

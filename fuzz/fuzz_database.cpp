@@ -1,8 +1,8 @@
 // The input bytes become the settings database, and everything that reads it runs: the four
 // parameter sets, the catalogue, the density table, the thirteen shape tables, a sizing run of
 // each kind and the calculator's flows for each shape. Nothing may crash or hang, a failed load
-// leaves its list empty, every text comes out as UTF-8 within its limits, and the file is left
-// exactly as it was, with nothing beside it.
+// names its table and SQLite's code, every text comes out as UTF-8 within its limits, and the
+// file is left exactly as it was, with nothing beside it.
 
 #include "CalculationRun.h"
 #include "FuzzChecks.h"
@@ -11,7 +11,6 @@
 #include "ParameterSet.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -57,11 +56,21 @@ int entriesBesideTheDatabase()
     return count;
 }
 
-// The file exists, so opening never fails; a query may.
-void requireLoad(int code, bool listEmpty)
+// The file exists, so opening never fails; a query may, and then there are no rows.
+void requireFailure(const DatabaseError& error, std::string_view table)
 {
-    require(code >= 0, "an existing file failed to open");
-    require(code == 0 || listEmpty, "a failed load appended rows");
+    require(error.failure == DatabaseFailure::CannotRead, "an existing file failed to open");
+    require(error.table == table, "a failure names another table");
+    require(error.sqliteCode != 0 && !error.sqliteMessage.empty(), "a failure without SQLite's code and message");
+}
+
+template <class T>
+T requireLoad(Result<T, DatabaseError> loaded, std::string_view table)
+{
+    if (loaded)
+        return std::move(loaded).value();
+    requireFailure(loaded.error(), table);
+    return T{};
 }
 
 void requireText(std::string_view text, std::size_t limit = std::string_view::npos)
@@ -74,7 +83,7 @@ void loadParameterSets(std::array<ParameterSet, kKindCount>& sets)
 {
     for (int kind = 1; kind <= kKindCount; ++kind) {
         ParameterSet& set = sets[static_cast<std::size_t>(kind - 1)];
-        requireLoad(loadParameterSet(databasePath, kindFromNumber(kind), set), set.empty());
+        set = requireLoad(loadParameterSet(databasePath, kindFromNumber(kind)), kindTable(kindFromNumber(kind)));
         for (const ParamRow& row : set) {
             requireText(row.name);
             requireText(row.unit, kMaxUnitBytes);
@@ -83,22 +92,23 @@ void loadParameterSets(std::array<ParameterSet, kKindCount>& sets)
     }
 }
 
-std::size_t loadCatalogueAndDensities()
+// The catalogue as the runs will read it: its rows, or why it cannot be read.
+Result<MotorList, DatabaseError> loadCatalogueAndDensities()
 {
-    MotorList catalogue;
-    requireLoad(loadMotorCatalogue(databasePath, catalogue), catalogue.empty());
-    for (const MotorRecord& record : catalogue) {
+    auto catalogue = loadMotorCatalogue(databasePath);
+    if (!catalogue)
+        requireFailure(catalogue.error(), "Motor_PARAM");
+    for (const MotorRecord& record : catalogue.value_or({})) {
         requireText(record.driveModel);
         requireText(record.motorModel);
     }
-    DensityList densities;
-    requireLoad(loadDensityTable(databasePath, densities), densities.empty());
+    DensityList densities = requireLoad(loadDensityTable(databasePath), "SYS_DENSITY");
     applyMaterialNames(densities);
     for (const DensityRecord& record : densities) {
         requireText(record.material);
         requireText(record.note, kMaxNoteBytes);
     }
-    return catalogue.size();
+    return catalogue;
 }
 
 void loadShapeTables()
@@ -109,9 +119,7 @@ void loadShapeTables()
         tables.insert(shapeSpec(static_cast<InertiaShape>(shape)).inertiaTable);
     }
     for (const std::string_view table : tables) {
-        std::vector<ShapeTableRow> rows;
-        requireLoad(loadShapeTable(databasePath, table, rows), rows.empty());
-        for (const ShapeTableRow& row : rows) {
+        for (const ShapeTableRow& row : requireLoad(loadShapeTable(databasePath, table), table)) {
             requireText(row.unit, 79);
             requireText(row.description);
             requireText(row.extraText, 79);
@@ -119,8 +127,9 @@ void loadShapeTables()
     }
 }
 
-void runEveryKind(const std::array<ParameterSet, kKindCount>& sets, std::size_t catalogueSize)
+void runEveryKind(const std::array<ParameterSet, kKindCount>& sets, const Result<MotorList, DatabaseError>& catalogue)
 {
+    const std::size_t catalogueSize = catalogue ? catalogue->size() : 0;
     for (int kind = 0; kind <= kKindCount; ++kind) {
         RunState state;
         const ParameterSet none;
@@ -131,8 +140,11 @@ void runEveryKind(const std::array<ParameterSet, kKindCount>& sets, std::size_t 
         require(state.suggestedList.size() <= state.firstStageList.size()
                     && state.firstStageList.size() <= state.runCatalogue.size(),
                 "the screening grew its lists");
-        require(outcome.countText == (outcome.completed ? suggestionCountText(state.suggestedList.size()) : ""),
-                "the count text does not match the run");
+        // SQLite's message for a damaged file may differ from one read to the next.
+        require(outcome.catalogueError.has_value() == !catalogue, "the run read the catalogue otherwise");
+        if (outcome.catalogueError)
+            requireFailure(*outcome.catalogueError, "Motor_PARAM");
+        require(outcome.completed || state.suggestedList.empty(), "a stopped run suggested motors");
     }
 }
 
@@ -145,11 +157,16 @@ void requireSymbols(const ShapeList& list, std::span<const std::string_view> sym
 
 void runCalculator()
 {
+    const auto requireFailures = [](const std::vector<DatabaseError>& failures) {
+        require(failures.size() <= 2, "more failures than the shape has tables");
+        for (const DatabaseError& failure : failures)
+            require(failure.failure == DatabaseFailure::CannotRead, "an existing file failed to open");
+    };
     InertiaCalculator calculator(databasePath);
-    calculator.initialise();
+    requireFailures(calculator.initialise());
     for (int number = 1; number <= kShapeCount; ++number) {
         const auto shape = static_cast<InertiaShape>(number);
-        calculator.refreshShape(shape);
+        requireFailures(calculator.refreshShape(shape));
         requireSymbols(calculator.massList(), shapeSpec(shape).massRows);
         requireSymbols(calculator.inertiaList(), shapeSpec(shape).inertiaRows);
         calculator.computeMassFlow();
@@ -164,11 +181,6 @@ void runCalculator()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    // Failed loads write their line to standard output, thousands of times a second.
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    close(devNull);
-
     char pattern[] = "/tmp/servosel-fuzz-XXXXXX";
     if (mkdtemp(pattern) == nullptr) {
         std::perror("mkdtemp");
@@ -189,9 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::array<ParameterSet, kKindCount> sets;
     loadParameterSets(sets);
-    const std::size_t catalogueSize = loadCatalogueAndDensities();
+    const auto catalogue = loadCatalogueAndDensities();
     loadShapeTables();
-    runEveryKind(sets, catalogueSize);
+    runEveryKind(sets, catalogue);
     runCalculator();
 
     require(readDatabase() == std::string_view(reinterpret_cast<const char*>(data), size),

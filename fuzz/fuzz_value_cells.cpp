@@ -14,9 +14,6 @@
 #include "SampleRuns.h"
 #include "SuggestionTable.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -146,7 +143,7 @@ void fillValues(ShapeList& list, const std::vector<std::string>& cells, std::siz
 void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
 {
     InertiaCalculator calculator("/nonexistent/sysQVT.qvt");
-    calculator.refreshShape(shape);
+    require(calculator.refreshShape(shape).size() == 2, "a missing database did not fail both tables");
     std::size_t next = 0;
     fillValues(calculator.massList(), cells, next);
     fillValues(calculator.inertiaList(), cells, next);
@@ -171,15 +168,6 @@ void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    // The calculator's reads fail on purpose, with a line on standard output each time.
-    const int devNull = open("/dev/null", O_WRONLY);
-    dup2(devNull, STDOUT_FILENO);
-    close(devNull);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -39,8 +39,7 @@ BENCHMARK(BM_CalculationThroughTheWindow)->Unit(benchmark::kMicrosecond);
 
 void BM_HeadlessRun(benchmark::State& state)
 {
-    ParameterSet set;
-    loadParameterSet(kDatabasePath, MechanismKind::BallScrew, set);
+    const ParameterSet set = loadParameterSet(kDatabasePath, MechanismKind::BallScrew).value_or({});
     RunState run;
     for (auto _ : state) {
         const RunOutcome outcome = runSizing(kDatabasePath, MechanismKind::BallScrew, set, run);

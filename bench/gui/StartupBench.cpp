@@ -85,8 +85,7 @@ std::unique_ptr<QWidget> makeBareDialog(Window window, QSize size)
     auto* layout = new QVBoxLayout(dialog.get());
     if (window == Window::BareDialogWithParameters) {
         auto* list = new ListControl(dialog.get());
-        ParameterSet set;
-        loadParameterSet(kDatabasePath, MechanismKind::BallScrew, set);
+        const ParameterSet set = loadParameterSet(kDatabasePath, MechanismKind::BallScrew).value_or({});
         list->showContent(parameterTable(MechanismKind::BallScrew, set));
         layout->addWidget(list);
     } else {

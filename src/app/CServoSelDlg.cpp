@@ -3,7 +3,7 @@
 #include "CalculationReport.h"
 #include "CatalogueView.h"
 #include "CellEditors.h"
-#include "ComputeQuantities.h"
+#include "DatabaseFailureText.h"
 #include "DialogPictures.h"
 #include "EnterEscapeFilter.h"
 #include "FileDialogChooser.h"
@@ -13,6 +13,7 @@
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "RunTexts.h"
 #include "SuggestionMargins.h"
 #include "msgwindow.h"
 
@@ -82,7 +83,9 @@ void CServoSelDlg::showKind(MechanismKind kind)
     showPicture(std::string(kindPicture(kind)), PictureFrame::Mechanism);
     // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
     // table empty; the kind counts as loaded all the same.
-    setReadable = loadParameterSet(databasePath, kind, paramSet) == 0;
+    auto loaded = loadParameterSet(databasePath, kind);
+    setReadable = loaded.has_value();
+    paramSet = loadedOrEmpty(std::move(loaded));
     fillParameterTable(paramSet);
     showLowerList();
     lowerView = LowerView::Results;
@@ -103,9 +106,7 @@ void CServoSelDlg::showParameterTable()
 
 void CServoSelDlg::fillParameterTable(MechanismKind kind)
 {
-    ParameterSet defaults;
-    loadParameterSet(databasePath, kind, defaults);
-    fillParameterTable(defaults);
+    fillParameterTable(loadedOrEmpty(loadParameterSet(databasePath, kind)));
 }
 
 void CServoSelDlg::fillParameterTable(const ParameterSet& set)
@@ -243,10 +244,12 @@ void CServoSelDlg::runCalculation()
     showParameterTable();
     runParameters = paramSet;
     runOutcome = runSizing(databasePath, loadedKind, paramSet, run);
+    if (runOutcome.catalogueError)
+        printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
         messages.showMessage(kNegativeTimeMessage);
     else
-        countEdit->setText(QString::fromStdString(runOutcome.countText));
+        countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();
 }
 
@@ -302,9 +305,7 @@ void CServoSelDlg::showCatalogue()
     if (resultsValid) {
         upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
-        MotorList stored;
-        loadMotorCatalogue(databasePath, stored);
-        upperList->showContent(catalogueTable(stored));
+        upperList->showContent(catalogueTable(loadedOrEmpty(loadMotorCatalogue(databasePath))));
     }
 }
 
@@ -314,8 +315,7 @@ void CServoSelDlg::showDensityTable()
     densityShown = true;
     commitPendingEdits(false);
     loadedKind = selectedKind();
-    DensityList densities;
-    loadDensityTable(databasePath, densities);
+    DensityList densities = loadedOrEmpty(loadDensityTable(databasePath));
     applyMaterialNames(densities);
     upperList->showContent(densityTable(densities));
 }

@@ -2,9 +2,11 @@
 // "打开"). Nothing is written unless the user asks; a failure leaves everything as it was.
 #include "CServoSelDlg.h"
 
+#include "FileErrorText.h"
 #include "FileTargets.h"
 #include "KindButton.h"
 #include "ProjectFile.h"
+#include "ProjectFileText.h"
 #include "ReportExport.h"
 #include "SettingsDatabase.h"
 
@@ -45,10 +47,10 @@ void CServoSelDlg::exportRun()
     if (!chosen)
         return;
     const FileTarget target = fileTarget(*chosen, kReportFilters);
-    std::string error;
     const std::string picture = locateDataFile(kindPicture(selectedKind()), executableDir);
-    if (!exportReport(reportData(), kReportFormats[target.filter], target.path, picture, error))
-        messages.showMessage(error);
+    const auto exported = exportReport(reportData(), kReportFormats[target.filter], target.path, picture);
+    if (!exported)
+        messages.showMessage(reportExportErrorText(target.path, exported.error()));
 }
 
 void CServoSelDlg::saveProject()
@@ -59,9 +61,10 @@ void CServoSelDlg::saveProject()
         fileChooser->saveFile("保存参数", kindCaption + "-参数.json", kProjectFilters);
     if (!chosen)
         return;
-    std::string error;
-    if (!saveProjectFile(fileTarget(*chosen, kProjectFilters).path, Project{selectedKind(), paramSet}, error))
-        messages.showMessage(error);
+    const std::string path = fileTarget(*chosen, kProjectFilters).path;
+    const auto saved = saveProjectFile(path, Project{selectedKind(), paramSet});
+    if (!saved)
+        messages.showMessage(projectSaveErrorText(path, saved.error()));
 }
 
 void CServoSelDlg::openProject()
@@ -70,14 +73,14 @@ void CServoSelDlg::openProject()
     if (!path)
         return;
     ProjectReadResult opened = openProjectFile(*path);
-    if (!opened.project) {
-        messages.showMessage(opened.error);
+    if (!opened) {
+        messages.showMessage(projectErrorText(opened.error()));
         return;
     }
-    const MechanismKind kind = opened.project->kind;
+    const MechanismKind kind = opened->kind;
     kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->markChecked();
     showKind(kind);
-    paramSet = std::move(opened.project->parameters);
+    paramSet = std::move(opened->parameters);
     loadedKind = kind;
     fillParameterTable(paramSet);
 }

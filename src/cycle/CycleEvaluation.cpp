@@ -266,9 +266,9 @@ CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInput
 {
     auto plan = planCycle(kind, inputs, cycle);
     if (!plan)
-        return {std::nullopt, std::move(plan.error)};
-    auto motors = evaluateMotors(*plan.value, catalogue);
-    return {CycleEvaluation{std::move(*plan.value), std::move(motors)}, {}};
+        return Failure(std::move(plan).error());
+    auto motors = evaluateMotors(*plan, catalogue);
+    return CycleEvaluation{std::move(*plan), std::move(motors)};
 }
 
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,

@@ -1,6 +1,5 @@
 #include "CycleFile.h"
 
-#include "AtomicFile.h"
 #include "CycleKeys.h"
 
 #include <nlohmann/json.hpp>
@@ -25,14 +24,16 @@ constexpr int kNumberOverflow = 406;
 // costing memory.
 constexpr std::size_t kMaxDepth = 16;
 
-// "line 3, column 7" of the last byte the parser read before it stopped, counting from 1.
-std::string lineAndColumn(std::string_view text, std::size_t bytesRead)
+// Text that is not JSON, at the line and column of the last byte the parser read before it
+// stopped, counting from 1.
+CycleError notJson(std::string_view text, std::size_t bytesRead)
 {
     const auto head = text.substr(0, std::min(bytesRead, text.size()) - (bytesRead > 0 ? 1 : 0));
-    const std::size_t line = 1 + static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
     const std::size_t lineStart = head.rfind('\n');
-    const std::size_t column = lineStart == std::string_view::npos ? head.size() + 1 : head.size() - lineStart;
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+    CycleError error = cycleError(CycleFault::NotJson, {});
+    error.line = 1 + static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
+    error.column = lineStart == std::string_view::npos ? head.size() + 1 : head.size() - lineStart;
+    return error;
 }
 
 // Builds the document like nlohmann's own parser, but stops at a key given twice and names the
@@ -70,7 +71,7 @@ public:
     {
         if (exception.id == kNumberOverflow)
             return stop(cycleError(CycleFault::NotFinite, pendingPlace()));
-        return stop(cycleError(CycleFault::NotJson, lineAndColumn(text_, position)));
+        return stop(notJson(text_, position));
     }
 
 private:
@@ -180,7 +181,7 @@ Problem readNumbers(const Json& object, const std::string& place, std::span<cons
             return cycleError(CycleFault::NotForKind, keyPlace);
         const Json& item = *found;
         if (!item.is_number())
-            return cycleError(CycleFault::WrongType, keyPlace, "a number");
+            return wrongType(keyPlace, JsonType::Number);
         const double value = item.get<double>();
         if (auto problem = checkBound(value, key.bound, kind)) {
             problem->place = keyPlace;
@@ -210,7 +211,7 @@ Problem readRecord(const Json& object, const std::string& place, std::span<const
 Problem readSegment(const Json& item, const std::string& place, MechanismKind kind, CycleSegment& segment)
 {
     if (!item.is_object())
-        return cycleError(CycleFault::WrongType, place, "an object");
+        return wrongType(place, JsonType::Object);
     const bool move = item.contains(moveKeys().front().name);
     const bool dwell = item.contains(dwellKeys().front().name);
     if (move == dwell)
@@ -231,7 +232,7 @@ Problem readAxis(const Json& object, MechanismKind kind, CycleAxis& axis)
 {
     const std::string place(kAxisKey);
     if (!object.is_object())
-        return cycleError(CycleFault::WrongType, place, "an object");
+        return wrongType(place, JsonType::Object);
     if (auto problem = checkKeys(object, place, axisNumberKeys(), kBrakeKey))
         return problem;
     if (auto problem = readNumbers(object, place, axisNumberKeys(), kind, axis))
@@ -239,7 +240,7 @@ Problem readAxis(const Json& object, MechanismKind kind, CycleAxis& axis)
     const auto brake = object.find(kBrakeKey);
     if (brake != object.end()) {
         if (!brake->is_boolean())
-            return cycleError(CycleFault::WrongType, joinPlace(place, kBrakeKey), "true or false");
+            return wrongType(joinPlace(place, kBrakeKey), JsonType::Boolean);
         axis.brakeInDwell = brake->get<bool>();
     }
     return {};
@@ -248,7 +249,7 @@ Problem readAxis(const Json& object, MechanismKind kind, CycleAxis& axis)
 Problem readDocument(const Json& document, MechanismKind kind, DutyCycle& cycle)
 {
     if (!document.is_object())
-        return cycleError(CycleFault::WrongType, "", "an object");
+        return wrongType("", JsonType::Object);
     for (const auto& item : document.items()) {
         if (item.key() != kAxisKey && item.key() != kSegmentsKey)
             return cycleError(CycleFault::UnknownKey, item.key());
@@ -263,7 +264,7 @@ Problem readDocument(const Json& document, MechanismKind kind, DutyCycle& cycle)
     if (segments == document.end())
         return cycleError(CycleFault::Missing, place);
     if (!segments->is_array())
-        return cycleError(CycleFault::WrongType, place, "an array");
+        return wrongType(place, JsonType::Array);
     cycle.segments.reserve(segments->size());
     for (std::size_t i = 0; i < segments->size(); ++i) {
         if (auto problem = readSegment((*segments)[i], segmentPlace(i), kind, cycle.segments.emplace_back()))
@@ -305,13 +306,13 @@ CycleResult<DutyCycle> cycleFromJson(std::string_view text, MechanismKind kind)
     DocumentBuilder builder(text);
     if (!Json::sax_parse(text, &builder)) {
         // The builder has the facts of every stop; a stop it did not make would be the parser's.
-        const CycleError parserStop = cycleError(CycleFault::NotJson, lineAndColumn(text, text.size()));
-        return {std::nullopt, builder.error().value_or(parserStop)};
+        const CycleError parserStop = notJson(text, text.size());
+        return Failure(builder.error().value_or(parserStop));
     }
     DutyCycle cycle;
     if (auto problem = readDocument(builder.document(), kind, cycle))
-        return {std::nullopt, std::move(*problem)};
-    return {std::move(cycle), {}};
+        return Failure(std::move(*problem));
+    return cycle;
 }
 
 std::string cycleToJson(const DutyCycle& cycle)
@@ -340,8 +341,9 @@ std::string cycleToJson(const DutyCycle& cycle)
 CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind)
 {
     const auto cannotRead = [&path](int errorNumber) {
-        const CycleError error = cycleError(CycleFault::CannotRead, path, fileErrorText(errorNumber));
-        return CycleResult<DutyCycle>{std::nullopt, error};
+        CycleError error = cycleError(CycleFault::CannotRead, path);
+        error.fileError = FileError{errorNumber};
+        return Failure(std::move(error));
     };
     std::error_code status;
     if (std::filesystem::is_directory(path, status))
@@ -355,7 +357,7 @@ CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind
         file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
         if (text.size() > kMaxCycleFileBytes)
-            return {std::nullopt, cycleError(CycleFault::TooLarge, path)};
+            return Failure(cycleError(CycleFault::TooLarge, path));
     } while (file);
     if (file.bad())
         return cannotRead(EIO);

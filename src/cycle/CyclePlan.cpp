@@ -112,10 +112,10 @@ CycleResult<CycleMove> resolveMove(const CycleMove& move, const SizingInputs& in
         }
         if (problem) {
             problem->place = joinPlace(segmentPlace(index), key.name);
-            return {std::nullopt, std::move(*problem)};
+            return Failure(std::move(*problem));
         }
     }
-    return {resolved, {}};
+    return resolved;
 }
 
 // A ramp to or from `speed` (rad/s) in `duration`: the acceleration rises over smoothing·duration/2,
@@ -204,7 +204,7 @@ PlannedSegment planDwell(const Mechanism& mechanism, const CycleAxis& axis, cons
 CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle)
 {
     if (auto problem = checkAxis(cycle.axis, kind))
-        return {std::nullopt, std::move(*problem)};
+        return Failure(std::move(*problem));
     const Mechanism mechanism = mechanismOf(kind, inputs);
     CyclePlan plan;
     plan.segments.reserve(cycle.segments.size());
@@ -214,8 +214,8 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
         if (const auto* move = std::get_if<CycleMove>(&cycle.segments[i])) {
             auto resolved = resolveMove(*move, inputs, kind, i);
             if (!resolved)
-                return {std::nullopt, std::move(resolved.error)};
-            segment = planMove(mechanism, cycle.axis, *resolved.value);
+                return Failure(std::move(resolved).error());
+            segment = planMove(mechanism, cycle.axis, *resolved);
             plan.topSpeed = largerOf(plan.topSpeed, std::fabs(segment.peakSpeed));
             hasMove = true;
         } else {
@@ -223,7 +223,7 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
             const auto& key = dwellKeys().front();
             if (auto problem = checkBound(dwell.duration, key.bound, kind)) {
                 problem->place = joinPlace(segmentPlace(i), key.name);
-                return {std::nullopt, std::move(*problem)};
+                return Failure(std::move(*problem));
             }
             segment = planDwell(mechanism, cycle.axis, dwell);
         }
@@ -232,8 +232,8 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
         plan.segments.push_back(segment);
     }
     if (!hasMove)
-        return {std::nullopt, cycleError(CycleFault::NoMove, std::string(kSegmentsKey))};
-    return {std::move(plan), {}};
+        return Failure(cycleError(CycleFault::NoMove, std::string(kSegmentsKey)));
+    return plan;
 }
 
 } // namespace servosel

@@ -72,42 +72,15 @@ int createTemporary(const std::string& path, std::string& temporaryPath)
 
 } // namespace
 
-std::string fileErrorText(int errorNumber)
-{
-    switch (errorNumber) {
-    case EACCES:
-    case EPERM:
-        return "没有权限";
-    case EROFS:
-        return "磁盘只读";
-    case ENOSPC:
-    case EDQUOT:
-        return "磁盘空间不足";
-    case ENOENT:
-        return "文件或文件夹不存在";
-    case ENOTDIR:
-        return "路径中有一部分不是文件夹";
-    case EISDIR:
-        return "这是一个文件夹";
-    case ENAMETOOLONG:
-        return "文件名太长";
-    default:
-        return "读写出错（错误码 " + std::to_string(errorNumber) + "）";
-    }
-}
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& reason)
+Result<void, FileError> writeFileAtomically(const std::string& path, std::string_view bytes)
 {
     std::string temporaryPath;
     Descriptor file(createTemporary(path, temporaryPath));
-    if (file.get() < 0) {
-        reason = fileErrorText(errno);
-        return false;
-    }
+    if (file.get() < 0)
+        return Failure(FileError{errno});
     const auto fail = [&](int errorNumber) {
-        reason = fileErrorText(errorNumber);
         ::unlink(temporaryPath.c_str());
-        return false;
+        return Failure(FileError{errorNumber});
     };
 
     struct stat target {};
@@ -125,7 +98,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     const Descriptor folder(::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
-    return true;
+    return {};
 }
 
 } // namespace servosel

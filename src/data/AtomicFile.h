@@ -1,5 +1,8 @@
 #pragma once
 
+#include "FileError.h"
+#include "Result.h"
+
 #include <string>
 #include <string_view>
 
@@ -8,11 +11,7 @@ namespace servosel {
 // Replaces the file at `path` by `bytes`, whole or not at all: the bytes go into a new file in
 // the same folder, which is flushed to the disk and then renamed over the target, so that a
 // failure at any point leaves the target as it was and no partial file behind. An existing
-// target keeps its permissions. False with a few words for the user in `reason` (e.g.
-// "磁盘空间不足") when it cannot.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& reason);
-
-// A few words for the user about a failed file operation, from its errno value.
-std::string fileErrorText(int errorNumber);
+// target keeps its permissions. Every whole file the program writes goes through here.
+Result<void, FileError> writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace servosel

@@ -1,7 +1,6 @@
 #include "MotorCatalogue.h"
 
 #include "NumberText.h"
-#include "SettingsDatabase.h"
 
 #include <algorithm>
 #include <array>
@@ -91,9 +90,10 @@ int materialEntryFor(std::string_view text)
     return same != kMaterials.end() ? static_cast<int>(same - kMaterials.begin()) : -1;
 }
 
-int loadMotorCatalogue(const std::string& databasePath, MotorList& list)
+Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath)
 {
-    const int result = queryTable(databasePath, kMotorTable, [&list](const RowCells& cells) {
+    MotorList list;
+    auto read = queryTable(databasePath, kMotorTable, [&list](const RowCells& cells) {
         MotorRecord record;
         record.driveModel = cells.text(0);
         record.motorModel = cells.text(1);
@@ -102,20 +102,25 @@ int loadMotorCatalogue(const std::string& databasePath, MotorList& list)
             record.*field = readNumber(cells.raw(column++));
         list.push_back(std::move(record));
     });
-    if (result == 0)
-        applyModelNames(list);
-    return result;
+    if (!read)
+        return Failure(std::move(read).error());
+    applyModelNames(list);
+    return list;
 }
 
-int loadDensityTable(const std::string& databasePath, DensityList& list)
+Result<DensityList, DatabaseError> loadDensityTable(const std::string& databasePath)
 {
-    return queryTable(databasePath, kDensityTable, [&list](const RowCells& cells) {
+    DensityList list;
+    auto read = queryTable(databasePath, kDensityTable, [&list](const RowCells& cells) {
         list.push_back(DensityRecord{
             .material = cells.text(0),
             .density = readNumber(cells.raw(1)),
             .note = cutToBytes(cells.text(2), kMaxNoteBytes),
         });
     });
+    if (!read)
+        return Failure(std::move(read).error());
+    return list;
 }
 
 void applyModelNames(MotorList& list)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Result.h"
+#include "SettingsDatabase.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -65,12 +68,11 @@ struct ModelNames {
 // The 41 drive/motor model pairs of the catalogue, by row position.
 std::span<const ModelNames> modelNames();
 
-// Appends the rows of Motor_PARAM, then sets the fixed model names of the first 41 records.
-// Result as queryTable; on failure nothing is appended.
-int loadMotorCatalogue(const std::string& databasePath, MotorList& list);
+// The rows of Motor_PARAM, with the fixed model names of the first 41 records.
+Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath);
 
-// Appends the rows of SYS_DENSITY; no fix-up. Result as queryTable.
-int loadDensityTable(const std::string& databasePath, DensityList& list);
+// The rows of SYS_DENSITY as stored; no fix-up.
+Result<DensityList, DatabaseError> loadDensityTable(const std::string& databasePath);
 
 void applyModelNames(MotorList& list);
 void applyMaterialNames(DensityList& list);

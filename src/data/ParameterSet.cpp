@@ -1,7 +1,6 @@
 #include "ParameterSet.h"
 
 #include "NumberText.h"
-#include "SettingsDatabase.h"
 
 namespace servosel {
 
@@ -15,9 +14,10 @@ void applyRowTexts(ParameterSet& set, MechanismKind kind)
     }
 }
 
-int loadParameterSet(const std::string& databasePath, MechanismKind kind, ParameterSet& set)
+Result<ParameterSet, DatabaseError> loadParameterSet(const std::string& databasePath, MechanismKind kind)
 {
-    const int result = queryTable(databasePath, kindTable(kind), [&set](const RowCells& cells) {
+    ParameterSet set;
+    auto read = queryTable(databasePath, kindTable(kind), [&set](const RowCells& cells) {
         set.push_back(ParamRow{
             .name = cells.text(0),
             .value = readNumber(cells.raw(1)),
@@ -25,9 +25,10 @@ int loadParameterSet(const std::string& databasePath, MechanismKind kind, Parame
             .description = cells.text(3),
         });
     });
-    if (result == 0)
-        applyRowTexts(set, kind);
-    return result;
+    if (!read)
+        return Failure(std::move(read).error());
+    applyRowTexts(set, kind);
+    return set;
 }
 
 } // namespace servosel

@@ -2,6 +2,8 @@
 
 #include "MechanismKind.h"
 #include "MechanismRows.h"
+#include "Result.h"
+#include "SettingsDatabase.h"
 
 #include <string>
 #include <vector>
@@ -28,9 +30,7 @@ constexpr std::size_t kMaxUnitBytes = 79;
 // table, and every row when the kind is None, are left as they are. Idempotent.
 void applyRowTexts(ParameterSet& set, MechanismKind kind);
 
-// Appends the rows of the kind's settings table to `set`, then applies the fixed texts.
-// Returns 0, -1 when the file cannot be opened, or SQLite's result code of the query;
-// on failure nothing is appended.
-int loadParameterSet(const std::string& databasePath, MechanismKind kind, ParameterSet& set);
+// The rows of the kind's settings table, with the fixed texts applied.
+Result<ParameterSet, DatabaseError> loadParameterSet(const std::string& databasePath, MechanismKind kind);
 
 } // namespace servosel

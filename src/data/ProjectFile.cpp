@@ -19,21 +19,23 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatName = "servosel-project";
-constexpr int kFormatVersion = 1;
 // A project of a few dozen rows takes a few kilobytes; anything this large is something else.
 constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
 
-constexpr std::string_view kForeignText = "不是本程序的项目文件";
-constexpr std::string_view kDamagedPrefix = "项目文件已损坏：";
-
-ProjectReadResult refused(std::string error)
+Failure<ProjectError> refused(ProjectFault fault)
 {
-    return {std::nullopt, std::move(error)};
+    ProjectError error;
+    error.fault = fault;
+    return Failure(std::move(error));
 }
 
-ProjectReadResult damaged(const std::string& why)
+// The fault `fault` with the value the file gives, as JSON writes it.
+Failure<ProjectError> refused(ProjectFault fault, const Json& found)
 {
-    return refused(std::string(kDamagedPrefix) + why);
+    ProjectError error;
+    error.fault = fault;
+    error.found = found.dump();
+    return Failure(std::move(error));
 }
 
 Json valueToJson(double value)
@@ -59,14 +61,15 @@ std::optional<double> valueFromJson(const Json& value)
     return std::nullopt;
 }
 
-// "第 3 行参数（V）" — how an error names a row.
-std::string rowName(std::size_t index, const Json& row)
+// A fault of the row at `index`, naming the row when it has a name.
+ProjectError rowFault(ProjectFault fault, std::size_t index, const Json& row)
 {
-    std::string name = "第 " + std::to_string(index + 1) + " 行参数";
-    const auto found = row.find("name");
-    if (found != row.end() && found->is_string())
-        name += "（" + found->get<std::string>() + "）";
-    return name;
+    ProjectError error;
+    error.fault = fault;
+    error.row = index;
+    if (const auto name = row.find("name"); name != row.end() && name->is_string())
+        error.rowName = name->get<std::string>();
+    return error;
 }
 
 // Line of a byte position, for the message about text that is not JSON.
@@ -76,48 +79,30 @@ std::size_t lineOf(std::string_view text, std::size_t byte)
     return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
 }
 
-// "“mm”、“cm”" — the units a row takes, as an error lists them.
-std::string quotedUnits(const MechanismRow& row)
+Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, const Json& row)
 {
-    std::string list;
-    for (const std::string_view unit : acceptedUnits(row))
-        list += (list.empty() ? "“" : "、“") + std::string(unit) + "”";
-    return list;
-}
-
-std::optional<ParamRow> readRow(MechanismKind kind, std::size_t index, const Json& row, std::string& error)
-{
-    if (!row.is_object()) {
-        error = "第 " + std::to_string(index + 1) + " 行参数的格式不对";
-        return std::nullopt;
-    }
+    if (!row.is_object())
+        return Failure(rowFault(ProjectFault::RowNotObject, index, row));
     const auto name = row.find("name");
-    if (name == row.end() || !name->is_string()) {
-        error = rowName(index, row) + "缺少名称";
-        return std::nullopt;
-    }
+    if (name == row.end() || !name->is_string())
+        return Failure(rowFault(ProjectFault::RowWithoutName, index, row));
     const auto value = row.find("value");
     const auto number = value == row.end() ? std::nullopt : valueFromJson(*value);
-    if (!number) {
-        error = rowName(index, row) + "的值不是数字";
-        return std::nullopt;
-    }
+    if (!number)
+        return Failure(rowFault(ProjectFault::ValueNotNumber, index, row));
     const auto unit = row.find("unit");
-    if (unit == row.end() || !unit->is_string()) {
-        error = rowName(index, row) + "缺少单位";
-        return std::nullopt;
-    }
+    if (unit == row.end() || !unit->is_string())
+        return Failure(rowFault(ProjectFault::RowWithoutUnit, index, row));
     const auto& unitText = unit->get_ref<const std::string&>();
-    if (unitText.size() > kMaxUnitBytes) {
-        error = rowName(index, row) + "的单位超过 " + std::to_string(kMaxUnitBytes) + " 字节";
-        return std::nullopt;
-    }
+    if (unitText.size() > kMaxUnitBytes)
+        return Failure(rowFault(ProjectFault::UnitTooLong, index, row));
     // A unit the row's drop-down does not offer would be read by the byte rules kept for old
     // settings, so "m" as a length would silently mean millimetres.
     if (!rowTakesUnit(kind, index, unitText)) {
-        error = rowName(index, row) + "的单位“" + unitText + "”不可用（可用的单位：" +
-                quotedUnits(kindRows(kind)[index]) + "）";
-        return std::nullopt;
+        ProjectError error = rowFault(ProjectFault::UnitNotTaken, index, row);
+        error.kind = kind;
+        error.unit = unitText;
+        return Failure(std::move(error));
     }
     return ParamRow{name->get<std::string>(), *number, unitText, ""};
 }
@@ -128,7 +113,7 @@ std::string projectToJson(const Project& project)
 {
     // One row a line, so that a person can read and compare the file.
     std::string text = "{\n  \"format\": " + Json(kFormatName).dump() + ",\n  \"version\": " +
-                       std::to_string(kFormatVersion) + ",\n  \"kind\": " + std::to_string(kindNumber(project.kind)) +
+                       std::to_string(kProjectFormatVersion) + ",\n  \"kind\": " + std::to_string(kindNumber(project.kind)) +
                        ",\n  \"parameters\": [";
     for (std::size_t i = 0; i < project.parameters.size(); ++i) {
         const ParamRow& row = project.parameters[i];
@@ -142,77 +127,79 @@ std::string projectToJson(const Project& project)
 ProjectReadResult projectFromJson(std::string_view text)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return damaged("文件是空的");
+        return refused(ProjectFault::Empty);
     Json document;
     try {
         document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::parse_error& parseError) {
         // A file that names the format is one of ours that got cut or edited badly.
         if (text.find(kFormatName) == std::string_view::npos)
-            return refused(std::string(kForeignText));
-        return damaged("第 " + std::to_string(lineOf(text, error.byte)) + " 行附近不是合法的 JSON");
+            return refused(ProjectFault::Foreign);
+        ProjectError error;
+        error.fault = ProjectFault::NotJson;
+        error.line = lineOf(text, parseError.byte);
+        return Failure(std::move(error));
     } catch (const Json::exception&) {
         // The parser's other complaint: a number beyond the range of a double.
-        return damaged("有数值超出范围");
+        return refused(ProjectFault::NumberOutOfRange);
     }
 
     if (!document.is_object())
-        return refused(std::string(kForeignText));
+        return refused(ProjectFault::Foreign);
     const auto format = document.find("format");
     if (format == document.end() || *format != kFormatName)
-        return refused(std::string(kForeignText));
+        return refused(ProjectFault::Foreign);
 
     const auto version = document.find("version");
     if (version == document.end())
-        return damaged("缺少版本号");
-    if (*version != kFormatVersion) {
-        return refused("项目文件的版本 " + version->dump() + " 不受支持（本程序读取版本 " +
-                       std::to_string(kFormatVersion) + "）");
-    }
+        return refused(ProjectFault::NoVersion);
+    if (*version != kProjectFormatVersion)
+        return refused(ProjectFault::UnsupportedVersion, *version);
 
     const auto kindValue = document.find("kind");
     if (kindValue == document.end())
-        return damaged("缺少机构类型");
+        return refused(ProjectFault::NoKind);
     MechanismKind kind = MechanismKind::None;
     if (kindValue->is_number_integer() && *kindValue >= 1 && *kindValue <= kKindCount)
         kind = kindFromNumber(kindValue->get<int>());
     if (!isMechanism(kind))
-        return damaged("机构类型 " + kindValue->dump() + " 不存在（应为 1 到 " + std::to_string(kKindCount) + "）");
+        return refused(ProjectFault::UnknownKind, *kindValue);
 
     const auto rows = document.find("parameters");
     if (rows == document.end() || !rows->is_array())
-        return damaged("缺少参数表");
-    const auto required = static_cast<std::size_t>(kindRowCount(kind));
-    if (rows->size() < required) {
-        return damaged(std::string(kindCaption(kind)) + "的参数表应有 " + std::to_string(required) +
-                       " 行，文件中只有 " + std::to_string(rows->size()) + " 行");
+        return refused(ProjectFault::NoParameters);
+    if (rows->size() < static_cast<std::size_t>(kindRowCount(kind))) {
+        ProjectError error;
+        error.fault = ProjectFault::TooFewRows;
+        error.kind = kind;
+        error.rowCount = rows->size();
+        return Failure(std::move(error));
     }
 
     Project project{kind, {}};
     for (std::size_t i = 0; i < rows->size(); ++i) {
-        std::string error;
-        auto row = readRow(kind, i, (*rows)[i], error);
+        auto row = readRow(kind, i, (*rows)[i]);
         if (!row)
-            return damaged(error);
+            return Failure(std::move(row).error());
         project.parameters.push_back(std::move(*row));
     }
     applyRowTexts(project.parameters, kind);
-    return {std::move(project), {}};
+    return project;
 }
 
-bool saveProjectFile(const std::string& path, const Project& project, std::string& error)
+Result<void, FileError> saveProjectFile(const std::string& path, const Project& project)
 {
-    std::string reason;
-    if (writeFileAtomically(path, projectToJson(project), reason))
-        return true;
-    error = "无法保存项目文件：" + path + "（" + reason + "）";
-    return false;
+    return writeFileAtomically(path, projectToJson(project));
 }
 
 ProjectReadResult openProjectFile(const std::string& path)
 {
     const auto cannotOpen = [&path](int errorNumber) {
-        return refused("无法打开项目文件：" + path + "（" + fileErrorText(errorNumber) + "）");
+        ProjectError error;
+        error.fault = ProjectFault::CannotOpen;
+        error.path = path;
+        error.fileError = FileError{errorNumber};
+        return Failure(std::move(error));
     };
     std::error_code status;
     if (std::filesystem::is_directory(path, status))
@@ -228,7 +215,7 @@ ProjectReadResult openProjectFile(const std::string& path)
         return cannotOpen(EIO);
     text.resize(static_cast<std::size_t>(file.gcount()));
     if (text.size() > kMaxProjectBytes)
-        return refused(std::string(kForeignText));
+        return refused(ProjectFault::Foreign);
     return projectFromJson(text);
 }
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "FileError.h"
 #include "ParameterSet.h"
+#include "Result.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace servosel {
+
+// The version of the project format this program writes and reads.
+inline constexpr int kProjectFormatVersion = 1;
 
 // A kept design: the parameter set of one kind with its values and units, as a small JSON
 // document:
@@ -23,19 +29,51 @@ struct Project {
 
 std::string projectToJson(const Project& project);
 
-struct ProjectReadResult {
-    std::optional<Project> project;
-    std::string error; // a sentence for the user when project is empty
+// Why a text or a file is not taken as a project.
+enum class ProjectFault {
+    CannotOpen,         // path, fileError
+    Foreign,            // not one of this program's project files (not JSON, another format, far too large)
+    Empty,              // nothing but white space
+    NotJson,            // line: where the JSON goes wrong, in a file that names the format
+    NumberOutOfRange,   // a number beyond the range of a double
+    NoVersion,
+    UnsupportedVersion, // found: the version as the file writes it
+    NoKind,
+    UnknownKind,        // found: the kind as the file writes it
+    NoParameters,
+    TooFewRows,         // kind, rowCount: the rows the file holds
+    RowNotObject,       // row
+    RowWithoutName,     // row
+    ValueNotNumber,     // row, rowName
+    RowWithoutUnit,     // row, rowName
+    UnitTooLong,        // row, rowName
+    UnitNotTaken,       // kind, row, rowName, unit
 };
+
+struct ProjectError {
+    ProjectFault fault = ProjectFault::Foreign;
+    std::string path;
+    FileError fileError;
+    std::size_t line = 0;
+    std::string found;
+    MechanismKind kind = MechanismKind::None;
+    std::size_t rowCount = 0;
+    std::size_t row = 0;                // 0-based
+    std::optional<std::string> rowName; // when the row has a name
+    std::string unit;
+
+    bool operator==(const ProjectError&) const = default;
+};
+
+using ProjectReadResult = Result<Project, ProjectError>;
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
 // an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
 // than 79 bytes, a unit that its row does not take (rowTakesUnit).
 ProjectReadResult projectFromJson(std::string_view text);
 
-// Writes the file whole or not at all (a temporary file renamed over the target); false with
-// a sentence in `error` when it cannot.
-bool saveProjectFile(const std::string& path, const Project& project, std::string& error);
+// Writes the file whole or not at all (a temporary file renamed over the target).
+Result<void, FileError> saveProjectFile(const std::string& path, const Project& project);
 
 ProjectReadResult openProjectFile(const std::string& path);
 

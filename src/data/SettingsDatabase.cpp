@@ -4,7 +4,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -25,15 +24,6 @@ struct TableFreer {
 using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
 using ErrorText = std::unique_ptr<char, ErrorTextFreer>;
 using ResultTable = std::unique_ptr<char*, TableFreer>;
-
-// The failure texts are for whoever watches the console; they must be there even if the
-// program dies right after.
-void reportFailure(std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-}
 
 // Table names go into the query text as they are, so only plain identifiers are accepted.
 bool isPlainIdentifier(std::string_view name)
@@ -111,23 +101,22 @@ std::string locateDataFile(std::string_view relativePath, const std::string& exe
     return std::string(relativePath);
 }
 
-int queryTable(const std::string& databasePath, std::string_view table, const RowReader& reader)
+Result<void, DatabaseError> queryTable(const std::string& databasePath, std::string_view table,
+                                       const RowReader& reader)
 {
+    const auto failed = [table](DatabaseFailure failure, int code, const char* message) {
+        return Failure(DatabaseError{failure, std::string(table), code, message ? message : sqlite3_errstr(code)});
+    };
+
     sqlite3* openedDb = nullptr;
     const int openResult = sqlite3_open_v2(immutableFileUri(databasePath).c_str(), &openedDb,
                                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     // SQLite may hand out a handle even when the open fails; it must be closed all the same.
     DatabaseHandle db(openedDb);
-    if (openResult != SQLITE_OK) {
-        db.reset();
-        reportFailure(kOpenFailedText);
-        return -1;
-    }
-    if (!isPlainIdentifier(table)) {
-        db.reset();
-        reportFailure(kQueryFailedText);
-        return SQLITE_ERROR;
-    }
+    if (openResult != SQLITE_OK)
+        return failed(DatabaseFailure::CannotOpen, openResult, db ? sqlite3_errmsg(db.get()) : nullptr);
+    if (!isPlainIdentifier(table))
+        return failed(DatabaseFailure::CannotRead, SQLITE_ERROR, "not a plain table name");
 
     long checks = 0;
     sqlite3_progress_handler(db.get(), kStepsPerCheck, stopEndlessRead, &checks);
@@ -139,22 +128,15 @@ int queryTable(const std::string& databasePath, std::string_view table, const Ro
     int columnCount = 0;
     const int queryResult =
         sqlite3_get_table(db.get(), query.c_str(), &resultCells, &rowCount, &columnCount, &errorMessage);
-    ErrorText error(errorMessage);
-    ResultTable result(resultCells);
-    if (queryResult != SQLITE_OK) {
-        db.reset();
-        reportFailure(kQueryFailedText);
-        return queryResult;
-    }
+    const ErrorText error(errorMessage);
+    const ResultTable result(resultCells);
+    if (queryResult != SQLITE_OK)
+        return failed(DatabaseFailure::CannotRead, queryResult, error.get());
 
     // Row 0 holds the column names; data row r starts at cell r * columnCount.
     for (int row = 1; row <= rowCount; ++row)
         reader(RowCells(result.get() + static_cast<std::ptrdiff_t>(row) * columnCount, columnCount));
-
-    db.reset();
-    error.reset();
-    result.reset();
-    return 0;
+    return {};
 }
 
 } // namespace servosel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Result.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,9 +12,20 @@ namespace servosel {
 inline constexpr std::string_view kDataFolder = "Data";
 inline constexpr std::string_view kSettingsDatabaseFile = "Data/sysQVT.qvt";
 
-// The failure texts written to standard output.
-inline constexpr std::string_view kOpenFailedText = "加载数据出错";
-inline constexpr std::string_view kQueryFailedText = "读取数据出错";
+// Why a table of the settings database could not be read.
+enum class DatabaseFailure {
+    CannotOpen, // the file cannot be opened (missing, a folder, no permission)
+    CannotRead, // the table's query failed: no such table, not a database, damaged pages, a read stopped
+};
+
+struct DatabaseError {
+    DatabaseFailure failure = DatabaseFailure::CannotRead;
+    std::string table;         // the table that was to be read
+    int sqliteCode = 0;        // SQLite's result code, never SQLITE_OK
+    std::string sqliteMessage; // SQLite's message, or why the query was not run
+
+    bool operator==(const DatabaseError&) const = default;
+};
 
 // A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path
 // itself when it is a file relative to the working directory, otherwise the same path below
@@ -40,11 +53,10 @@ private:
 using RowReader = std::function<void(const RowCells&)>;
 
 // Reads a whole table of the settings database and hands each data row, in stored order, to
-// `reader`. The file is opened read-only and closed again before returning.
-// Returns 0 when the table was read (also when it has no rows); -1 when the file cannot be
-// opened ("加载数据出错" on standard output); otherwise the query's nonzero result code
-// ("读取数据出错" on standard output), and the reader is not called.
-// `table` must be a plain identifier; anything else is refused as a failed query.
-int queryTable(const std::string& databasePath, std::string_view table, const RowReader& reader);
+// `reader`. The file is opened read-only and closed again before returning. A table without
+// rows is read all the same. On failure the reader has not been called. `table` must be a
+// plain identifier; anything else is refused as a failed query.
+Result<void, DatabaseError> queryTable(const std::string& databasePath, std::string_view table,
+                                       const RowReader& reader);
 
 } // namespace servosel

@@ -28,15 +28,12 @@ std::span<const ShapeListColumn> shapeListColumns()
     return kShapeListColumns;
 }
 
-ShapeList buildShapeList(const std::string& databasePath, InertiaShape shape, bool massList)
+ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const ShapeTableRow> defaults)
 {
     const ShapeSpec& spec = shapeSpec(shape);
     ShapeList list;
     for (std::string_view symbol : massList ? spec.massRows : spec.inertiaRows)
         list.push_back({std::string(symbol), {}, {}, {}, {}});
-
-    std::vector<ShapeTableRow> defaults;
-    loadShapeTable(databasePath, massList ? spec.massTable : spec.inertiaTable, defaults);
     // Table rows beyond the list are not shown; list rows beyond the table keep empty cells.
     for (std::size_t i = 0; i < defaults.size() && i < list.size(); ++i) {
         list[i].value = formatNumber(defaults[i].value);
@@ -58,22 +55,34 @@ std::vector<double> readShapeValues(const ShapeList& list)
 
 InertiaCalculator::InertiaCalculator(std::string databasePath) : databasePath_(std::move(databasePath)) {}
 
-void InertiaCalculator::initialise()
+std::vector<DatabaseError> InertiaCalculator::initialise()
 {
     massKnown_ = false;
-    refreshShape(InertiaShape::SolidCylinder);
+    auto failures = refreshShape(InertiaShape::SolidCylinder);
     // Until the user picks a shape the formula box shows the opening text.
     formulaText_ = std::string(kInitialFormulaText);
+    return failures;
 }
 
-void InertiaCalculator::refreshShape(InertiaShape shape)
+std::vector<DatabaseError> InertiaCalculator::refreshShape(InertiaShape shape)
 {
+    const ShapeSpec& spec = shapeSpec(shape);
+    std::vector<DatabaseError> failures;
+    // A table that cannot be read leaves its list with the symbols alone.
+    const auto defaults = [&](std::string_view table) {
+        auto rows = loadShapeTable(databasePath_, table);
+        if (rows)
+            return std::move(rows).value();
+        failures.push_back(std::move(rows).error());
+        return std::vector<ShapeTableRow>{};
+    };
     shape_ = shape;
     massText_.clear();
     inertiaText_.clear();
-    massList_ = buildShapeList(databasePath_, shape, true);
-    inertiaList_ = buildShapeList(databasePath_, shape, false);
-    formulaText_ = std::string(shapeSpec(shape).formula);
+    massList_ = buildShapeList(shape, true, defaults(spec.massTable));
+    inertiaList_ = buildShapeList(shape, false, defaults(spec.inertiaTable));
+    formulaText_ = std::string(spec.formula);
+    return failures;
 }
 
 InertiaCalculator::MassOutcome InertiaCalculator::computeMassFlow()

@@ -31,9 +31,10 @@ struct ShapeListColumn {
 };
 std::span<const ShapeListColumn> shapeListColumns();
 
-// A list filled for a shape: one row per symbol, then the defaults of its table written into
-// the rows that exist (value by formatNumber). `massList` picks the mass or the inertia list.
-ShapeList buildShapeList(const std::string& databasePath, InertiaShape shape, bool massList);
+// A list filled for a shape: one row per symbol, then the defaults of its table (as
+// loadShapeTable reads them) written into the rows that exist (value by formatNumber).
+// `massList` picks the mass or the inertia list.
+ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const ShapeTableRow> defaults);
 
 // The value cells of a list read in row order (readValueCell).
 std::vector<double> readShapeValues(const ShapeList& list);
@@ -45,10 +46,12 @@ class InertiaCalculator {
 public:
     explicit InertiaCalculator(std::string databasePath);
 
-    // Opening state: shape 1 with the initial formula text.
-    void initialise();
+    // Opening state: shape 1 with the initial formula text. The tables that could not be read,
+    // in reading order; their lists hold the symbols only.
+    std::vector<DatabaseError> initialise();
     // Reloads both lists of `shape` from the settings database and empties the result boxes.
-    void refreshShape(InertiaShape shape);
+    // The tables that could not be read, mass table first.
+    std::vector<DatabaseError> refreshShape(InertiaShape shape);
 
     enum class MassOutcome { Computed, NoMassList, RefusedMassKnown };
     // The "计算质量" button.

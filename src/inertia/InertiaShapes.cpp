@@ -1,7 +1,6 @@
 #include "InertiaShapes.h"
 
 #include "NumberText.h"
-#include "SettingsDatabase.h"
 
 #include <array>
 
@@ -117,14 +116,18 @@ void applyShapeLabels(std::vector<ShapeTableRow>& rows, std::string_view table)
     }
 }
 
-int loadShapeTable(const std::string& databasePath, std::string_view table, std::vector<ShapeTableRow>& rows)
+Result<std::vector<ShapeTableRow>, DatabaseError> loadShapeTable(const std::string& databasePath,
+                                                                 std::string_view table)
 {
-    const int result = queryTable(databasePath, table, [&rows](const RowCells& cells) {
+    std::vector<ShapeTableRow> rows;
+    auto read = queryTable(databasePath, table, [&rows](const RowCells& cells) {
         rows.push_back({readNumber(cells.raw(0)), cutToBytes(cells.text(1), kMaxCellBytes), cells.text(2),
                         cutToBytes(cells.text(3), kMaxCellBytes)});
     });
+    if (!read)
+        return Failure(std::move(read).error());
     applyShapeLabels(rows, table);
-    return result;
+    return rows;
 }
 
 double readValueCell(std::string_view text)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Result.h"
+#include "SettingsDatabase.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,8 +52,9 @@ struct ShapeTableRow {
 // Replaces the descriptions of the rows that carry fixed labels. Idempotent.
 void applyShapeLabels(std::vector<ShapeTableRow>& rows, std::string_view table);
 
-// Appends the rows of a shape table, then applies the labels. Result as queryTable.
-int loadShapeTable(const std::string& databasePath, std::string_view table, std::vector<ShapeTableRow>& rows);
+// The rows of a shape table, with the labels applied.
+Result<std::vector<ShapeTableRow>, DatabaseError> loadShapeTable(const std::string& databasePath,
+                                                                 std::string_view table);
 
 // A value cell as the calculator reads it: the text after the first ')' by the atof rules,
 // so "铁(Fe)7870" reads 7870 and "12,5" reads 12.

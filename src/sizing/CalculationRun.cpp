@@ -6,11 +6,6 @@
 
 namespace servosel {
 
-std::string suggestionCountText(std::size_t count)
-{
-    return std::string(kSuggestionCountLabel) + std::to_string(count);
-}
-
 namespace {
 
 // Everything of a run after its catalogue is in state.runCatalogue.
@@ -28,7 +23,6 @@ RunOutcome sizeOnRunCatalogue(MechanismKind loadedKind, const ParameterSet& set,
         }
         screenMotors(result, outcome.inputs, state.runCatalogue, state.firstStageList, state.suggestedList);
     }
-    outcome.countText = suggestionCountText(state.suggestedList.size());
     return outcome;
 }
 
@@ -39,9 +33,12 @@ RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, 
 {
     // Reloading discards the per-motor values the previous run wrote into the catalogue. A
     // catalogue that cannot be read leaves the list empty, and the run screens nothing.
-    state.runCatalogue.clear();
-    loadMotorCatalogue(databasePath, state.runCatalogue);
-    return sizeOnRunCatalogue(loadedKind, set, state);
+    auto catalogue = loadMotorCatalogue(databasePath);
+    state.runCatalogue = catalogue ? std::move(*catalogue) : MotorList{};
+    RunOutcome outcome = sizeOnRunCatalogue(loadedKind, set, state);
+    if (!catalogue)
+        outcome.catalogueError = std::move(catalogue).error();
+    return outcome;
 }
 
 RunOutcome runSizingOnCatalogue(const MotorList& catalogue, MechanismKind loadedKind, const ParameterSet& set,

@@ -4,15 +4,10 @@
 #include "ParameterSet.h"
 #include "SizingTypes.h"
 
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace servosel {
-
-inline constexpr std::string_view kSuggestionCountLabel = "建议选配组数:";
-
-// "建议选配组数:" followed by the count.
-std::string suggestionCountText(std::size_t count);
 
 // What a calculation leaves behind: the lists of the last run and one result per kind.
 struct RunState {
@@ -25,15 +20,15 @@ struct RunState {
 struct RunOutcome {
     // False when the run stopped on a negative constant-speed time.
     bool completed = true;
-    // The count text of the run; empty after a negative constant-speed time.
-    std::string countText;
+    // Why runSizing screened no motor at all: the catalogue could not be read.
+    std::optional<DatabaseError> catalogueError;
     // The converted inputs of the run (all zero when no set was loaded).
     SizingInputs inputs;
 };
 
 // One calculation without the window: empties the two candidate lists, reloads the catalogue
 // from the settings database, converts `set` (of `loadedKind`), computes the kind's quantities
-// and screens the catalogue. With loadedKind None nothing is computed and the count is 0.
+// and screens the catalogue. With loadedKind None nothing is computed and no motor suggested.
 RunOutcome runSizing(const std::string& databasePath, MechanismKind loadedKind, const ParameterSet& set,
                      RunState& state);
 

@@ -2,15 +2,11 @@
 
 #include "SizingTypes.h"
 
-#include <string_view>
-
 namespace servosel {
-
-inline constexpr std::string_view kNegativeTimeMessage = "电机定转速时间计算结果为负值，请确保输入值合理！";
 
 // Computes the kind's quantities into `result`, in the order and grouping of the kind's
 // formulas. Returns false when the constant-speed time tE is negative: then only dS, dP, tR
-// and tE have been written, and the caller shows kNegativeTimeMessage.
+// and tE have been written, and the caller tells the user so.
 bool computeQuantities(MechanismKind kind, const SizingInputs& inputs, SizingResult& result);
 
 // Whether a run that stopped on a negative constant-speed time has written `field` (ΔS, ΔP, tR

@@ -1,7 +1,7 @@
 #include "CalculationReport.h"
 
-#include "CalculationRun.h"
 #include "NumberText.h"
+#include "RunTexts.h"
 
 #include <array>
 #include <span>

@@ -1,9 +1,9 @@
 #include "RunReport.h"
 
-#include "ComputeQuantities.h"
 #include "CsvText.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "RunTexts.h"
 #include "SuggestionMargins.h"
 
 #include <algorithm>
@@ -213,7 +213,7 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
     data.firstStage = state.firstStageList;
     data.suggested = state.suggestedList;
     data.completed = outcome.completed;
-    data.countText = outcome.countText;
+    data.countText = runCountText(outcome, state);
     data.chartMotor = defaultChartMotor(state.firstStageList, state.suggestedList);
     return data;
 }

@@ -286,8 +286,7 @@ struct SavedProject {
     {
         Project project{MechanismKind::Roller, test::storedSet(test::shippedDatabasePath(), MechanismKind::Roller)};
         project.parameters[1].value = 20;
-        std::string error;
-        EXPECT_TRUE(saveProjectFile(path, project, error)) << error;
+        EXPECT_TRUE(saveProjectFile(path, project));
     }
 };
 
@@ -315,11 +314,9 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
     std::ofstream(damaged) << "{\"format\": \"servosel-project\", \"version\": 1, \"kind\": 9, \"parameters\": []}";
     const std::string missing = (saved.folder.path() / "missing.json").string();
     const std::string metres = (saved.folder.path() / "metres.json").string();
-    Project inMetres{MechanismKind::Roller, {}};
-    loadParameterSet(test::shippedDatabasePath(), MechanismKind::Roller, inMetres.parameters);
+    Project inMetres{MechanismKind::Roller, test::storedSet(test::shippedDatabasePath(), MechanismKind::Roller)};
     inMetres.parameters[2].unit = "m";
-    std::string error;
-    ASSERT_TRUE(saveProjectFile(metres, inMetres, error)) << error;
+    ASSERT_TRUE(saveProjectFile(metres, inMetres));
     struct Case {
         std::vector<std::string> args;
         std::string message;
@@ -551,15 +548,15 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
     EXPECT_EQ(json["kind"], 1);
 
     // The same cycle through the core, on the defaults with V = 30 m/min.
-    ParameterSet set;
-    loadParameterSet(test::shippedDatabasePath(), MechanismKind::BallScrew, set);
+    ParameterSet set = test::storedSet(test::shippedDatabasePath(), MechanismKind::BallScrew);
     set[1].value = 30;
-    MotorList catalogue;
-    loadMotorCatalogue(test::shippedDatabasePath(), catalogue);
+    const auto loaded = loadMotorCatalogue(test::shippedDatabasePath());
+    ASSERT_TRUE(loaded);
+    const MotorList& catalogue = *loaded;
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, set,
-                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew).value, catalogue);
+                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue);
     ASSERT_TRUE(evaluated);
-    const CycleEvaluation& evaluation = *evaluated.value;
+    const CycleEvaluation& evaluation = *evaluated;
     EXPECT_EQ(json["cycleTime"], evaluation.plan.cycleTime);
 
     ASSERT_EQ(json["segments"].size(), 4u);
@@ -734,7 +731,8 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
              {"cycle", "--kind", "1", "--cycle", "x.json"}}) {
         testing::internal::CaptureStdout();
         const auto run = runWith(args, missing);
-        testing::internal::GetCapturedStdout();
+        // The console line of the first table that could not be read, as the window prints it.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "加载数据出错\n") << args[0];
         EXPECT_EQ(run.status, kExitDataError) << args[0];
         EXPECT_FALSE(run.err.empty());
     }

@@ -1,12 +1,14 @@
 // The cycle against the single-stroke run on the shipped defaults of every kind.
 
 #include "CalculationRun.h"
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFixtures.h"
 #include "CycleProfile.h"
 #include "ExtractInputs.h"
 #include "NumberText.h"
 #include "TestDatabase.h"
+#include "TestRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +29,10 @@ struct Defaults {
 Defaults shippedDefaults(MechanismKind kind)
 {
     Defaults defaults;
-    EXPECT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, defaults.set), 0);
-    EXPECT_EQ(loadMotorCatalogue(test::shippedDatabasePath(), defaults.catalogue), 0);
+    defaults.set = test::storedSet(test::shippedDatabasePath(), kind);
+    auto catalogue = loadMotorCatalogue(test::shippedDatabasePath());
+    EXPECT_TRUE(catalogue);
+    defaults.catalogue = std::move(catalogue).value_or({});
     return defaults;
 }
 
@@ -55,8 +59,8 @@ TEST_P(SingleMove, ReproducesTheRunsTorquesPerMotor)
                                         formatRoundTrip(result.tR + inputs.tS) + "}]}",
                                     kind);
     const auto evaluated = evaluateCycle(kind, defaults.set, cycle, defaults.catalogue);
-    ASSERT_TRUE(evaluated) << cycleErrorText(evaluated.error);
-    const CycleEvaluation& evaluation = *evaluated.value;
+    ASSERT_TRUE(evaluated) << cycleErrorText(evaluated.error());
+    const CycleEvaluation& evaluation = *evaluated;
     EXPECT_TRUE(closeTo(evaluation.plan.cycleTime, result.tP, 1e-12));
     EXPECT_TRUE(closeTo(evaluation.plan.topSpeed, result.NV, 1e-9));
     ASSERT_EQ(evaluation.motors.size(), defaults.catalogue.size());
@@ -103,11 +107,11 @@ TEST(CycleMechanism, RollerAndConveyorTakeTheRunsLoadTorque)
         const SizingResult& result = run.results[kindNumber(kind) - 1];
         const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 500}, {"dwell": 1}]})", kind);
         const auto plan = planCycle(kind, extractInputs(kind, defaults.set), cycle);
-        ASSERT_TRUE(plan) << cycleErrorText(plan.error);
-        EXPECT_EQ(plan.value->segments[0].staticTorque, result.TL);
-        EXPECT_EQ(plan.value->segments[0].loadInertia, result.JL);
+        ASSERT_TRUE(plan) << cycleErrorText(plan.error());
+        EXPECT_EQ(plan->segments[0].staticTorque, result.TL);
+        EXPECT_EQ(plan->segments[0].loadInertia, result.JL);
         const double holding = kind == MechanismKind::Conveyor ? 0.170825253 : 0.0;
-        EXPECT_TRUE(closeTo(plan.value->segments[1].staticTorque, holding, 1e-8));
+        EXPECT_TRUE(closeTo(plan->segments[1].staticTorque, holding, 1e-8));
     }
 }
 
@@ -124,8 +128,8 @@ TEST(CycleMechanism, TableStrokeTooShortForTheRunDoesNotMatter)
     const auto shortStroke = evaluateCycle(MechanismKind::BallScrew, defaults.set, cycle, defaults.catalogue);
     ASSERT_TRUE(normal);
     ASSERT_TRUE(shortStroke);
-    EXPECT_EQ(shortStroke.value->plan, normal.value->plan);
-    EXPECT_EQ(shortStroke.value->motors, normal.value->motors);
+    EXPECT_EQ(shortStroke->plan, normal->plan);
+    EXPECT_EQ(shortStroke->motors, normal->motors);
 }
 
 } // namespace

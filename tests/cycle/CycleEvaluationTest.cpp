@@ -5,6 +5,7 @@
 // an independent model that lays out the profile piece by piece and integrates T², finds the
 // torque's zeros and integrates the negative power numerically (mpmath, 30 digits).
 
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFixtures.h"
 
@@ -22,15 +23,15 @@ MotorVerdict evaluateOne(const DutyCycle& cycle, const SizingInputs& inputs = wo
                          const MotorRecord& motor = workedMotor())
 {
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, inputs, cycle, {motor});
-    EXPECT_TRUE(evaluated) << cycleErrorText(evaluated.error);
-    return evaluated ? evaluated.value->motors.at(0) : MotorVerdict{};
+    EXPECT_TRUE(evaluated) << cycleErrorText(evaluated.error());
+    return evaluated ? evaluated->motors.at(0) : MotorVerdict{};
 }
 
 CyclePlan planOf(const DutyCycle& cycle, const SizingInputs& inputs = workedBallScrew())
 {
     auto plan = planCycle(MechanismKind::BallScrew, inputs, cycle);
-    EXPECT_TRUE(plan) << cycleErrorText(plan.error);
-    return plan ? *plan.value : CyclePlan{};
+    EXPECT_TRUE(plan) << cycleErrorText(plan.error());
+    return plan ? *plan : CyclePlan{};
 }
 
 // 300 mm at the table's 30 m/min with 0.1 s ramps, then 0.3 s standing.
@@ -237,7 +238,7 @@ TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
     const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}, {"dwell": 0.3}]})");
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycle, {small, fits, limits});
     ASSERT_TRUE(evaluated);
-    const auto& motors = evaluated.value->motors;
+    const auto& motors = evaluated->motors;
     ASSERT_EQ(motors.size(), 3u);
     EXPECT_EQ(motors[0].motorModel, "small");
     EXPECT_EQ(motors[0].catalogueIndex, 0u);
@@ -275,21 +276,21 @@ TEST(CycleEvaluation, RefusesBadValuesFromTheTableNamingTheRow)
         SizingInputs inputs = workedBallScrew();
         fault.change(inputs);
         const auto plan = planCycle(MechanismKind::BallScrew, inputs, cycleOf(fault.json));
-        EXPECT_EQ(plan.value.has_value(), fault.message.empty());
+        EXPECT_EQ(plan.has_value(), fault.message.empty());
         if (!plan) {
-            EXPECT_EQ(cycleErrorText(plan.error), fault.message);
+            EXPECT_EQ(cycleErrorText(plan.error()), fault.message);
         }
     }
 
     DutyCycle built;
     built.segments = {CycleMove{10, 20, 0.1, 0.1, 1.5, 0, 0}};
-    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::BallScrew, workedBallScrew(), built).error),
+    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::BallScrew, workedBallScrew(), built).error()),
               "segments[0].smoothing: must be from 0 to 1");
     built.segments = {CycleMove{10, {}, {}, {}, 0, 2, {}}};
-    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::Roller, workedBallScrew(), built).error),
+    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::Roller, workedBallScrew(), built).error()),
               "segments[0].payload: only for the ball screw and the rack and pinion");
     built.segments = {CycleDwell{2}};
-    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::BallScrew, workedBallScrew(), built).error),
+    EXPECT_EQ(cycleErrorText(planCycle(MechanismKind::BallScrew, workedBallScrew(), built).error()),
               "segments: must hold at least one move");
 }
 

@@ -1,4 +1,6 @@
 #include "CycleFile.h"
+
+#include "CycleErrorText.h"
 #include "CycleFixtures.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -139,8 +141,8 @@ TEST(CycleFile, RefusesTheWholeFileNamingThePlace)
     for (const BadCycle& bad : kBadCycles) {
         SCOPED_TRACE(bad.text);
         const auto read = cycleFromJson(bad.text, bad.kind);
-        EXPECT_FALSE(read.value);
-        EXPECT_EQ(cycleErrorText(read.error), bad.message);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(cycleErrorText(read.error()), bad.message);
     }
 }
 
@@ -149,11 +151,11 @@ TEST(CycleFile, NestingFarDeeperThanACycleIsRefusedEarly)
     // 16 open containers are the limit: the document, the segment list and 14 more lists.
     const std::string text = R"({"segments": )" + std::string(100000, '[');
     const auto read = cycleFromJson(text, kBallScrew);
-    EXPECT_EQ(read.error.fault, CycleFault::TooDeep);
+    EXPECT_EQ(read.error().fault, CycleFault::TooDeep);
     std::string place = "segments";
     for (int i = 0; i < 15; ++i)
         place += "[0]";
-    EXPECT_EQ(cycleErrorText(read.error), place + ": nested too deeply");
+    EXPECT_EQ(cycleErrorText(read.error()), place + ": nested too deeply");
 }
 
 TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
@@ -162,17 +164,17 @@ TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
     const std::string path = (folder.path() / "cycle.json").string();
     test::writeFile(path, kExample);
     const auto opened = openCycleFile(path, kBallScrew);
-    ASSERT_TRUE(opened) << cycleErrorText(opened.error);
-    EXPECT_EQ(*opened.value, cycleOf(kExample));
+    ASSERT_TRUE(opened) << cycleErrorText(opened.error());
+    EXPECT_EQ(*opened, cycleOf(kExample));
 
     const std::string missing = (folder.path() / "missing.json").string();
-    EXPECT_EQ(cycleErrorText(openCycleFile(missing, kBallScrew).error),
+    EXPECT_EQ(cycleErrorText(openCycleFile(missing, kBallScrew).error()),
               missing + ": cannot be read (文件或文件夹不存在)");
-    EXPECT_EQ(cycleErrorText(openCycleFile(folder.path().string(), kBallScrew).error),
+    EXPECT_EQ(cycleErrorText(openCycleFile(folder.path().string(), kBallScrew).error()),
               folder.path().string() + ": cannot be read (这是一个文件夹)");
     // A damaged file names the place inside it.
     test::writeFile(path, R"({"segments": [{"move": 0}]})");
-    EXPECT_EQ(cycleErrorText(openCycleFile(path, kBallScrew).error), "segments[0].move: must not be 0");
+    EXPECT_EQ(cycleErrorText(openCycleFile(path, kBallScrew).error()), "segments[0].move: must not be 0");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CycleErrorText.h"
 #include "CycleFile.h"
 #include "MotorCatalogue.h"
 #include "SizingTypes.h"
@@ -52,8 +53,8 @@ inline MotorRecord workedMotor(const char* model = "M1")
 inline DutyCycle cycleOf(std::string_view json, MechanismKind kind = MechanismKind::BallScrew)
 {
     auto read = cycleFromJson(json, kind);
-    EXPECT_TRUE(read) << cycleErrorText(read.error);
-    return read ? *read.value : DutyCycle{};
+    EXPECT_TRUE(read) << cycleErrorText(read.error());
+    return read ? *read : DutyCycle{};
 }
 
 // Within `relative` of the expected value, which the worked examples give to 9 or more digits.

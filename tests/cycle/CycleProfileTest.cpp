@@ -1,6 +1,7 @@
 // The sampled profile on the worked ball screw of CycleFixtures.h: K = 1.75990890e-4 kg·m²,
 // K·α = 0.552891688 N·m for the 0.1 s ramps to 3000 rpm, Ts = 0.0696744973 N·m.
 
+#include "CycleErrorText.h"
 #include "CycleEvaluation.h"
 #include "CycleFixtures.h"
 #include "CycleProfile.h"
@@ -20,8 +21,8 @@ using test::workedMotor;
 std::vector<ProfileSample> profileOf(std::string_view json)
 {
     const auto plan = planCycle(MechanismKind::BallScrew, workedBallScrew(), cycleOf(json));
-    EXPECT_TRUE(plan) << cycleErrorText(plan.error);
-    return plan ? cycleProfile(*plan.value, workedMotor()) : std::vector<ProfileSample>{};
+    EXPECT_TRUE(plan) << cycleErrorText(plan.error());
+    return plan ? cycleProfile(*plan, workedMotor()) : std::vector<ProfileSample>{};
 }
 
 void expectSample(const ProfileSample& actual, const ProfileSample& expected)
@@ -83,7 +84,7 @@ TEST(CycleProfile, PolylineCarriesTheVerdictsFigures)
         {"dwell": 0.2}, {"move": -120, "smoothing": 1, "payload": 4}, {"dwell": 0.1}, {"move": 15, "accel": 0.05}]})";
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycleOf(json), {workedMotor()});
     ASSERT_TRUE(evaluated);
-    const auto profile = cycleProfile(evaluated.value->plan, workedMotor());
+    const auto profile = cycleProfile(evaluated->plan, workedMotor());
     double squares = 0;
     double peak = 0;
     for (std::size_t i = 1; i < profile.size(); ++i) {
@@ -92,8 +93,8 @@ TEST(CycleProfile, PolylineCarriesTheVerdictsFigures)
         squares += (profile[i].time - profile[i - 1].time) * (a * a + a * b + b * b) / 3;
         peak = std::max(peak, std::fabs(b));
     }
-    const MotorVerdict& verdict = evaluated.value->motors[0];
-    EXPECT_TRUE(closeTo(std::sqrt(squares / evaluated.value->plan.cycleTime), verdict.Trms, 1e-12));
+    const MotorVerdict& verdict = evaluated->motors[0];
+    EXPECT_TRUE(closeTo(std::sqrt(squares / evaluated->plan.cycleTime), verdict.Trms, 1e-12));
     EXPECT_TRUE(closeTo(peak, verdict.peakTorque, 1e-12));
 }
 

@@ -79,8 +79,9 @@ TEST(LoadMotorCatalogue, FixedModelNamesCoverTheFirst41Rows)
 {
     ASSERT_EQ(modelNames().size(), 41u);
     const TestDatabase db(test::motorTableSql(50));
-    MotorList list;
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
+    auto loaded = loadMotorCatalogue(db.path());
+    ASSERT_TRUE(loaded);
+    MotorList& list = *loaded;
     ASSERT_EQ(list.size(), 50u);
     for (int row = 0; row < 50; ++row) {
         const MotorRecord expected = row < 41 ? fixtureRecord(row, std::string(modelNames()[row].driveModel),
@@ -94,8 +95,9 @@ TEST(LoadMotorCatalogue, FixedModelNamesCoverTheFirst41Rows)
 TEST(LoadMotorCatalogue, ShortCatalogueUsesOnlyItsOwnPositions)
 {
     const TestDatabase db(test::motorTableSql(10));
-    MotorList list;
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
+    auto loaded = loadMotorCatalogue(db.path());
+    ASSERT_TRUE(loaded);
+    MotorList& list = *loaded;
     ASSERT_EQ(list.size(), 10u);
     for (int row = 0; row < 10; ++row) {
         EXPECT_EQ(list[row].driveModel, modelNames()[row].driveModel) << row;
@@ -111,8 +113,9 @@ TEST(LoadMotorCatalogue, MissingAndOddCellsReadAsZero)
     sql += "INSERT INTO Motor_PARAM VALUES ('d', 'm', '0.4', NULL, '1.27abc', 'x', ' 3000', 6000, 0.62, '', 40, "
            "'-1e-3');";
     const TestDatabase db(sql);
-    MotorList list;
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
+    auto loaded = loadMotorCatalogue(db.path());
+    ASSERT_TRUE(loaded);
+    MotorList& list = *loaded;
     ASSERT_EQ(list.size(), 1u);
     MotorRecord expected;
     expected.driveModel = modelNames()[0].driveModel;
@@ -132,35 +135,45 @@ TEST(LoadMotorCatalogue, RowsBeyondTheFixedNamesAreDecoded)
 {
     const TestDatabase db(test::motorTableSql(42)
                           + "UPDATE Motor_PARAM SET Motor = CAST(X'CBC5B7FEB5E7BBFA' AS TEXT) WHERE Drive = 'drive41';");
-    MotorList list;
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
+    auto loaded = loadMotorCatalogue(db.path());
+    ASSERT_TRUE(loaded);
+    MotorList& list = *loaded;
     ASSERT_EQ(list.size(), 42u);
     EXPECT_EQ(list[41].driveModel, "drive41");
     EXPECT_EQ(list[41].motorModel, "伺服电机");
 }
 
-TEST(LoadMotorCatalogue, AppendsToWhatTheListHolds)
+TEST(LoadMotorCatalogue, EachLoadReadsTheTableAfresh)
 {
     const TestDatabase db(test::motorTableSql(3));
-    MotorList list;
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
-    ASSERT_EQ(loadMotorCatalogue(db.path(), list), 0);
-    ASSERT_EQ(list.size(), 6u);
-    // The fixed names go by position in the whole list, so the second copy gets rows 3 to 5.
-    EXPECT_EQ(list[3].motorModel, modelNames()[3].motorModel);
-    EXPECT_EQ(list[3].power, catalogueCell(0, 2));
+    const auto first = loadMotorCatalogue(db.path());
+    db.exec("UPDATE Motor_PARAM SET C2 = '0.75' WHERE Drive = 'drive2';");
+    const auto second = loadMotorCatalogue(db.path());
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(second->size(), 3u);
+    EXPECT_EQ((*first)[2].power, catalogueCell(2, 2));
+    EXPECT_EQ((*second)[2].power, 0.75);
+    EXPECT_EQ((*second)[2].motorModel, modelNames()[2].motorModel);
 }
 
-TEST(LoadMotorCatalogue, FailureAppendsNothing)
+TEST(LoadMotorCatalogue, FailuresNameTheTableAndSqlitesCode)
 {
     const TestDatabase db(test::densityTableSql(3));
-    const MotorList before{fixtureRecord(0, "kept", "kept")};
-    MotorList list = before;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(loadMotorCatalogue(db.path(), list), SQLITE_ERROR);
-    EXPECT_EQ(loadMotorCatalogue((db.folder() / "missing.qvt").string(), list), -1);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "读取数据出错\n加载数据出错\n");
-    EXPECT_EQ(list, before);
+    const auto missingTable = loadMotorCatalogue(db.path());
+    const auto missingFile = loadMotorCatalogue((db.folder() / "missing.qvt").string());
+    const auto missingDensities = loadDensityTable((db.folder() / "missing.qvt").string());
+    // The core words nothing: the front ends print the failure.
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_FALSE(missingTable);
+    EXPECT_EQ(missingTable.error(), (DatabaseError{DatabaseFailure::CannotRead, "Motor_PARAM", SQLITE_ERROR,
+                                                   "no such table: Motor_PARAM"}));
+    ASSERT_FALSE(missingFile);
+    EXPECT_EQ(missingFile.error().failure, DatabaseFailure::CannotOpen);
+    EXPECT_EQ(missingFile.error().table, "Motor_PARAM");
+    ASSERT_FALSE(missingDensities);
+    EXPECT_EQ(missingDensities.error().failure, DatabaseFailure::CannotOpen);
+    EXPECT_EQ(missingDensities.error().table, "SYS_DENSITY");
 }
 
 TEST(ApplyModelNames, NeverAddsOrRemovesRecords)
@@ -179,8 +192,9 @@ TEST(ApplyModelNames, NeverAddsOrRemovesRecords)
 TEST(LoadDensityTable, KeepsTheDatabaseNamesUntilTheViewAppliesTheFixedOnes)
 {
     const TestDatabase db(test::densityTableSql(20));
-    DensityList list;
-    ASSERT_EQ(loadDensityTable(db.path(), list), 0);
+    auto loaded = loadDensityTable(db.path());
+    ASSERT_TRUE(loaded);
+    DensityList& list = *loaded;
     ASSERT_EQ(list.size(), 20u);
     for (int row = 0; row < 20; ++row) {
         const std::string suffix = std::to_string(row);
@@ -205,8 +219,9 @@ TEST(LoadDensityTable, CutsTheNoteTo79BytesOnACharacterBoundary)
                           "INSERT INTO SYS_DENSITY VALUES ('A', '100', '" + std::string(100, 'n') + "');"
                           "INSERT INTO SYS_DENSITY VALUES ('B', '7870kg', '" + chinese + "');"
                           "INSERT INTO SYS_DENSITY VALUES (NULL, NULL, NULL);");
-    DensityList list;
-    ASSERT_EQ(loadDensityTable(db.path(), list), 0);
+    auto loaded = loadDensityTable(db.path());
+    ASSERT_TRUE(loaded);
+    DensityList& list = *loaded;
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].note, std::string(kMaxNoteBytes, 'n'));
     EXPECT_EQ(list[1].density, 7870.0);
@@ -214,12 +229,12 @@ TEST(LoadDensityTable, CutsTheNoteTo79BytesOnACharacterBoundary)
     EXPECT_EQ(list[2], (DensityRecord{"", 0.0, ""}));
 }
 
-TEST(LoadDensityTable, HeaderOnlyTableAppendsNothing)
+TEST(LoadDensityTable, HeaderOnlyTableGivesAnEmptyList)
 {
     const TestDatabase db(test::densityTableSql(0));
-    DensityList list;
-    EXPECT_EQ(loadDensityTable(db.path(), list), 0);
-    EXPECT_TRUE(list.empty());
+    const auto loaded = loadDensityTable(db.path());
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->empty());
 }
 
 } // namespace

@@ -245,8 +245,9 @@ TEST(LoadParameterSet, ReadsEveryKindsTableAndSetsTheFixedTexts)
         SCOPED_TRACE(kindNumber(kind));
         const int rows = kindRowCount(kind);
         const TestDatabase db(test::parameterTableSql(std::string(kindTable(kind)), rows, reducerInertiaRow(kind)));
-        ParameterSet set;
-        ASSERT_EQ(loadParameterSet(db.path(), kind, set), 0);
+        const auto loaded = loadParameterSet(db.path(), kind);
+        ASSERT_TRUE(loaded);
+        const ParameterSet& set = *loaded;
         ASSERT_EQ(static_cast<int>(set.size()), rows);
 
         const auto greek = greekNames(kind);
@@ -265,8 +266,9 @@ TEST(LoadParameterSet, ExtraRowsKeepTheirDatabaseTexts)
 {
     const TestDatabase db(test::parameterTableSql("SYS_USERSET_MODE3", 20, 13)
                           + "UPDATE SYS_USERSET_MODE3 SET Desprition = CAST(X'B9F6D6E9' AS TEXT) WHERE Name = 'P19';");
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::Roller, set), 0);
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::Roller);
+    ASSERT_TRUE(loaded);
+    const ParameterSet& set = *loaded;
     ASSERT_EQ(set.size(), 20u);
     EXPECT_EQ(set[15].description, "联轴器衔接轴惯量");
     EXPECT_EQ(set[16], (ParamRow{"P16", 16.5, "mm", "D16"}));
@@ -277,8 +279,9 @@ TEST(LoadParameterSet, ExtraRowsKeepTheirDatabaseTexts)
 TEST(LoadParameterSet, FewerRowsGetOnlyTheirOwnFixedTexts)
 {
     const TestDatabase db(test::parameterTableSql("SYS_USERSET_MODE4", 5));
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::Conveyor, set), 0);
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::Conveyor);
+    ASSERT_TRUE(loaded);
+    const ParameterSet& set = *loaded;
     ASSERT_EQ(set.size(), 5u);
     EXPECT_EQ(set[3].name, "θ");
     EXPECT_EQ(set[3].description, "传动端滚轮上升的角度");
@@ -300,8 +303,9 @@ TEST(LoadParameterSet, ReadsValueCellsLikeAtof)
     for (const auto& c : cases)
         sql += std::string("INSERT INTO SYS_USERSET_MODE1 VALUES ('x', ") + c.cell + ", 'mm', 'd');";
     const TestDatabase db(sql);
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::BallScrew, set), 0);
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::BallScrew);
+    ASSERT_TRUE(loaded);
+    const ParameterSet& set = *loaded;
     ASSERT_EQ(set.size(), std::size(cases));
     for (std::size_t i = 0; i < set.size(); ++i)
         EXPECT_EQ(set[i].value, cases[i].value) << cases[i].cell;
@@ -313,8 +317,9 @@ TEST(LoadParameterSet, CutsLongUnitsTo79Bytes)
                           "INSERT INTO SYS_USERSET_MODE2 VALUES ('V', 1, '" + std::string(100, 'u') + "', 'd');"
                           "INSERT INTO SYS_USERSET_MODE2 VALUES ('S', 1, '" + std::string(79, 'w') + "', 'd');"
                           "INSERT INTO SYS_USERSET_MODE2 VALUES ('F', 1, NULL, 'd');");
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::RackPinion, set), 0);
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::RackPinion);
+    ASSERT_TRUE(loaded);
+    const ParameterSet& set = *loaded;
     ASSERT_EQ(set.size(), 3u);
     EXPECT_EQ(set[0].unit, std::string(kMaxUnitBytes, 'u'));
     EXPECT_EQ(set[1].unit, std::string(79, 'w'));
@@ -328,8 +333,9 @@ TEST(LoadParameterSet, MissingDescriptionColumnLeavesOnlyUncoveredRowsEmpty)
         sql += "INSERT INTO SYS_USERSET_MODE1 VALUES ('P" + std::to_string(row) + "', '" + std::to_string(row)
             + "', 'mm');";
     const TestDatabase db(sql);
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::BallScrew, set), 0);
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::BallScrew);
+    ASSERT_TRUE(loaded);
+    const ParameterSet& set = *loaded;
     ASSERT_EQ(set.size(), 20u);
     EXPECT_EQ(set[0].description, "JR减速倍数");
     EXPECT_EQ(set[17].description, "联轴器衔接轴惯量");
@@ -337,48 +343,53 @@ TEST(LoadParameterSet, MissingDescriptionColumnLeavesOnlyUncoveredRowsEmpty)
     EXPECT_EQ(set[19], (ParamRow{"P19", 19.0, "mm", ""}));
 }
 
-TEST(LoadParameterSet, LoadingTwiceAppendsTwice)
+TEST(LoadParameterSet, EachLoadReadsTheTableAfresh)
 {
     const TestDatabase db(test::parameterTableSql("SYS_USERSET_MODE1", 18, 15));
-    ParameterSet set;
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::BallScrew, set), 0);
-    ASSERT_EQ(loadParameterSet(db.path(), MechanismKind::BallScrew, set), 0);
-    ASSERT_EQ(set.size(), 36u);
-    // The second copy keeps the database's texts: the fixed texts cover the first 18 positions.
-    EXPECT_EQ(set[17].description, "联轴器衔接轴惯量");
-    EXPECT_EQ(set[18], (ParamRow{"P0", 0.5, "mm", "D0"}));
-    EXPECT_EQ(set[22], (ParamRow{"P4", 4.5, "mm", "D4"}));
-    EXPECT_EQ(set[33].name, "JR");
+    const auto first = loadParameterSet(db.path(), MechanismKind::BallScrew);
+    db.exec("UPDATE SYS_USERSET_MODE1 SET Value = '9.25' WHERE Name = 'P4';");
+    const auto second = loadParameterSet(db.path(), MechanismKind::BallScrew);
+    ASSERT_TRUE(first && second);
+    ASSERT_EQ(second->size(), 18u);
+    EXPECT_EQ((*first)[4].value, 4.5);
+    EXPECT_EQ((*second)[4].value, 9.25);
+    EXPECT_EQ((*second)[17].description, "联轴器衔接轴惯量");
 }
 
-TEST(LoadParameterSet, HeaderOnlyTableAppendsNothing)
+TEST(LoadParameterSet, HeaderOnlyTableGivesAnEmptySet)
 {
     const TestDatabase db(test::parameterTableSql("SYS_USERSET_MODE2", 0));
-    ParameterSet set{{"kept", 1.0, "mm", "d"}};
-    EXPECT_EQ(loadParameterSet(db.path(), MechanismKind::RackPinion, set), 0);
-    // The fixed texts still cover position 0 of the set.
-    EXPECT_EQ(set, (ParameterSet{{"kept", 1.0, "mm", "JR减速倍数"}}));
+    const auto loaded = loadParameterSet(db.path(), MechanismKind::RackPinion);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->empty());
 }
 
-TEST(LoadParameterSet, FailureLeavesTheSetAsItWas)
+TEST(LoadParameterSet, FailuresNameTheTableAndSqlitesCode)
 {
     const TestDatabase db(test::parameterTableSql("SYS_USERSET_MODE1", 18, 15));
-    const ParameterSet before{{"kept", 1.0, "mm", "d"}};
     const struct {
         std::string path;
         MechanismKind kind;
+        DatabaseFailure failure;
+        std::string table;
         int code;
     } cases[]{
-        {db.path(), MechanismKind::Roller, SQLITE_ERROR},                 // table missing
-        {db.path(), MechanismKind::None, SQLITE_ERROR},                   // no table for None
-        {(db.folder() / "missing.qvt").string(), MechanismKind::BallScrew, -1},
+        {db.path(), MechanismKind::Roller, DatabaseFailure::CannotRead, "SYS_USERSET_MODE3", SQLITE_ERROR},
+        {db.path(), MechanismKind::None, DatabaseFailure::CannotRead, "", SQLITE_ERROR}, // no table for None
+        {(db.folder() / "missing.qvt").string(), MechanismKind::BallScrew, DatabaseFailure::CannotOpen,
+         "SYS_USERSET_MODE1", SQLITE_CANTOPEN},
     };
     for (const auto& c : cases) {
-        ParameterSet set = before;
+        SCOPED_TRACE(kindNumber(c.kind));
         testing::internal::CaptureStdout();
-        EXPECT_EQ(loadParameterSet(c.path, c.kind, set), c.code) << kindNumber(c.kind);
-        EXPECT_FALSE(testing::internal::GetCapturedStdout().empty());
-        EXPECT_EQ(set, before) << kindNumber(c.kind);
+        const auto loaded = loadParameterSet(c.path, c.kind);
+        // The core words nothing: the front ends print the failure.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.error().failure, c.failure);
+        EXPECT_EQ(loaded.error().table, c.table);
+        EXPECT_EQ(loaded.error().sqliteCode, c.code);
+        EXPECT_FALSE(loaded.error().sqliteMessage.empty());
     }
 }
 
@@ -429,8 +440,9 @@ TEST(ShippedSettings, DefaultSetsAreTheRowsDefaults)
 {
     for (const MechanismKind kind : kAllKinds) {
         SCOPED_TRACE(kindNumber(kind));
-        ParameterSet set;
-        ASSERT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, set), 0);
+        const auto loaded = loadParameterSet(test::shippedDatabasePath(), kind);
+        ASSERT_TRUE(loaded);
+        const ParameterSet& set = *loaded;
         const auto rows = kindRows(kind);
         ASSERT_EQ(set.size(), rows.size());
         for (std::size_t row = 0; row < rows.size(); ++row) {
@@ -447,8 +459,9 @@ TEST(ShippedSettings, DefaultUnitsBelongToTheirRowFamilies)
 {
     for (const MechanismKind kind : kAllKinds) {
         SCOPED_TRACE(kindNumber(kind));
-        ParameterSet set;
-        ASSERT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, set), 0);
+        const auto loaded = loadParameterSet(test::shippedDatabasePath(), kind);
+        ASSERT_TRUE(loaded);
+        const ParameterSet& set = *loaded;
         ASSERT_GE(static_cast<int>(set.size()), kindRowCount(kind));
         for (int row = 0; row < kindRowCount(kind); ++row) {
             const UnitFamily family = kindRows(kind)[row].family;

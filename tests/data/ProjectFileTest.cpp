@@ -1,9 +1,11 @@
 #include "ProjectFile.h"
+#include "ProjectFileText.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -19,9 +21,15 @@ using test::writeFile;
 
 Project defaults(MechanismKind kind)
 {
-    Project project{kind, {}};
-    EXPECT_EQ(loadParameterSet(test::shippedDatabasePath(), kind, project.parameters), 0);
-    return project;
+    auto loaded = loadParameterSet(test::shippedDatabasePath(), kind);
+    EXPECT_TRUE(loaded);
+    return Project{kind, std::move(loaded).value_or({})};
+}
+
+// The sentence the windows and the command line show for a refused project.
+std::string refusal(const ProjectReadResult& read)
+{
+    return read ? std::string() : projectErrorText(read.error());
 }
 
 // Equal row by row, a value not a number equal to one that is not either, a zero's sign kept.
@@ -52,8 +60,8 @@ TEST(ProjectFile, DefaultsOfEveryKindRoundTrip)
         SCOPED_TRACE(kindNumber(kind));
         const Project project = defaults(kind);
         const ProjectReadResult read = projectFromJson(projectToJson(project));
-        ASSERT_TRUE(read.project) << read.error;
-        EXPECT_EQ(*read.project, project);
+        ASSERT_TRUE(read) << refusal(read);
+        EXPECT_EQ(*read, project);
     }
 }
 
@@ -74,13 +82,11 @@ TEST(ProjectFile, SavedFileOpensAsTheSameSetWithEveryValueAndUnit)
     TempFolder folder;
     const std::string path = (folder.path() / "设计 1.json").string();
 
-    std::string error;
-    ASSERT_TRUE(saveProjectFile(path, project, error)) << error;
+    ASSERT_TRUE(saveProjectFile(path, project));
     const ProjectReadResult read = openProjectFile(path);
 
-    ASSERT_TRUE(read.project) << read.error;
-    EXPECT_TRUE(read.error.empty());
-    expectSameProject(*read.project, project);
+    ASSERT_TRUE(read) << refusal(read);
+    expectSameProject(*read, project);
     EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"设计 1.json"});
 }
 
@@ -109,12 +115,12 @@ TEST(ProjectFile, OpeningAppliesTheKindsTextsAndKeepsExtraRows)
 
     const ProjectReadResult read = projectFromJson(text);
 
-    ASSERT_TRUE(read.project) << read.error;
-    ASSERT_EQ(read.project->parameters.size(), 19u);
-    EXPECT_EQ(read.project->parameters[0].name, "R");
-    EXPECT_EQ(read.project->parameters[0].description, project.parameters[0].description);
-    EXPECT_EQ(read.project->parameters[4].name, "ρ");
-    EXPECT_EQ(read.project->parameters[18], (ParamRow{"extra", 5, "mm", ""}));
+    ASSERT_TRUE(read) << refusal(read);
+    ASSERT_EQ(read->parameters.size(), 19u);
+    EXPECT_EQ(read->parameters[0].name, "R");
+    EXPECT_EQ(read->parameters[0].description, project.parameters[0].description);
+    EXPECT_EQ(read->parameters[4].name, "ρ");
+    EXPECT_EQ(read->parameters[18], (ParamRow{"extra", 5, "mm", ""}));
 }
 
 std::string projectText(const std::string& kind, const std::string& rows, const std::string& head = "")
@@ -195,8 +201,8 @@ TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)
 
         const ProjectReadResult read = openProjectFile(path.string());
 
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.error, damaged.error);
+        EXPECT_FALSE(read);
+        EXPECT_EQ(refusal(read), damaged.error);
         EXPECT_EQ(readFile(path), damaged.text);
     }
     EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"project.json"});
@@ -209,8 +215,8 @@ TEST(ProjectFile, UnitOfExactly79BytesIsKept)
     const ProjectReadResult read =
         projectFromJson(projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}") +
                                              ",{\"name\":\"extra\",\"value\":1,\"unit\":\"" + unit + "\"}"));
-    ASSERT_TRUE(read.project) << read.error;
-    EXPECT_EQ(read.project->parameters[16].unit, unit);
+    ASSERT_TRUE(read) << refusal(read);
+    EXPECT_EQ(read->parameters[16].unit, unit);
 }
 
 // A file written with each unit a row takes opens with that unit, and the value converts into
@@ -251,8 +257,8 @@ TEST(ProjectFile, EveryUnitARowTakesOpensAndConvertsAsWritten)
         project.parameters[c.row].value = c.value;
         project.parameters[c.row].unit = c.unit;
         const ProjectReadResult read = projectFromJson(projectToJson(project));
-        ASSERT_TRUE(read.project) << read.error;
-        const ParamRow& row = read.project->parameters[c.row];
+        ASSERT_TRUE(read) << refusal(read);
+        const ParamRow& row = read->parameters[c.row];
         EXPECT_EQ(row.unit, c.unit);
         EXPECT_EQ(toSiUnits(kindRows(c.kind)[c.row].family, row.value, row.unit), c.si);
     }
@@ -287,8 +293,14 @@ TEST(ProjectFile, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
 
         const ProjectReadResult read = openProjectFile(path.string());
 
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.error, "项目文件已损坏：" + c.error);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(refusal(read), "项目文件已损坏：" + c.error);
+        // The facts behind the sentence.
+        EXPECT_EQ(read.error().fault, ProjectFault::UnitNotTaken);
+        EXPECT_EQ(read.error().kind, c.kind);
+        EXPECT_EQ(read.error().row, c.row);
+        EXPECT_EQ(read.error().rowName, std::string(kindRows(c.kind)[c.row].symbol));
+        EXPECT_EQ(read.error().unit, c.unit);
         EXPECT_EQ(readFile(path), projectToJson(project));
     }
 }
@@ -302,18 +314,23 @@ TEST(ProjectFile, FilesThatCannotBeReadSayWhy)
 
     struct Case {
         std::string path;
+        ProjectFault fault;
+        int errorNumber;
         std::string error;
     };
     const Case cases[] = {
-        {missing, "无法打开项目文件：" + missing + "（文件或文件夹不存在）"},
-        {folder.path().string(), "无法打开项目文件：" + folder.path().string() + "（这是一个文件夹）"},
-        {large, kForeign},
+        {missing, ProjectFault::CannotOpen, ENOENT, "无法打开项目文件：" + missing + "（文件或文件夹不存在）"},
+        {folder.path().string(), ProjectFault::CannotOpen, EISDIR,
+         "无法打开项目文件：" + folder.path().string() + "（这是一个文件夹）"},
+        {large, ProjectFault::Foreign, 0, kForeign},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         const ProjectReadResult read = openProjectFile(c.path);
-        EXPECT_FALSE(read.project);
-        EXPECT_EQ(read.error, c.error);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().fault, c.fault);
+        EXPECT_EQ(read.error().fileError, FileError{c.errorNumber});
+        EXPECT_EQ(refusal(read), c.error);
     }
     EXPECT_FALSE(fs::exists(missing));
 }
@@ -326,8 +343,7 @@ TEST(ProjectFile, SavingReplacesAnOldFileWholeAndKeepsItsPermissions)
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const Project project = defaults(MechanismKind::RackPinion);
 
-    std::string error;
-    ASSERT_TRUE(saveProjectFile(path.string(), project, error)) << error;
+    ASSERT_TRUE(saveProjectFile(path.string(), project));
 
     EXPECT_EQ(readFile(path), projectToJson(project));
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
@@ -346,18 +362,21 @@ TEST(ProjectFile, FailedSaveLeavesNothingBehind)
     struct Case {
         const char* name;
         fs::path path;
+        int errorNumber;
         std::string reason;
     };
     const Case cases[] = {
-        {"folder missing", folder.path() / "missing" / "design.json", "文件或文件夹不存在"},
-        {"parent is a file", folder.path() / "plain file" / "design.json", "路径中有一部分不是文件夹"},
-        {"target is a folder", folder.path() / "a folder", "这是一个文件夹"},
+        {"folder missing", folder.path() / "missing" / "design.json", ENOENT, "文件或文件夹不存在"},
+        {"parent is a file", folder.path() / "plain file" / "design.json", ENOTDIR, "路径中有一部分不是文件夹"},
+        {"target is a folder", folder.path() / "a folder", EISDIR, "这是一个文件夹"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_FALSE(saveProjectFile(c.path.string(), project, error));
-        EXPECT_EQ(error, "无法保存项目文件：" + c.path.string() + "（" + c.reason + "）");
+        const auto saved = saveProjectFile(c.path.string(), project);
+        ASSERT_FALSE(saved);
+        EXPECT_EQ(saved.error(), FileError{c.errorNumber});
+        EXPECT_EQ(projectSaveErrorText(c.path.string(), saved.error()),
+                  "无法保存项目文件：" + c.path.string() + "（" + c.reason + "）");
     }
     EXPECT_EQ(folderListing(folder.path()), before);
     EXPECT_TRUE(fs::is_empty(folder.path() / "a folder"));

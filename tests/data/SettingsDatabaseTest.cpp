@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace servosel {
@@ -19,7 +20,7 @@ using test::TempFolder;
 using test::TestDatabase;
 
 struct ReadResult {
-    int code = 0;
+    std::optional<DatabaseError> error;
     std::vector<std::vector<std::string>> rows; // raw cells; NULL cells as "<null>"
     std::string output;                         // what went to standard output
 };
@@ -28,13 +29,15 @@ ReadResult readTable(const std::string& path, std::string_view table, int column
 {
     ReadResult result;
     testing::internal::CaptureStdout();
-    result.code = queryTable(path, table, [&](const RowCells& cells) {
+    const auto read = queryTable(path, table, [&](const RowCells& cells) {
         std::vector<std::string> row;
         const int count = columnsToRead < 0 ? cells.columnCount() : columnsToRead;
         for (int column = 0; column < count; ++column)
             row.push_back(cells.isNull(column) ? "<null>" : std::string(cells.raw(column)));
         result.rows.push_back(row);
     });
+    if (!read)
+        result.error = read.error();
     result.output = testing::internal::GetCapturedStdout();
     return result;
 }
@@ -48,7 +51,7 @@ TEST(QueryTable, HandsOverDataRowsInStoredOrder)
                           "INSERT INTO T VALUES ('a', 'x y', -1);"
                           "INSERT INTO T VALUES ('m', '', 0);");
     const ReadResult result = readTable(db.path(), "T");
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.error, std::nullopt);
     EXPECT_EQ(result.rows, (Rows{{"z", "3.5", "7"}, {"a", "x y", "-1"}, {"m", "", "0"}}));
     EXPECT_EQ(result.output, "");
 }
@@ -57,7 +60,7 @@ TEST(QueryTable, TableWithoutRowsSucceedsWithoutCallingTheReader)
 {
     const TestDatabase db("CREATE TABLE SYS_DENSITY (a, b, c);");
     const ReadResult result = readTable(db.path(), "SYS_DENSITY");
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.error, std::nullopt);
     EXPECT_TRUE(result.rows.empty());
     EXPECT_EQ(result.output, "");
 }
@@ -68,14 +71,14 @@ TEST(QueryTable, NullCellsAndCellsBeyondTheRowReadEmpty)
                           "INSERT INTO T VALUES (NULL, 'first');"
                           "INSERT INTO T VALUES ('next', NULL);");
     std::vector<std::string> seen;
-    ASSERT_EQ(queryTable(db.path(), "T", [&](const RowCells& cells) {
+    ASSERT_TRUE(queryTable(db.path(), "T", [&](const RowCells& cells) {
         EXPECT_EQ(cells.columnCount(), 2);
         // Columns 2 and 3 do not exist: they must not show the next row's cells.
         for (int column = -1; column <= 3; ++column) {
             seen.push_back(std::string(cells.raw(column)) + "|" + cells.text(column) + "|"
                            + (cells.isNull(column) ? "null" : "set"));
         }
-    }), 0);
+    }));
     EXPECT_EQ(seen, (std::vector<std::string>{
                         "||null", "||null", "first|first|set", "||null", "||null",
                         "||null", "next|next|set", "||null", "||null", "||null"}));
@@ -92,9 +95,9 @@ TEST(QueryTable, TextCellsInGbkAreDecoded)
     const TestDatabase db("CREATE TABLE T (a, b);"
                           "INSERT INTO T VALUES (CAST(X'B9F6D6E9' AS TEXT), '滚珠');");
     std::vector<std::string> cells;
-    ASSERT_EQ(queryTable(db.path(), "T", [&](const RowCells& row) {
+    ASSERT_TRUE(queryTable(db.path(), "T", [&](const RowCells& row) {
         cells = {std::string(row.raw(0)), row.text(0), row.text(1)};
-    }), 0);
+    }));
     EXPECT_EQ(cells, (std::vector<std::string>{"\xB9\xF6\xD6\xE9", "滚珠", "滚珠"}));
 }
 
@@ -103,8 +106,8 @@ TEST(QueryTable, MissingFileFailsAtOpenWithoutCreatingIt)
     const TempFolder folder;
     const std::string path = (folder.path() / "sysQVT.qvt").string();
     const ReadResult result = readTable(path, "T");
-    EXPECT_EQ(result.code, -1);
-    EXPECT_EQ(result.output, "加载数据出错\n");
+    EXPECT_EQ(result.error, (DatabaseError{DatabaseFailure::CannotOpen, "T", SQLITE_CANTOPEN, "unable to open database file"}));
+    EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.rows.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
@@ -113,8 +116,10 @@ TEST(QueryTable, MissingFolderFailsAtOpen)
 {
     const TempFolder folder;
     const ReadResult result = readTable((folder.path() / "Data" / "sysQVT.qvt").string(), "T");
-    EXPECT_EQ(result.code, -1);
-    EXPECT_EQ(result.output, "加载数据出错\n");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->failure, DatabaseFailure::CannotOpen);
+    EXPECT_EQ(result.error->sqliteCode, SQLITE_CANTOPEN);
+    EXPECT_EQ(result.output, "");
 }
 
 TEST(QueryTable, FileThatIsNotADatabaseFailsAtTheQuery)
@@ -123,8 +128,8 @@ TEST(QueryTable, FileThatIsNotADatabaseFailsAtTheQuery)
     const auto path = folder.path() / "sysQVT.qvt";
     std::ofstream(path) << "Name,Value\nJR,1\n" << std::string(2000, 'x');
     const ReadResult result = readTable(path.string(), "T");
-    EXPECT_EQ(result.code, SQLITE_NOTADB);
-    EXPECT_EQ(result.output, "读取数据出错\n");
+    EXPECT_EQ(result.error, (DatabaseError{DatabaseFailure::CannotRead, "T", SQLITE_NOTADB, "file is not a database"}));
+    EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.rows.empty());
 }
 
@@ -132,8 +137,9 @@ TEST(QueryTable, MissingTableFailsAtTheQuery)
 {
     const TestDatabase db("CREATE TABLE T (a); INSERT INTO T VALUES (1);");
     const ReadResult result = readTable(db.path(), "Motor_PARAM");
-    EXPECT_EQ(result.code, SQLITE_ERROR);
-    EXPECT_EQ(result.output, "读取数据出错\n");
+    EXPECT_EQ(result.error,
+              (DatabaseError{DatabaseFailure::CannotRead, "Motor_PARAM", SQLITE_ERROR, "no such table: Motor_PARAM"}));
+    EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.rows.empty());
 }
 
@@ -147,8 +153,11 @@ TEST(QueryTable, RefusesTableNamesThatAreNotPlainIdentifiers)
     };
     for (const std::string_view name : names) {
         const ReadResult result = readTable(db.path(), name);
-        EXPECT_EQ(result.code, SQLITE_ERROR) << "table \"" << name << "\"";
-        EXPECT_EQ(result.output, "读取数据出错\n") << "table \"" << name << "\"";
+        ASSERT_TRUE(result.error) << "table \"" << name << "\"";
+        EXPECT_EQ(result.error->failure, DatabaseFailure::CannotRead) << "table \"" << name << "\"";
+        EXPECT_EQ(result.error->sqliteCode, SQLITE_ERROR) << "table \"" << name << "\"";
+        EXPECT_EQ(result.error->table, name);
+        EXPECT_EQ(result.output, "") << "table \"" << name << "\"";
         EXPECT_TRUE(result.rows.empty()) << "table \"" << name << "\"";
     }
     EXPECT_EQ(readTable(db.path(), "T").rows, (Rows{{"1"}}));
@@ -158,7 +167,7 @@ TEST(QueryTable, AcceptsIdentifiersWithDigitsAndUnderscores)
 {
     const TestDatabase db("CREATE TABLE _Motor_PARAM2 (a); INSERT INTO _Motor_PARAM2 VALUES ('r');");
     const ReadResult result = readTable(db.path(), "_Motor_PARAM2");
-    EXPECT_EQ(result.code, 0);
+    EXPECT_EQ(result.error, std::nullopt);
     EXPECT_EQ(result.rows, (Rows{{"r"}}));
 }
 
@@ -172,19 +181,14 @@ TEST(SettingsDatabase, LoadsNeverWriteTheFile)
     const auto timeBefore = std::filesystem::last_write_time(db.path());
     const auto entriesBefore = test::folderListing(db.folder());
 
-    testing::internal::CaptureStdout();
-    for (int kind = 1; kind <= kKindCount; ++kind) {
-        ParameterSet set;
-        EXPECT_EQ(loadParameterSet(db.path(), kindFromNumber(kind), set), 0);
-    }
-    MotorList motors;
-    EXPECT_EQ(loadMotorCatalogue(db.path(), motors), 0);
-    DensityList densities;
-    EXPECT_EQ(loadDensityTable(db.path(), densities), 0);
-    EXPECT_NE(queryTable(db.path(), "MSGWINDOW_TABLE_A1", [](const RowCells&) {}), 0);
-    testing::internal::GetCapturedStdout();
+    for (int kind = 1; kind <= kKindCount; ++kind)
+        EXPECT_TRUE(loadParameterSet(db.path(), kindFromNumber(kind)));
+    const auto motors = loadMotorCatalogue(db.path());
+    EXPECT_TRUE(loadDensityTable(db.path()));
+    EXPECT_FALSE(queryTable(db.path(), "MSGWINDOW_TABLE_A1", [](const RowCells&) {}));
 
-    EXPECT_EQ(motors.size(), 45u);
+    ASSERT_TRUE(motors);
+    EXPECT_EQ(motors->size(), 45u);
     EXPECT_EQ(test::readFile(db.path()), bytesBefore);
     EXPECT_EQ(std::filesystem::last_write_time(db.path()), timeBefore);
     EXPECT_EQ(test::folderListing(db.folder()), entriesBefore);

@@ -139,8 +139,9 @@ TEST(ShippedDatabase, DefaultsOfEveryKindGiveSomeButNotAllSuggestions)
 
 TEST(ShippedDatabase, DensityTableMatchesTheMaterialChoice)
 {
-    DensityList densities;
-    ASSERT_EQ(loadDensityTable(shippedDatabasePath(), densities), 0);
+    const auto loaded = loadDensityTable(shippedDatabasePath());
+    ASSERT_TRUE(loaded);
+    const DensityList& densities = *loaded;
     const auto choices = materialList();
     ASSERT_EQ(densities.size(), choices.size());
     for (std::size_t i = 0; i < densities.size(); ++i) {

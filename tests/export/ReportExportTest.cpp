@@ -3,6 +3,7 @@
 #include "ChartPainting.h"
 #include "CsvReader.h"
 #include "DefaultsReport.h"
+#include "FileErrorText.h"
 #include "PdfText.h"
 #include "ReportExport.h"
 #include "TestDatabase.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -69,8 +71,8 @@ TEST(ReportExport, PdfPagesHoldTheReportAsText)
     TempFolder folder;
     const fs::path path = folder.path() / "报告.pdf";
 
-    std::string error;
-    ASSERT_TRUE(exportReport(data, ExportFormat::Pdf, path.string(), kMechanismPicture, error)) << error;
+    const auto exported = exportReport(data, ExportFormat::Pdf, path.string(), kMechanismPicture);
+    ASSERT_TRUE(exported) << fileErrorText(exported.error());
 
     const std::string pdf = readFile(path);
     EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
@@ -93,8 +95,8 @@ TEST(ReportExport, HtmlIsThePageWithItsPictures)
     TempFolder folder;
     const fs::path path = folder.path() / "report.html";
 
-    std::string error;
-    ASSERT_TRUE(exportReport(data, ExportFormat::Html, path.string(), kMechanismPicture, error)) << error;
+    const auto exported = exportReport(data, ExportFormat::Html, path.string(), kMechanismPicture);
+    ASSERT_TRUE(exported) << fileErrorText(exported.error());
 
     const std::string html = readFile(path);
     EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
@@ -131,8 +133,8 @@ TEST(ReportExport, MissingPictureOrNoMotorLeavesTheirImagesOut)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path path = folder.path() / "report.html";
-        std::string error;
-        ASSERT_TRUE(exportReport(c.data, ExportFormat::Html, path.string(), c.picture, error)) << error;
+        const auto exported = exportReport(c.data, ExportFormat::Html, path.string(), c.picture);
+        ASSERT_TRUE(exported) << fileErrorText(exported.error());
         const std::string html = readFile(path);
         std::size_t images = 0;
         for (auto at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1))
@@ -147,8 +149,8 @@ TEST(ReportExport, CsvReadsBackToTheTables)
     TempFolder folder;
     const fs::path path = folder.path() / "report.csv";
 
-    std::string error;
-    ASSERT_TRUE(exportReport(data, ExportFormat::Csv, path.string(), kMechanismPicture, error)) << error;
+    const auto exported = exportReport(data, ExportFormat::Csv, path.string(), kMechanismPicture);
+    ASSERT_TRUE(exported) << fileErrorText(exported.error());
 
     const std::string csv = readFile(path);
     EXPECT_EQ(csv, reportCsv(data));
@@ -174,13 +176,19 @@ TEST(ReportExport, FailedWriteLeavesNoFile)
     const auto before = folderListing(folder.path());
     const RunReportData data = ballScrewReport();
 
-    const fs::path targets[] = {folder.path() / "missing" / "report", folder.path() / "plain file" / "report",
-                                folder.path() / "a folder"};
+    const struct {
+        fs::path target;
+        int errorNumber;
+    } targets[] = {{folder.path() / "missing" / "report", ENOENT},
+                   {folder.path() / "plain file" / "report", ENOTDIR},
+                   {folder.path() / "a folder", EISDIR}};
     for (const auto format : {ExportFormat::Pdf, ExportFormat::Html, ExportFormat::Csv}) {
-        for (const fs::path& target : targets) {
+        for (const auto& [target, errorNumber] : targets) {
             SCOPED_TRACE(target.string() + " as " + std::to_string(static_cast<int>(format)));
-            std::string error;
-            EXPECT_FALSE(exportReport(data, format, target.string(), kMechanismPicture, error));
+            const auto exported = exportReport(data, format, target.string(), kMechanismPicture);
+            ASSERT_FALSE(exported);
+            EXPECT_EQ(exported.error(), FileError{errorNumber});
+            const std::string error = reportExportErrorText(target.string(), exported.error());
             EXPECT_EQ(error.rfind("无法导出报告：" + target.string() + "（", 0), 0u) << error;
         }
     }

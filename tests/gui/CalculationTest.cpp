@@ -4,10 +4,10 @@
 
 #include "CalculationReport.h"
 #include "CatalogueView.h"
-#include "ComputeQuantities.h"
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "RunTexts.h"
 #include "SuggestionMargins.h"
 
 #include <algorithm>
@@ -30,9 +30,9 @@ TableContent reportContent(MechanismKind kind, const RunState& run)
 
 TableContent storedCatalogue(const std::string& databasePath)
 {
-    MotorList stored;
-    EXPECT_EQ(loadMotorCatalogue(databasePath, stored), 0);
-    return catalogueTable(stored);
+    const auto stored = loadMotorCatalogue(databasePath);
+    EXPECT_TRUE(stored);
+    return catalogueTable(stored.value_or({}));
 }
 
 TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
@@ -174,8 +174,9 @@ TEST_F(CalculationTest, TheCatalogueShowsTheRunsMotorValuesOnlyUntilTheNextKindB
 TEST_F(CalculationTest, TheDensityTableShowsTheStoredMaterials)
 {
     press("densityTabButton");
-    DensityList densities;
-    ASSERT_EQ(loadDensityTable(databasePath, densities), 0);
+    auto loaded = loadDensityTable(databasePath);
+    ASSERT_TRUE(loaded);
+    DensityList& densities = *loaded;
     applyMaterialNames(densities);
     EXPECT_EQ(contentOf(upperList()), densityTable(densities));
     EXPECT_EQ(upperList().columnCount(), 3);

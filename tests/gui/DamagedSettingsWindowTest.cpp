@@ -4,6 +4,7 @@
 #include "MainWindowDriver.h"
 
 #include "CServoSelApp.h"
+#include "DatabaseFailureText.h"
 #include "InertiaShapes.h"
 #include "MotorCatalogue.h"
 #include "ParameterTable.h"
@@ -242,19 +243,15 @@ struct Readable {
     const ParameterSet& set(MechanismKind kind) const { return sets[static_cast<std::size_t>(kindNumber(kind) - 1)]; }
 };
 
-Readable readQuietly(const std::string& databasePath)
+Readable readableFrom(const std::string& databasePath)
 {
     Readable readable;
-    testing::internal::CaptureStdout();
-    for (const MechanismKind kind : kAllKinds)
-        loadParameterSet(databasePath, kind, readable.sets[static_cast<std::size_t>(kindNumber(kind) - 1)]);
-    MotorList catalogue;
-    loadMotorCatalogue(databasePath, catalogue);
-    readable.catalogueRows = catalogue.size();
-    DensityList densities;
-    loadDensityTable(databasePath, densities);
-    readable.densityRows = densities.size();
-    testing::internal::GetCapturedStdout();
+    for (const MechanismKind kind : kAllKinds) {
+        readable.sets[static_cast<std::size_t>(kindNumber(kind) - 1)] =
+            loadParameterSet(databasePath, kind).value_or({});
+    }
+    readable.catalogueRows = loadMotorCatalogue(databasePath).value_or({}).size();
+    readable.densityRows = loadDensityTable(databasePath).value_or({}).size();
     return readable;
 }
 
@@ -378,7 +375,7 @@ TEST_P(DamagedSettingsTest, TheWindowsShowWhatCanBeReadAndStayUsable)
         EXPECT_TRUE(shown.empty()) << testing::PrintToString(shown);
     }
     EXPECT_EQ(upperList().rowCount(), damaged.ballScrewRows);
-    const Readable readable = readQuietly(databasePath);
+    const Readable readable = readableFrom(databasePath);
     EXPECT_EQ(contentOf(upperList()), parameterTable(MechanismKind::BallScrew, readable.set(MechanismKind::BallScrew)));
     EXPECT_EQ(lineText("captionEdit").toStdString(), kindCaption(MechanismKind::BallScrew));
 

@@ -4,11 +4,11 @@
 #include "MainWindowDriver.h"
 
 #include "CatalogueView.h"
-#include "ComputeQuantities.h"
 #include "NumberText.h"
 #include "ParameterEditing.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "RunTexts.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
 

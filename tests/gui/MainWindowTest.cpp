@@ -5,6 +5,7 @@
 #include "DialogPictures.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
+#include "RunTexts.h"
 #include "TestDatabase.h"
 #include "msgwindow.h"
 

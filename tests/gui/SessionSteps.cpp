@@ -1,10 +1,10 @@
 #include "SessionSteps.h"
 
 #include "CalculatorDriver.h"
-#include "ComputeQuantities.h"
 #include "FileTargets.h"
 #include "InertiaCalculator.h"
 #include "ParameterEditing.h"
+#include "RunTexts.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -88,8 +88,11 @@ void useEveryShape(msgwindow& calculator, const std::string& databasePath)
         SCOPED_TRACE("shape " + std::to_string(number));
         const auto shape = static_cast<InertiaShape>(number);
         pickShape(selector, number);
-        const ShapeList massDefaults = buildShapeList(databasePath, shape, true);
-        const ShapeList inertiaDefaults = buildShapeList(databasePath, shape, false);
+        const ShapeSpec& spec = shapeSpec(shape);
+        const ShapeList massDefaults =
+            buildShapeList(shape, true, loadShapeTable(databasePath, spec.massTable).value_or({}));
+        const ShapeList inertiaDefaults =
+            buildShapeList(shape, false, loadShapeTable(databasePath, spec.inertiaTable).value_or({}));
         expectShows(*massList, massDefaults);
         expectShows(*inertiaList, inertiaDefaults);
         editEveryValueCell(*massList);

@@ -4,6 +4,7 @@
 
 #include "ParameterTable.h"
 #include "ProjectFile.h"
+#include "ProjectFileText.h"
 #include "ResultsTable.h"
 #include "RunReport.h"
 #include "TestDatabase.h"
@@ -149,8 +150,7 @@ TEST_F(WindowFilesTest, TheConveyorsAngleShowsDegreesWhateverTheFileHolds)
 {
     ParameterSet set = storedSet(databasePath, MechanismKind::Conveyor);
     set.at(3).unit = "deg";
-    std::string error;
-    ASSERT_TRUE(saveProjectFile(inFolder("conveyor.json"), {MechanismKind::Conveyor, set}, error)) << error;
+    ASSERT_TRUE(saveProjectFile(inFolder("conveyor.json"), {MechanismKind::Conveyor, set}));
     files.openAnswer = inFolder("conveyor.json");
     press("openButton");
     EXPECT_EQ(dialog->parameterSet(), set);
@@ -171,7 +171,7 @@ TEST_F(WindowFilesTest, ADamagedOrForeignFileChangesNothing)
         SCOPED_TRACE(path);
         files.openAnswer = path;
         press("openButton");
-        const std::string error = openProjectFile(path).error;
+        const std::string error = projectErrorText(openProjectFile(path).error());
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(messages.take(), std::vector<std::string>{error});
         EXPECT_EQ(dialog->parameterSet(), set);

@@ -26,7 +26,7 @@ protected:
     test::TestDatabase db{test::shapeTablesSql()};
     InertiaCalculator calculator{db.path()};
 
-    void SetUp() override { calculator.initialise(); }
+    void SetUp() override { ASSERT_TRUE(calculator.initialise().empty()); }
 };
 
 TEST_F(InertiaCalculatorTest, OpensOnTheCylinderWithTheOpeningFormula)
@@ -225,9 +225,10 @@ TEST(InertiaCalculatorTables, ExtraTableRowsAreDroppedAndMissingOnesLeaveEmptyCe
         test::shapeTableSql("MSGWINDOW_TABLE_A1", "('1','m','a','x'),('2','m','b','x'),('3','m','c','x'),"
                                                   "('4','m','d','x'),('5','m','e','x')") +
         test::shapeTableSql("MSGWINDOW_TABLE_B1", "('1.5','m','a','x'),('7850','kg','b','x')"));
-    EXPECT_EQ(buildShapeList(db.path(), InertiaShape::SolidCylinder, true),
+    const auto defaults = [&](std::string_view table) { return loadShapeTable(db.path(), table).value(); };
+    EXPECT_EQ(buildShapeList(InertiaShape::SolidCylinder, true, defaults("MSGWINDOW_TABLE_A1")),
               (ShapeList{{"L", "1", "m", "长度", "x"}, {"ρ", "2", "m", "比重", "x"}, {"R0", "3", "m", "外径", "x"}}));
-    EXPECT_EQ(buildShapeList(db.path(), InertiaShape::HollowCylinder, true),
+    EXPECT_EQ(buildShapeList(InertiaShape::HollowCylinder, true, defaults("MSGWINDOW_TABLE_B1")),
               (ShapeList{{"L", "1.5", "m", "长度", "x"},
                          {"ρ", "7850", "kg", "比重", "x"},
                          {"R0", "", "", "", ""},
@@ -250,9 +251,12 @@ TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
     test::TempFolder folder;
     InertiaCalculator calculator((folder.path() / "sysQVT.qvt").string());
     testing::internal::CaptureStdout();
-    calculator.initialise();
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(output.find("加载数据出错"), std::string::npos);
+    const std::vector<DatabaseError> failures = calculator.initialise();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0].failure, DatabaseFailure::CannotOpen);
+    EXPECT_EQ(failures[0].table, "MSGWINDOW_TABLE_A1");
+    EXPECT_EQ(failures[1].table, "MSGWINDOW_TABLE_A2");
     EXPECT_EQ(calculator.massList(), (ShapeList{{"L", "", "", "", ""}, {"ρ", "", "", "", ""}, {"R0", "", "", "", ""}}));
     EXPECT_EQ(calculator.inertiaList(), (ShapeList{{"m", "", "", "", ""}}));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sysQVT.qvt"));

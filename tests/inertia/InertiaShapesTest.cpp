@@ -177,8 +177,9 @@ TEST(LoadShapeTable, ReadsTheFourColumnsAndAppliesTheLabels)
     const std::string longUnit(100, 'u');
     test::TestDatabase db(test::shapeTableSql(
         "MSGWINDOW_TABLE_D2", "(' 0.5kg','kg','db m1','x'),('abc','" + longUnit + "',NULL,NULL),('7','m','db third','')"));
-    std::vector<ShapeTableRow> rows;
-    EXPECT_EQ(loadShapeTable(db.path(), "MSGWINDOW_TABLE_D2", rows), 0);
+    const auto loaded = loadShapeTable(db.path(), "MSGWINDOW_TABLE_D2");
+    ASSERT_TRUE(loaded);
+    const std::vector<ShapeTableRow>& rows = *loaded;
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0], (ShapeTableRow{0.5, "kg", "质量", "x"}));
     EXPECT_EQ(rows[1].value, 0.0);
@@ -188,14 +189,15 @@ TEST(LoadShapeTable, ReadsTheFourColumnsAndAppliesTheLabels)
     EXPECT_EQ(rows[2].description, "db third");
 }
 
-TEST(LoadShapeTable, MissingTableAppendsNothing)
+TEST(LoadShapeTable, MissingTableIsAFailedRead)
 {
     test::TestDatabase db(test::shapeTablesSql());
-    std::vector<ShapeTableRow> rows;
     testing::internal::CaptureStdout();
-    EXPECT_NE(loadShapeTable(db.path(), "MSGWINDOW_TABLE_G1", rows), 0);
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("读取数据出错"), std::string::npos);
-    EXPECT_TRUE(rows.empty());
+    const auto loaded = loadShapeTable(db.path(), "MSGWINDOW_TABLE_G1");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.error().failure, DatabaseFailure::CannotRead);
+    EXPECT_EQ(loaded.error().table, "MSGWINDOW_TABLE_G1");
 }
 
 } // namespace

@@ -108,8 +108,7 @@ TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation
     // The run without the window with JR given in kg·m² gives the same JL; the same number read
     // in the row's old unit, kg·cm², gives another.
     const auto jlWithJr = [&](const char* unit) {
-        ParameterSet set;
-        EXPECT_EQ(loadParameterSet(databasePath, kind, set), 0);
+        ParameterSet set = test::storedSet(databasePath, kind);
         set.at(static_cast<std::size_t>(jrRow)).value = inertia;
         set.at(static_cast<std::size_t>(jrRow)).unit = unit;
         RunState run;

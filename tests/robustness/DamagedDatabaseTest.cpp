@@ -1,8 +1,10 @@
 #include "CalculationRun.h"
 #include "CliApp.h"
+#include "DatabaseFailureText.h"
 #include "InertiaCalculator.h"
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
+#include "RunTexts.h"
 #include "SettingsDatabase.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -17,12 +19,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
 // Whatever the settings database holds, every reader, the headless run, the calculator and the
-// command line must come through: codes and failure texts as documented, lists that hold what
-// could be read, no crash, and the file left exactly as it was.
+// command line must come through: failures reported as the facts they are and printed by the
+// front ends as documented, lists that hold what could be read, no crash, and the file left
+// exactly as it was.
 
 namespace servosel {
 namespace {
@@ -138,45 +142,74 @@ std::string shippedBytes()
 
 enum class Load {
     Ok,         // every table reads
-    OpenFails,  // -1 and "加载数据出错"
-    QueryFails, // the query's code and "读取数据出错"
+    OpenFails,  // the file cannot be opened: "加载数据出错"
+    QueryFails, // the query fails with SQLite's code: "读取数据出错"
     Partial,    // each table reads or its query fails: whatever the damage left
 };
 
 struct Loaded {
-    std::map<std::string, int, std::less<>> codes;
+    std::map<std::string, std::optional<DatabaseError>, std::less<>> failures;
     std::array<ParameterSet, kKindCount> sets;
     MotorList catalogue;
     DensityList densities;
     std::map<std::string, std::vector<ShapeTableRow>, std::less<>> shapeRows;
     std::string output;
 
-    int code(std::string_view table) const { return codes.find(table)->second; }
+    const std::optional<DatabaseError>& failure(std::string_view table) const { return failures.find(table)->second; }
+    bool reads(std::string_view table) const { return !failure(table); }
     const ParameterSet& set(int kind) const { return sets[static_cast<std::size_t>(kind - 1)]; }
     const std::vector<ShapeTableRow>& rows(std::string_view table) const { return shapeRows.find(table)->second; }
 };
+
+// Keeps the rows of a table, or the facts of its failure.
+template <class T>
+void keep(Loaded& loaded, std::string_view table, Result<T, DatabaseError> read, T& rows)
+{
+    auto& failure = loaded.failures[std::string(table)];
+    if (read)
+        rows = std::move(read).value();
+    else
+        failure = std::move(read).error();
+}
 
 Loaded loadEverything(const std::string& path)
 {
     Loaded loaded;
     testing::internal::CaptureStdout();
     for (int kind = 1; kind <= kKindCount; ++kind) {
-        loaded.codes[std::string(kindTable(kindFromNumber(kind)))] =
-            loadParameterSet(path, kindFromNumber(kind), loaded.sets[static_cast<std::size_t>(kind - 1)]);
+        const MechanismKind mechanism = kindFromNumber(kind);
+        keep(loaded, kindTable(mechanism), loadParameterSet(path, mechanism),
+             loaded.sets[static_cast<std::size_t>(kind - 1)]);
     }
-    loaded.codes["Motor_PARAM"] = loadMotorCatalogue(path, loaded.catalogue);
-    loaded.codes["SYS_DENSITY"] = loadDensityTable(path, loaded.densities);
+    keep(loaded, "Motor_PARAM", loadMotorCatalogue(path), loaded.catalogue);
+    keep(loaded, "SYS_DENSITY", loadDensityTable(path), loaded.densities);
     for (const auto& table : shapeTables())
-        loaded.codes[table] = loadShapeTable(path, table, loaded.shapeRows[table]);
+        keep(loaded, table, loadShapeTable(path, table), loaded.shapeRows[table]);
     loaded.output = testing::internal::GetCapturedStdout();
     return loaded;
 }
 
-std::string failureLine(int code)
+// Which table failed and how, without SQLite's message: for a damaged file it may differ from
+// one read to the next.
+std::string failureFacts(const std::optional<DatabaseError>& failure)
 {
-    if (code == 0)
-        return {};
-    return std::string(code == -1 ? kOpenFailedText : kQueryFailedText) + "\n";
+    return failure ? failure->table + (failure->failure == DatabaseFailure::CannotOpen ? " cannot open" : " cannot read")
+                   : std::string("read");
+}
+
+std::vector<std::string> failureFacts(const std::vector<DatabaseError>& failures)
+{
+    std::vector<std::string> facts;
+    for (const DatabaseError& failure : failures)
+        facts.push_back(failureFacts(failure));
+    return facts;
+}
+
+// The line a front end prints for a table (nothing when it reads).
+std::string failureLine(const Loaded& loaded, std::string_view table)
+{
+    const auto& failure = loaded.failure(table);
+    return failure ? std::string(databaseFailureText(failure->failure)) + "\n" : std::string();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -386,23 +419,34 @@ std::vector<DamagedCase> damagedCases()
 
 void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
 {
-    std::string expectedOutput;
     for (const auto& table : everyTable()) {
         SCOPED_TRACE(table);
-        const int code = loaded.code(table);
-        expectedOutput += failureLine(code);
+        const auto& failure = loaded.failure(table);
+        if (failure) {
+            EXPECT_EQ(failure->table, table);
+            EXPECT_FALSE(failure->sqliteMessage.empty());
+        }
         switch (expectedLoad(damaged, table)) {
-        case Load::Ok: EXPECT_EQ(code, 0); break;
-        case Load::OpenFails: EXPECT_EQ(code, -1); break;
-        case Load::QueryFails: EXPECT_GT(code, 0); break;
-        case Load::Partial: EXPECT_GE(code, 0); break;
+        case Load::Ok: EXPECT_EQ(failure, std::nullopt); break;
+        case Load::OpenFails:
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->failure, DatabaseFailure::CannotOpen);
+            break;
+        case Load::QueryFails:
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->failure, DatabaseFailure::CannotRead);
+            EXPECT_GT(failure->sqliteCode, 0);
+            break;
+        case Load::Partial:
+            EXPECT_TRUE(!failure || failure->failure == DatabaseFailure::CannotRead);
+            break;
         }
     }
-    // Loading order: the four sets, the catalogue, the densities, the shape tables.
-    EXPECT_EQ(loaded.output, expectedOutput);
+    // The core words nothing; the front ends print the failures.
+    EXPECT_EQ(loaded.output, "");
 
     for (int kind = 1; kind <= kKindCount; ++kind) {
-        if (loaded.code(kindTable(kindFromNumber(kind))) != 0) {
+        if (!loaded.reads(kindTable(kindFromNumber(kind)))) {
             EXPECT_TRUE(loaded.set(kind).empty());
         }
         for (const ParamRow& row : loaded.set(kind)) {
@@ -410,7 +454,7 @@ void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
             EXPECT_LE(row.unit.size(), kMaxUnitBytes);
         }
     }
-    if (loaded.code("Motor_PARAM") != 0) {
+    if (!loaded.reads("Motor_PARAM")) {
         EXPECT_TRUE(loaded.catalogue.empty());
     }
     for (std::size_t i = 0; i < loaded.catalogue.size(); ++i) {
@@ -420,7 +464,7 @@ void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
         }
         EXPECT_TRUE(isValidUtf8(record.driveModel) && isValidUtf8(record.motorModel));
     }
-    if (loaded.code("SYS_DENSITY") != 0) {
+    if (!loaded.reads("SYS_DENSITY")) {
         EXPECT_TRUE(loaded.densities.empty());
     }
     for (const DensityRecord& record : loaded.densities) {
@@ -428,7 +472,7 @@ void expectLoadsAsDescribed(const DamagedCase& damaged, const Loaded& loaded)
         EXPECT_LE(record.note.size(), kMaxNoteBytes);
     }
     for (const auto& [table, rows] : loaded.shapeRows) {
-        if (loaded.code(table) != 0) {
+        if (!loaded.reads(table)) {
             EXPECT_TRUE(rows.empty()) << table;
         }
         for (const ShapeTableRow& row : rows) {
@@ -444,34 +488,39 @@ void expectRunsComeThrough(const std::string& path, const Loaded& loaded)
     for (int kind = 0; kind <= kKindCount; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         RunState state;
-        testing::internal::CaptureStdout();
         const ParameterSet noSet;
         const RunOutcome outcome = runSizing(path, kindFromNumber(kind), kind == 0 ? noSet : loaded.set(kind), state);
-        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(failureFacts(outcome.catalogueError), failureFacts(loaded.failure("Motor_PARAM")));
         EXPECT_EQ(state.runCatalogue.size(), loaded.catalogue.size());
         EXPECT_LE(state.firstStageList.size(), state.runCatalogue.size());
         EXPECT_LE(state.suggestedList.size(), state.firstStageList.size());
         if (outcome.completed) {
-            EXPECT_EQ(outcome.countText, suggestionCountText(state.suggestedList.size()));
+            EXPECT_EQ(runCountText(outcome, state), suggestionCountText(state.suggestedList.size()));
         } else {
-            EXPECT_EQ(outcome.countText, "");
+            EXPECT_EQ(runCountText(outcome, state), "");
         }
     }
 }
 
 void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& loaded)
 {
+    // The failures of a shape's two tables, mass table first, as the loads found them.
+    const auto failuresOf = [&loaded](const ShapeSpec& spec) {
+        std::vector<DatabaseError> failures;
+        for (const std::string_view table : {spec.massTable, spec.inertiaTable}) {
+            if (const auto& failure = loaded.failure(table))
+                failures.push_back(*failure);
+        }
+        return failures;
+    };
     InertiaCalculator calculator(path);
-    testing::internal::CaptureStdout();
-    calculator.initialise();
-    testing::internal::GetCapturedStdout();
+    const auto opening = failureFacts(failuresOf(shapeSpec(InertiaShape::SolidCylinder)));
+    EXPECT_EQ(failureFacts(calculator.initialise()), opening);
     for (int number = 1; number <= kShapeCount; ++number) {
         const auto shape = static_cast<InertiaShape>(number);
         const ShapeSpec& spec = shapeSpec(shape);
         SCOPED_TRACE("shape " + std::to_string(number));
-        testing::internal::CaptureStdout();
-        calculator.refreshShape(shape);
-        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(failureFacts(calculator.refreshShape(shape)), failureFacts(failuresOf(spec)));
 
         const auto expectList = [&](const ShapeList& list, std::span<const std::string_view> symbols,
                                     std::string_view table) {
@@ -496,34 +545,49 @@ void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& load
 
 struct CliRun {
     std::vector<std::string> args;
-    bool readable; // every table the command needs loaded
+    // The tables the command needs, in reading order: it stops at the first that cannot be read.
+    std::vector<std::string_view> needed;
+    // The tables it reads afterwards and can do without.
+    std::vector<std::string_view> optional = {};
 };
 
 void expectCliComesThrough(const std::string& path, const Loaded& loaded)
 {
     std::vector<CliRun> runs{
-        {{"catalogue"}, loaded.code("Motor_PARAM") == 0},
-        {{"densities"}, loaded.code("SYS_DENSITY") == 0},
+        {{"catalogue"}, {"Motor_PARAM"}},
+        {{"densities"}, {"SYS_DENSITY"}},
     };
     for (int kind = 1; kind <= kKindCount; ++kind)
-        runs.push_back({{"size", "--kind", std::to_string(kind)},
-                        loaded.code(kindTable(kindFromNumber(kind))) == 0 && loaded.code("Motor_PARAM") == 0});
+        runs.push_back({{"size", "--kind", std::to_string(kind)}, {kindTable(kindFromNumber(kind)), "Motor_PARAM"}});
+    // The calculator opens on shape 1 before it turns to the shape asked for.
+    const ShapeSpec& opening = shapeSpec(InertiaShape::SolidCylinder);
     for (int number = 1; number <= kShapeCount; ++number) {
         const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(number));
         runs.push_back({{"inertia", "--shape", std::to_string(number)},
-                        loaded.code(spec.massTable) == 0 && loaded.code(spec.inertiaTable) == 0});
+                        {spec.massTable, spec.inertiaTable},
+                        {opening.massTable, opening.inertiaTable}});
     }
     for (const auto& run : runs) {
         for (const std::string format : {"text", "json"}) {
             std::vector<std::string> args{"--db", path, "--format", format};
             args.insert(args.end(), run.args.begin(), run.args.end());
             SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
+            std::string expectedOutput;
+            bool readable = true;
+            for (const std::string_view table : run.needed) {
+                expectedOutput += failureLine(loaded, table);
+                readable = loaded.reads(table);
+                if (!readable)
+                    break;
+            }
+            for (const std::string_view table : run.optional)
+                expectedOutput += readable ? failureLine(loaded, table) : "";
             std::ostringstream out;
             std::ostringstream err;
             testing::internal::CaptureStdout();
             const int status = cli::runCli(args, "/nonexistent", out, err);
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(status, run.readable ? cli::kExitOk : cli::kExitDataError) << err.str();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedOutput);
+            EXPECT_EQ(status, readable ? cli::kExitOk : cli::kExitDataError) << err.str();
             if (status == cli::kExitOk && format == "json") {
                 EXPECT_TRUE(nlohmann::json::accept(out.str()));
             }

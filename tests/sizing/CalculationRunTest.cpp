@@ -1,5 +1,6 @@
 #include "CalculationRun.h"
 #include "RecordPrinting.h"
+#include "RunTexts.h"
 #include "SampleRuns.h"
 #include "TestRuns.h"
 
@@ -29,9 +30,9 @@ RunState staleState()
 
 MotorList loadedCatalogue(const std::string& path)
 {
-    MotorList list;
-    loadMotorCatalogue(path, list);
-    return list;
+    auto loaded = loadMotorCatalogue(path);
+    EXPECT_TRUE(loaded) << path;
+    return std::move(loaded).value_or({});
 }
 
 // smallBallScrewSet() in SI units: the millimetres divided by 1000, the rest as they stand.
@@ -70,7 +71,8 @@ TEST(CalculationRun, ScreensTheReloadedCatalogue)
     const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, set, state);
 
     EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(outcome.countText, "建议选配组数:1");
+    EXPECT_FALSE(outcome.catalogueError);
+    EXPECT_EQ(runCountText(outcome, state), "建议选配组数:1");
     EXPECT_EQ(outcome.inputs, smallBallScrewInputs());
     // The ball-screw formulas on these inputs in doubles, from expected_quantities.py, with
     // the exact values beside them.
@@ -103,13 +105,22 @@ TEST(CalculationRun, ScreensTheReloadedCatalogue)
 TEST(CalculationRun, UnreadableCatalogueSuggestsNothing)
 {
     const TestDatabase withoutCatalogue("CREATE TABLE SYS_DENSITY (material TEXT, density TEXT, note TEXT);");
-    const std::string paths[] = {withoutCatalogue.path(), (withoutCatalogue.folder() / "missing.qvt").string()};
-    for (const auto& path : paths) {
+    const struct {
+        std::string path;
+        DatabaseFailure failure;
+    } cases[] = {
+        {withoutCatalogue.path(), DatabaseFailure::CannotRead},
+        {(withoutCatalogue.folder() / "missing.qvt").string(), DatabaseFailure::CannotOpen},
+    };
+    for (const auto& [path, failure] : cases) {
         SCOPED_TRACE(path);
         RunState state = staleState();
         const RunOutcome outcome = runSizing(path, MechanismKind::BallScrew, smallBallScrewSet(), state);
         EXPECT_TRUE(outcome.completed);
-        EXPECT_EQ(outcome.countText, "建议选配组数:0");
+        ASSERT_TRUE(outcome.catalogueError);
+        EXPECT_EQ(outcome.catalogueError->failure, failure);
+        EXPECT_EQ(outcome.catalogueError->table, "Motor_PARAM");
+        EXPECT_EQ(runCountText(outcome, state), "建议选配组数:0");
         EXPECT_TRUE(state.runCatalogue.empty());
         EXPECT_TRUE(state.firstStageList.empty());
         EXPECT_TRUE(state.suggestedList.empty());
@@ -125,7 +136,7 @@ TEST(CalculationRun, NoLoadedSetComputesNothing)
     const RunOutcome outcome = runSizing(db.path(), MechanismKind::None, smallBallScrewSet(), state);
 
     EXPECT_TRUE(outcome.completed);
-    EXPECT_EQ(outcome.countText, "建议选配组数:0");
+    EXPECT_EQ(runCountText(outcome, state), "建议选配组数:0");
     EXPECT_EQ(outcome.inputs, SizingInputs{});
     EXPECT_EQ(state.results, KindResults{});
     EXPECT_EQ(state.runCatalogue, loadedCatalogue(db.path()));
@@ -142,7 +153,7 @@ TEST(CalculationRun, SecondRunRepeatsTheFirst)
     const RunOutcome second = runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state);
 
     EXPECT_EQ(second.completed, first.completed);
-    EXPECT_EQ(second.countText, first.countText);
+    EXPECT_EQ(runCountText(second, state), runCountText(first, afterFirst));
     EXPECT_EQ(second.inputs, first.inputs);
     EXPECT_EQ(state.runCatalogue, afterFirst.runCatalogue);
     EXPECT_EQ(state.firstStageList, afterFirst.firstStageList);
@@ -163,7 +174,7 @@ TEST(CalculationRun, NegativeConstantSpeedTimeStopsTheRun)
     const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(40), state);
 
     EXPECT_FALSE(outcome.completed);
-    EXPECT_EQ(outcome.countText, "");
+    EXPECT_EQ(runCountText(outcome, state), "");
     EXPECT_TRUE(state.firstStageList.empty());
     EXPECT_TRUE(state.suggestedList.empty());
     EXPECT_EQ(state.runCatalogue, loadedCatalogue(db.path()));
@@ -202,7 +213,7 @@ TEST(CalculationRun, RunOnCatalogueInMemoryEqualsRunOnTheDatabase)
         const RunOutcome outcome = runSizingOnCatalogue(catalogue, c.kind, c.set, fromMemory);
 
         EXPECT_EQ(outcome.completed, expected.completed);
-        EXPECT_EQ(outcome.countText, expected.countText);
+        EXPECT_EQ(runCountText(outcome, fromMemory), runCountText(expected, fromDatabase));
         EXPECT_EQ(outcome.inputs, expected.inputs);
         EXPECT_EQ(fromMemory.runCatalogue, fromDatabase.runCatalogue);
         EXPECT_EQ(fromMemory.firstStageList, fromDatabase.firstStageList);

@@ -8,9 +8,9 @@ namespace servosel::test {
 
 ParameterSet storedSet(const std::string& databasePath, MechanismKind kind)
 {
-    ParameterSet set;
-    EXPECT_EQ(loadParameterSet(databasePath, kind, set), 0) << databasePath;
-    return set;
+    auto loaded = loadParameterSet(databasePath, kind);
+    EXPECT_TRUE(loaded) << databasePath;
+    return std::move(loaded).value_or({});
 }
 
 HeadlessRun headlessRunWithInputs(const std::string& databasePath, MechanismKind kind, const ParameterSet& set)

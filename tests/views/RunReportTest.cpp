@@ -75,7 +75,7 @@ TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
     EXPECT_EQ(data.firstStage, state.firstStageList);
     EXPECT_EQ(data.suggested, state.suggestedList);
     EXPECT_EQ(data.completed, outcome.completed);
-    EXPECT_EQ(data.countText, outcome.countText);
+    EXPECT_EQ(data.countText, "建议选配组数:" + std::to_string(state.suggestedList.size()));
     EXPECT_EQ(data.chartMotor, defaultChartMotor(state.firstStageList, state.suggestedList));
     EXPECT_EQ(data.chartMotor.motorModel, "M1");
 }

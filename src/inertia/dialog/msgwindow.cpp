@@ -1,6 +1,7 @@
 #include "msgwindow.h"
 
 #include "CellEditors.h"
+#include "DatabaseFailureText.h"
 #include "ListControl.h"
 #include "MotorCatalogue.h"
 #include "SettingsDatabase.h"
@@ -74,7 +75,7 @@ msgwindow::msgwindow(const std::string& databasePath, const std::string& executa
 
     // The selector shows "1" from the start, but the formula box keeps the opening text
     // until the user picks a shape.
-    calculator_.initialise();
+    printDatabaseFailures(calculator_.initialise());
     shapeSelector_->setCurrentIndex(0);
     showCalculator();
     showPicture();
@@ -221,7 +222,7 @@ void msgwindow::refreshShape()
     // What an open editor holds belongs to the lists that are about to be refilled.
     massList_.editors->discard();
     inertiaList_.editors->discard();
-    calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1));
+    printDatabaseFailures(calculator_.refreshShape(static_cast<InertiaShape>(shapeSelector_->currentIndex() + 1)));
     showCalculator();
     showPicture();
 }

@@ -1,16 +1,28 @@
-#include "CycleError.h"
+#include "CycleErrorText.h"
 
+#include "FileErrorText.h"
 #include "NumberText.h"
 
 namespace servosel {
 
 namespace {
 
+std::string_view typeText(JsonType type)
+{
+    switch (type) {
+    case JsonType::Number: return "a number";
+    case JsonType::Boolean: return "true or false";
+    case JsonType::Object: return "an object";
+    case JsonType::Array: return "an array";
+    }
+    return {};
+}
+
 std::string faultText(const CycleError& error)
 {
     switch (error.fault) {
     case CycleFault::CannotRead:
-        return "cannot be read (" + error.detail + ")";
+        return "cannot be read (" + fileErrorText(error.fileError) + ")";
     case CycleFault::TooLarge:
         return "too large for a cycle file";
     case CycleFault::NotJson:
@@ -24,7 +36,7 @@ std::string faultText(const CycleError& error)
     case CycleFault::NotInDwell:
         return "not allowed in a dwell";
     case CycleFault::WrongType:
-        return "must be " + error.detail;
+        return "must be " + std::string(typeText(error.expected));
     case CycleFault::Missing:
         return "missing";
     case CycleFault::MoveOrDwell:
@@ -53,7 +65,10 @@ std::string faultText(const CycleError& error)
 
 std::string cycleErrorText(const CycleError& error)
 {
-    std::string text = (error.place.empty() ? std::string("top level") : error.place) + ": " + faultText(error);
+    std::string place = error.place.empty() ? std::string("top level") : error.place;
+    if (error.fault == CycleFault::NotJson)
+        place = "line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
+    std::string text = place + ": " + faultText(error);
     if (!error.tableRow.empty())
         text += " (taken from the table's " + error.tableRow + ")";
     return text;

@@ -1,0 +1,15 @@
+#include "RunTexts.h"
+
+namespace servosel {
+
+std::string suggestionCountText(std::size_t count)
+{
+    return std::string(kSuggestionCountLabel) + std::to_string(count);
+}
+
+std::string runCountText(const RunOutcome& outcome, const RunState& state)
+{
+    return outcome.completed ? suggestionCountText(state.suggestedList.size()) : std::string();
+}
+
+} // namespace servosel

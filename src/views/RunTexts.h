@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CalculationRun.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace servosel {
+
+// What the user is told when a run stops on a negative constant-speed time.
+inline constexpr std::string_view kNegativeTimeMessage = "电机定转速时间计算结果为负值，请确保输入值合理！";
+
+inline constexpr std::string_view kSuggestionCountLabel = "建议选配组数:";
+
+// "建议选配组数:" followed by the count.
+std::string suggestionCountText(std::size_t count);
+
+// The count line of a run: the count of its suggestions; empty after a negative
+// constant-speed time.
+std::string runCountText(const RunOutcome& outcome, const RunState& state);
+
+} // namespace servosel

@@ -3,6 +3,7 @@
 #include "CalculationReport.h"
 #include "CatalogueView.h"
 #include "ComputeQuantities.h"
+#include "DutyCycleDialog.h"
 #include "DialogPictures.h"
 #include "EnterEscapeFilter.h"
 #include "FileDialogChooser.h"
@@ -90,6 +91,9 @@ void CServoSelDlg::showKind(MechanismKind kind)
     lowerView = LowerView::Results;
     lowerList->showContent(resultsTableFrame(kind));
     loadedKind = kind;
+    // A cycle is made for one mechanism.
+    cycleSession = {};
+    followInCycleWindow();
 }
 
 void CServoSelDlg::showParameterTable()
@@ -332,6 +336,9 @@ void CServoSelDlg::runCalculation()
     else
         countEdit->setText(QString::fromStdString(runOutcome.countText));
     fillResultsTable();
+    // The cycle window follows the calculation while it is open, and takes it up when reopened.
+    if (cycleWindow != nullptr && cycleWindow->isVisible())
+        followInCycleWindow();
 }
 
 void CServoSelDlg::showLowerList() { lowerArea->setCurrentWidget(lowerList); }

@@ -127,6 +127,7 @@ void CServoSelDlg::buildControls()
     // "计算" moves right to make room for the fourth tab; the run's export follows it.
     calculateButton = pushButton(middle, "calculateButton", {208, 1, 54, 19}, "计算");
     exportButton = pushButton(middle, "exportButton", {266, 3, 40, 15}, "导出");
+    cycleButton = pushButton(middle, "cycleButton", {308, 3, 44, 15}, "工作循环");
 
     // The lower list and the motion charts share the lower area.
     lowerArea = new QStackedWidget(this);
@@ -157,7 +158,7 @@ void CServoSelDlg::buildControls()
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
                            catalogueTabButton, densityTabButton, upperList, calculateButton, resultsTabButton,
-                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, lowerList,
+                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton, lowerList,
                            saveButton, openButton, inertiaButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -178,6 +179,7 @@ void CServoSelDlg::connectControls()
     connect(suggestionsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showSuggestions);
     connect(motionTabButton, &QPushButton::clicked, this, &CServoSelDlg::showMotionCurves);
     connect(exportButton, &QPushButton::clicked, this, &CServoSelDlg::exportRun);
+    connect(cycleButton, &QPushButton::clicked, this, &CServoSelDlg::openDutyCycle);
     connect(saveButton, &QPushButton::clicked, this, &CServoSelDlg::saveProject);
     connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
     connect(lowerList, &ListControl::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });

@@ -1,0 +1,34 @@
+// The session's duty cycle and its window ("工作循环"), which stays open beside the main window.
+#include "CServoSelDlg.h"
+
+#include "DutyCycleDialog.h"
+
+namespace servosel {
+
+void CServoSelDlg::openDutyCycle()
+{
+    // What an open editor holds belongs to the set the cycle follows.
+    commitPendingEdits(true);
+    if (cycleWindow == nullptr)
+        cycleWindow = new DutyCycleDialog(cycleSession, this);
+    followInCycleWindow();
+    cycleWindow->show();
+    cycleWindow->raise();
+    cycleWindow->activateWindow();
+}
+
+void CServoSelDlg::followInCycleWindow()
+{
+    if (cycleWindow != nullptr)
+        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue());
+}
+
+MotorList CServoSelDlg::cycleCatalogue() const
+{
+    // A catalogue that cannot be read leaves the list empty; the cycle window says so.
+    MotorList catalogue;
+    loadMotorCatalogue(databasePath, catalogue);
+    return catalogue;
+}
+
+} // namespace servosel

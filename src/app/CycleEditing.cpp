@@ -1,6 +1,7 @@
 #include "CycleEditing.h"
 
 #include "CycleKeys.h"
+#include "NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -51,7 +52,13 @@ std::optional<double> wholeNumber(std::string_view text)
         return std::nullopt;
     double value = 0.0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
+    if (end != text.data() + text.size())
+        return std::nullopt;
+    // Beyond the range of a double: infinity or zero, as a file's number reads, so that the
+    // range check names it.
+    if (error == std::errc::result_out_of_range)
+        return readNumber(text);
+    if (error != std::errc())
         return std::nullopt;
     return value;
 }

@@ -106,14 +106,14 @@ void DutyCycleDialog::buildControls()
     removeSegmentButton->setAccessibleName(QStringLiteral("删除当前段"));
     moveUpButton->setAccessibleName(QStringLiteral("当前段上移"));
     moveDownButton->setAccessibleName(QStringLiteral("当前段下移"));
-    auto* segmentButtons = new QVBoxLayout;
+    auto* segmentButtons = new QHBoxLayout;
     for (QPushButton* each : {addMoveButton, addDwellButton, insertMoveButton, insertDwellButton, removeSegmentButton,
                               moveUpButton, moveDownButton})
         segmentButtons->addWidget(each);
     segmentButtons->addStretch(1);
-    auto* segmentRow = new QHBoxLayout(segmentBox);
-    segmentRow->addWidget(segmentTable, 1);
-    segmentRow->addLayout(segmentButtons);
+    auto* segmentColumn = new QVBoxLayout(segmentBox);
+    segmentColumn->addWidget(segmentTable, 1);
+    segmentColumn->addLayout(segmentButtons);
 
     auto* axisBox = new QGroupBox(QStringLiteral("轴"), this);
     axisBox->setObjectName(QStringLiteral("axisBox"));

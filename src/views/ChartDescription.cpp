@@ -100,9 +100,22 @@ std::vector<ChartBand> phaseBands(const std::vector<PhaseSpan>& phases, double a
     return bands;
 }
 
+// The scale of 4 to 8 round steps that ends closest above the extent, so that a cycle of any
+// length fills its chart; of two that end alike, the one of fewer steps.
+AxisScale closestScale(const ValueExtent& extent)
+{
+    AxisScale best = axisScale(extent, 4);
+    for (int intervals = 5; intervals <= 8; ++intervals) {
+        const AxisScale scale = axisScale(extent, intervals);
+        if (scale.high() < best.high())
+            best = scale;
+    }
+    return best;
+}
+
 // Speed on the left axis and torque on the right over time, zero on the same grid line of
 // both, with the motor's rated and maximum torque as dashed lines across.
-ChartDescription speedTorqueChart(std::string title, const ValueExtent& time, const std::vector<CurvePoint>& speedPoints,
+ChartDescription speedTorqueChart(std::string title, const AxisScale& time, const std::vector<CurvePoint>& speedPoints,
                                   const std::vector<CurvePoint>& torquePoints, double ratedTorque, double maxTorque)
 {
     ChartDescription chart = emptyChart(std::move(title));
@@ -118,7 +131,7 @@ ChartDescription speedTorqueChart(std::string title, const ValueExtent& time, co
     const std::array<ValueExtent, 2> values{speed, torque};
     const std::vector<AxisScale> valueScales = sharedGridScales(values, 6);
 
-    chart.x = axis("时间 (s)", axisScale(time, 5));
+    chart.x = axis("时间 (s)", time);
     chart.y = colouredAxis("电机转速 (rpm)", valueScales[0], kSpeedColour);
     chart.rightAxis = colouredAxis("电机扭矩 (N·m)", valueScales[1], kTorqueColour);
     chart.rightAxis->gridLines = false; // the grid of the left axis is the grid of both
@@ -144,7 +157,7 @@ ChartDescription motionChartDescription(const MotionCurves& curves, const std::s
         time.add(point.x);
     for (const PhaseSpan& phase : curves.phases)
         time.add(phase.end);
-    ChartDescription chart = speedTorqueChart("一个行程的运动曲线 — 电机 " + motorModel, time, curves.speed,
+    ChartDescription chart = speedTorqueChart("一个行程的运动曲线 — 电机 " + motorModel, axisScale(time, 5), curves.speed,
                                               curves.torque, curves.ratedTorque, curves.maxTorque);
     chart.bands = phaseBands(curves.phases, chart.x.low);
     return chart;
@@ -164,8 +177,8 @@ ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord&
         torque.push_back({sample.time, sample.torque});
         time.add(sample.time);
     }
-    ChartDescription chart = speedTorqueChart("工作循环的运动曲线 — 电机 " + motor.motorModel, time, speed, torque,
-                                              motor.ratedTorque, motor.maxTorque);
+    ChartDescription chart = speedTorqueChart("工作循环的运动曲线 — 电机 " + motor.motorModel, closestScale(time),
+                                              speed, torque, motor.ratedTorque, motor.maxTorque);
     // The segments are named by their numbers in the segment list; beyond a few dozen the
     // numbers would run into each other.
     if (plan.segments.size() <= kMaxNamedSegments) {

@@ -51,7 +51,7 @@ struct ReportImages {
     std::string mechanismPng;
     std::string motionChartPng;
     std::string torqueSpeedChartPng;
-    std::string cycleChartPng;
+    std::string cycleChartPng = {}; // none without a duty cycle
 };
 
 // A self-contained HTML page (UTF-8, pictures as data URIs).

@@ -213,6 +213,57 @@ TEST(ProjectFile, UnitOfExactly79BytesIsKept)
     EXPECT_EQ(read.project->parameters[16].unit, unit);
 }
 
+// A cycle is kept as the text of its object: written a level in, read back compact.
+TEST(ProjectFile, ACycleIsTheLastMemberAndReadsBackAsItsObject)
+{
+    Project project{MechanismKind::Roller, {{"RN", 2, " ", "x"}}};
+    project.cycle = "{\n  \"axis\": {\"brakeInDwell\": true},\n  \"segments\": [\n    {\"move\": 300.5},\n"
+                    "    {\"dwell\": 0.4}\n  ]\n}\n";
+    const std::string text = projectToJson(project);
+    EXPECT_EQ(text, "{\n"
+                    "  \"format\": \"servosel-project\",\n"
+                    "  \"version\": 1,\n"
+                    "  \"kind\": 3,\n"
+                    "  \"parameters\": [\n"
+                    "    {\"name\":\"RN\",\"value\":2.0,\"unit\":\" \"}\n"
+                    "  ],\n"
+                    "  \"cycle\": {\n"
+                    "    \"axis\": {\"brakeInDwell\": true},\n"
+                    "    \"segments\": [\n"
+                    "      {\"move\": 300.5},\n"
+                    "      {\"dwell\": 0.4}\n"
+                    "    ]\n"
+                    "  }\n"
+                    "}\n");
+
+    Project pretty = defaults(MechanismKind::Roller);
+    pretty.cycle = project.cycle;
+    const ProjectReadResult read = projectFromJson(projectToJson(pretty));
+    ASSERT_TRUE(read.project) << read.error;
+    EXPECT_EQ(read.project->parameters, pretty.parameters);
+    EXPECT_EQ(read.project->cycle, R"({"axis":{"brakeInDwell":true},"segments":[{"move":300.5},{"dwell":0.4}]})");
+
+    Project compact = defaults(MechanismKind::BallScrew);
+    compact.cycle = R"({"axis":{"angle":90},"segments":[{"move":-300,"speed":20.25},{"dwell":1}]})";
+    EXPECT_EQ(projectFromJson(projectToJson(compact)).project, compact);
+
+    // A file without a cycle has none, and writes none.
+    const ProjectReadResult plain = projectFromJson(projectToJson(defaults(MechanismKind::BallScrew)));
+    ASSERT_TRUE(plain.project);
+    EXPECT_FALSE(plain.project->cycle);
+}
+
+TEST(ProjectFile, ACycleThatIsNotAnObjectIsRefused)
+{
+    const std::string rows = rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}");
+    for (const char* cycle : {"[]", "null", "\"lift\"", "3"}) {
+        SCOPED_TRACE(cycle);
+        const ProjectReadResult read = projectFromJson(projectText("3", rows, std::string("\"cycle\": ") + cycle + ", "));
+        EXPECT_FALSE(read.project);
+        EXPECT_EQ(read.error, "项目文件已损坏：工作循环（cycle）不是 JSON 对象");
+    }
+}
+
 // A file written with each unit a row takes opens with that unit, and the value converts into
 // the SI figure worked out by hand.
 TEST(ProjectFile, EveryUnitARowTakesOpensAndConvertsAsWritten)

@@ -140,6 +140,8 @@ void DutyCycleDialog::buildControls()
     chartView->setAccessibleName(QStringLiteral("所选电机在工作循环中的转速和扭矩"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumSize(460, 300);
+    // The chart is read, not worked: Tab passes it by.
+    chartView->setFocusPolicy(Qt::NoFocus);
 
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);

@@ -143,7 +143,8 @@ bool CycleSegmentModel::setData(const QModelIndex& index, const QVariant& value,
     if (text == data(index, Qt::EditRole).toString())
         return true;
     const SegmentColumn& column = columns[static_cast<std::size_t>(index.column())];
-    if (auto problem = editSegmentCell(edited, static_cast<std::size_t>(index.row()), column.key, text.toStdString(), kind)) {
+    const auto row = static_cast<std::size_t>(index.row());
+    if (auto problem = editSegmentCell(edited, row, column.key, text.toStdString(), kind)) {
         emit refused(QString::fromStdString(cycleErrorText(*problem)));
         return false;
     }

@@ -344,7 +344,8 @@ void DutyCycleDialog::showChartMotor()
     const CyclePlan& plan = section.evaluated.value->plan;
     const MotorVerdict* motor = cycleChartVerdict(section.evaluated.value->motors, section.chartMotorIndex);
     summaryLabel->setText(QString::fromStdString(cycleSummary(plan, motor)));
-    showChart(*chartView, motor != nullptr ? buildChart(cycleChartDescription(plan, section.chartMotor)) : blankChart());
+    showChart(*chartView,
+              motor != nullptr ? buildChart(cycleChartDescription(plan, section.chartMotor)) : blankChart());
 }
 
 void DutyCycleDialog::onVerdictRow(int row)
@@ -364,7 +365,8 @@ void DutyCycleDialog::showStatus(const QString& text, bool fault)
 {
     statusLabel->setText(text);
     QPalette palette = statusLabel->palette();
-    palette.setColor(QPalette::WindowText, fault ? QColor(0xb0, 0x00, 0x20) : this->palette().color(QPalette::WindowText));
+    const QColor faultColour(0xb0, 0x00, 0x20);
+    palette.setColor(QPalette::WindowText, fault ? faultColour : this->palette().color(QPalette::WindowText));
     statusLabel->setPalette(palette);
 }
 

@@ -18,7 +18,8 @@ std::optional<CycleError> cycleProblem(const DutyCycle& cycle, MechanismKind kin
 
 std::vector<MotorVerdict> passingFirst(std::vector<MotorVerdict> verdicts)
 {
-    std::stable_partition(verdicts.begin(), verdicts.end(), [](const MotorVerdict& verdict) { return verdict.passes(); });
+    std::stable_partition(verdicts.begin(), verdicts.end(),
+                          [](const MotorVerdict& verdict) { return verdict.passes(); });
     return verdicts;
 }
 

@@ -209,7 +209,8 @@ void appendCycleSection(std::string& html, const RunReportData& data, std::strin
         appendParagraph(html, std::string(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error));
         return;
     }
-    appendParagraph(html, cycleSummary(evaluation->plan, cycleChartVerdict(evaluation->motors, data.cycle->chartMotorIndex)));
+    const MotorVerdict* motor = cycleChartVerdict(evaluation->motors, data.cycle->chartMotorIndex);
+    appendParagraph(html, cycleSummary(evaluation->plan, motor));
     appendTable(html, reportCycleSegments(data));
     appendTable(html, reportCycleVerdicts(data));
     if (!chartPng.empty()) {

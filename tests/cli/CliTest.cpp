@@ -655,7 +655,8 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
         {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
          good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
         {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
-        {{"cycle", "--kind", "1"}, "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
+        {{"cycle", "--kind", "1"},
+         "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
         {{"export", "--kind", "1", "--set", "tA=0", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
          good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
     };
@@ -710,7 +711,8 @@ TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
         std::string message;
     };
     const Case cases[] = {
-        {{"cycle", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+        {{"cycle", "--params", negativeDwell.path},
+         negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
         // The file is unusable for every command, as the window will not open it.
         {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
         {{"cycle", "--params", good.path, "--set", "tA=0"},

@@ -258,7 +258,8 @@ TEST(ProjectFile, ACycleThatIsNotAnObjectIsRefused)
     const std::string rows = rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}");
     for (const char* cycle : {"[]", "null", "\"lift\"", "3"}) {
         SCOPED_TRACE(cycle);
-        const ProjectReadResult read = projectFromJson(projectText("3", rows, std::string("\"cycle\": ") + cycle + ", "));
+        const std::string member = std::string("\"cycle\": ") + cycle + ", ";
+        const ProjectReadResult read = projectFromJson(projectText("3", rows, member));
         EXPECT_FALSE(read.project);
         EXPECT_EQ(read.error, "项目文件已损坏：工作循环（cycle）不是 JSON 对象");
     }

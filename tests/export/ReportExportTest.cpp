@@ -116,8 +116,10 @@ TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
     ASSERT_TRUE(exportReport(data, ExportFormat::Html, htmlPath.string(), kMechanismPicture, error)) << error;
 
     const std::string pdf = readFile(pdfPath);
-    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 4) << "the mechanism, the run's two charts, the cycle's";
-    const QString all = comparable(test::extractPdfText(QByteArray::fromStdString(pdf)).pages.join(QString()).toStdString());
+    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 4)
+        << "the mechanism, the run's two charts, the cycle's";
+    const test::PdfText text = test::extractPdfText(QByteArray::fromStdString(pdf));
+    const QString all = comparable(text.pages.join(QString()).toStdString());
     // The cells; some column titles come out in radical forms NFKC does not fold (⻓ for 长), so
     // the page's markup shows those.
     std::vector<std::string> expected{"工作循环", "电机：" + data.cycle->chartMotor.driveModel + " / " +

@@ -20,7 +20,8 @@ std::vector<std::string> keysOf(const std::vector<SegmentColumn>& columns)
 
 TEST(CycleEditing, PayloadAndForceAreColumnsOfTheBallScrewAndTheRackOnly)
 {
-    const std::vector<std::string> linear{"", "move", "dwell", "speed", "accel", "decel", "smoothing", "payload", "force"};
+    const std::vector<std::string> linear{"",      "move",      "dwell",   "speed", "accel",
+                                          "decel", "smoothing", "payload", "force"};
     const std::vector<std::string> forwardOnly{"", "move", "dwell", "speed", "accel", "decel", "smoothing"};
     EXPECT_EQ(keysOf(segmentColumns(MechanismKind::BallScrew)), linear);
     EXPECT_EQ(keysOf(segmentColumns(MechanismKind::RackPinion)), linear);
@@ -86,9 +87,9 @@ class CycleCellEdits : public testing::TestWithParam<EditCase> {};
 // The cycle a file names, in which every edit below goes: a move, a dwell, a move.
 DutyCycle editedCycle(MechanismKind kind)
 {
-    return *cycleFromJson(R"({"segments": [{"move": 100, "speed": 20, "smoothing": 0.5}, {"dwell": 0.4}, {"move": 50}]})",
-                          kind)
-                .value;
+    constexpr std::string_view kCycle =
+        R"({"segments": [{"move": 100, "speed": 20, "smoothing": 0.5}, {"dwell": 0.4}, {"move": 50}]})";
+    return *cycleFromJson(kCycle, kind).value;
 }
 
 TEST_P(CycleCellEdits, ATextIsTakenWhole)
@@ -122,8 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EditCase{"a number and more", kBall, 0, "accel", "0.1s", "segments[0].accel: must be a number"},
                     EditCase{"a decimal comma", kBall, 0, "accel", "0,1", "segments[0].accel: must be a number"},
                     EditCase{"infinity", kBall, 0, "speed", "inf", "segments[0].speed: must be a number"},
-                    EditCase{"beyond a double", kBall, 0, "speed", "1e400", "segments[0].speed: must be a finite number"},
-                    EditCase{"below a double", kBall, 0, "speed", "1e-400", "segments[0].speed: must be greater than 0"},
+                    EditCase{"beyond a double", kBall, 0, "speed", "1e400",
+                             "segments[0].speed: must be a finite number"},
+                    EditCase{"below a double", kBall, 0, "speed", "1e-400",
+                             "segments[0].speed: must be greater than 0"},
                     EditCase{"a ramp of no time", kBall, 2, "accel", "0", "segments[2].accel: must be greater than 0"},
                     EditCase{"a move of no length", kBall, 2, "move", "0", "segments[2].move: must not be 0"},
                     EditCase{"a distance left empty", kBall, 0, "move", "", "segments[0].move: missing"},

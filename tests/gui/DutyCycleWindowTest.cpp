@@ -284,11 +284,13 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(row).center());
     EXPECT_EQ(dialog->dutyCycle().pickedMotor, picked.catalogueIndex);
     QChart& pickedChart = *part<QChartView>("cycleChartView").chart();
-    EXPECT_TRUE(pickedChart.title().endsWith(QString::fromStdString(picked.motorModel))) << pickedChart.title().toStdString();
+    EXPECT_TRUE(pickedChart.title().endsWith(QString::fromStdString(picked.motorModel)))
+        << pickedChart.title().toStdString();
     EXPECT_EQ(pickedChart.series().size(), 4);
     const QString summary = part<QLabel>("summaryLabel").text();
     EXPECT_TRUE(summary.startsWith(QStringLiteral("循环时间 "))) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(QString::fromStdString("电机 " + picked.motorModel + "：Trms "))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QString::fromStdString("电机 " + picked.motorModel + "：Trms ")))
+        << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("再生能量"))) << summary.toStdString();
 }
 
@@ -336,8 +338,8 @@ TEST_F(DutyCycleWindowTest, TheCycleIsSavedAndOpenedWithTheProject)
     press("saveButton");
     EXPECT_TRUE(messages.take().empty());
     const std::string saved = readFile(fs::u8path(inFolder("升降.json")));
-    EXPECT_NE(saved.find("\n  \"cycle\": {\n    \"axis\": {\"angle\": 90.0, \"counterweight\": 5.0, \"brakeInDwell\": true},"),
-              std::string::npos)
+    const std::string axis = R"("axis": {"angle": 90.0, "counterweight": 5.0, "brakeInDwell": true},)";
+    EXPECT_NE(saved.find("\n  \"cycle\": {\n    " + axis), std::string::npos)
         << saved;
 
     clickKind(MechanismKind::Conveyor);

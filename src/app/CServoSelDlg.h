@@ -39,6 +39,7 @@ public:
     // `executableDir`. Every message goes to `messages`.
     CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
                  QWidget* parent = nullptr);
+    ~CServoSelDlg() override;
 
     // Selects a kind and resets everything to its defaults.
     void showKind(MechanismKind kind);
@@ -196,8 +197,8 @@ private:
     // Built when the motion curves are first shown, so that they cost the window's start nothing.
     QChartView* motionChartView = nullptr;
     QChartView* torqueSpeedChartView = nullptr;
-    // Built when first opened.
-    DutyCycleDialog* cycleWindow = nullptr;
+    // Built when first opened; it edits cycleSession, so it goes first.
+    std::unique_ptr<DutyCycleDialog> cycleWindow;
 };
 
 } // namespace servosel

@@ -5,12 +5,15 @@
 
 namespace servosel {
 
+// The duty-cycle window, a child of this one, goes with the members, before the session it edits.
+CServoSelDlg::~CServoSelDlg() = default;
+
 void CServoSelDlg::openDutyCycle()
 {
     // What an open editor holds belongs to the set the cycle follows.
     commitPendingEdits(true);
     if (cycleWindow == nullptr)
-        cycleWindow = new DutyCycleDialog(cycleSession, this);
+        cycleWindow = std::make_unique<DutyCycleDialog>(cycleSession, this);
     followInCycleWindow();
     cycleWindow->show();
     cycleWindow->raise();

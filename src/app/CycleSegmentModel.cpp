@@ -127,7 +127,7 @@ QVariant CycleSegmentModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags CycleSegmentModel::flags(const QModelIndex& index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return Qt::NoItemFlags;
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (columns[static_cast<std::size_t>(index.column())].key.empty() || !cellAt(index).editable)

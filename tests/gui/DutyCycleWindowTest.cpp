@@ -444,11 +444,10 @@ TEST_F(DutyCycleWindowTest, EveryControlIsNamedAndReachedWithTab)
         EXPECT_FALSE(part<QWidget>(name).accessibleName().isEmpty()) << name;
     }
 
-    const std::vector<const char*> order{"segmentTable",     "addMoveButton",       "addDwellButton",
-                                         "insertMoveButton", "insertDwellButton",   "removeSegmentButton",
-                                         "moveUpButton",     "moveDownButton",      "angleEdit",
-                                         "counterweightEdit", "brakeCheck",         "verdictList",
-                                         "closeButton"};
+    const std::vector<const char*> order{"segmentTable", "addMoveButton", "addDwellButton", "insertMoveButton",
+                                         "insertDwellButton", "removeSegmentButton", "moveUpButton",
+                                         "moveDownButton", "angleEdit", "counterweightEdit", "brakeCheck",
+                                         "verdictList", "closeButton"};
     segmentTable().setFocus();
     for (const char* name : order) {
         EXPECT_EQ(QApplication::focusWidget(), &part<QWidget>(name))

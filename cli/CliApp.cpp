@@ -93,6 +93,9 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         ->required()
         ->check(CLI::IsMember({"pdf", "html", "csv"}));
     exportReport->add_option("--output", arguments.outputPath, "the file to write")->required();
+    exportReport->add_option("--cycle", arguments.cyclePath,
+                             "a cycle file (JSON): the report gains the duty cycle's section (default: the "
+                             "cycle of --params)");
 
     auto* sweep = app.add_subcommand("sweep", "one calculation per value of a row: a table of the results");
     addRunOptions(*sweep, arguments);
@@ -101,7 +104,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
 
     auto* cycle = app.add_subcommand("cycle", "every motor's verdict over a duty cycle of moves and dwells");
     addRunOptions(*cycle, arguments);
-    cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON)")->required();
+    cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON) (default: the cycle of --params)");
     cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue");
@@ -142,12 +145,17 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         } else if (size->parsed()) {
             sizeCommand(context, runRequest(*size, arguments));
         } else if (exportReport->parsed()) {
-            exportCommand(context, {runRequest(*exportReport, arguments), reportType(arguments.reportType),
-                                    arguments.outputPath});
+            ExportRequest request{runRequest(*exportReport, arguments), reportType(arguments.reportType),
+                                  arguments.outputPath, std::nullopt};
+            if (exportReport->count("--cycle") > 0)
+                request.cyclePath = arguments.cyclePath;
+            exportCommand(context, request);
         } else if (sweep->parsed()) {
             sweepCommand(context, {runRequest(*sweep, arguments), arguments.vary});
         } else if (cycle->parsed()) {
-            CycleRequest request{runRequest(*cycle, arguments), arguments.cyclePath, std::nullopt};
+            CycleRequest request{runRequest(*cycle, arguments), std::nullopt, std::nullopt};
+            if (cycle->count("--cycle") > 0)
+                request.cyclePath = arguments.cyclePath;
             if (cycle->count("--motor") > 0)
                 request.motorModel = arguments.motorModel;
             cycleCommand(context, request);

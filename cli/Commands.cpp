@@ -127,7 +127,7 @@ void paramsCommand(const CommandContext& context, MechanismKind kind)
 
 void sizeCommand(const CommandContext& context, const SizeRequest& request)
 {
-    const auto [kind, set] = prepareSet(context, request);
+    const auto [kind, set, cycle] = prepareSet(context, request); // size runs the set alone
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);

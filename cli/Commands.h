@@ -43,6 +43,7 @@ struct ExportRequest {
     SizeRequest run;
     ReportType type = ReportType::Pdf;
     std::string outputPath;
+    std::optional<std::string> cyclePath; // --cycle FILE; else the project's cycle, if any
 };
 
 struct SweepRequest {
@@ -53,7 +54,7 @@ struct SweepRequest {
 // A duty cycle on the run's mechanism; with a motor, that motor's speed and torque over it.
 struct CycleRequest {
     SizeRequest run;
-    std::string cyclePath;                 // --cycle FILE
+    std::optional<std::string> cyclePath;  // --cycle FILE; else the project's cycle
     std::optional<std::string> motorModel; // --motor MODEL
 };
 

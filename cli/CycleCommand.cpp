@@ -4,7 +4,6 @@
 #include "CsvText.h"
 #include "CycleErrorText.h"
 #include "CycleEvaluation.h"
-#include "CycleFile.h"
 #include "CycleProfile.h"
 #include "CycleTables.h"
 #include "JsonValues.h"
@@ -17,14 +16,6 @@
 namespace servosel::cli {
 
 namespace {
-
-// "cycle.json: segments[2].accel: must be greater than 0"; a file that cannot be read is named
-// by the error itself.
-UsageError cycleFault(const std::string& path, const CycleError& error)
-{
-    const bool aboutTheFile = error.fault == CycleFault::CannotRead || error.fault == CycleFault::TooLarge;
-    return UsageError(aboutTheFile ? cycleErrorText(error) : path + ": " + cycleErrorText(error));
-}
 
 const MotorRecord& findMotor(const MotorList& catalogue, const std::string& model)
 {
@@ -108,15 +99,16 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
 
 void cycleCommand(const CommandContext& context, const CycleRequest& request)
 {
-    const auto [kind, set] = prepareSet(context, request.run);
-    const auto cycle = openCycleFile(request.cyclePath, kind);
+    const PreparedSet prepared = prepareSet(context, request.run);
+    const MechanismKind kind = prepared.kind;
+    const std::optional<CycleInput> cycle = chooseCycle(request.cyclePath, request.run, prepared);
     if (!cycle)
-        throw cycleFault(request.cyclePath, cycle.error());
+        throw UsageError("give the cycle with --cycle FILE or a project file that holds one with --params FILE");
     const MotorList catalogue = loadCatalogue(context);
     const MotorRecord* motor = request.motorModel ? &findMotor(catalogue, *request.motorModel) : nullptr;
-    const auto evaluated = evaluateCycle(kind, set, *cycle, catalogue);
+    const auto evaluated = evaluateCycle(kind, prepared.set, cycle->cycle, catalogue);
     if (!evaluated)
-        throw cycleFault(request.cyclePath, evaluated.error());
+        throw cycleRefusal(*cycle, evaluated.error());
     const CycleEvaluation& evaluation = *evaluated;
     const auto profile = motor ? cycleProfile(evaluation.plan, *motor) : std::vector<ProfileSample>{};
 

@@ -79,11 +79,21 @@ void exportCommand(const CommandContext& context, const ExportRequest& request)
     if (request.type != ReportType::Csv)
         throw UsageError("this servosel-cli was built without Qt: export writes csv only");
 #endif
-    const auto [kind, set] = prepareSet(context, request.run);
+    const PreparedSet prepared = prepareSet(context, request.run);
+    const MechanismKind kind = prepared.kind;
+    const ParameterSet& set = prepared.set;
+    const std::optional<CycleInput> cycle = chooseCycle(request.cyclePath, request.run, prepared);
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const RunOutcome outcome = runSizingOnCatalogue(catalogue, kind, set, state);
-    const RunReportData data = runReportData(kind, set, outcome, state);
+    RunReportData data = runReportData(kind, set, outcome, state);
+    // A cycle that cannot be laid out on the run is refused here as by the cycle command; the
+    // window files the fault in the report instead, having shown it already.
+    if (cycle) {
+        data.cycle = cycleSection(kind, set, cycle->cycle, catalogue);
+        if (!data.cycle->evaluated)
+            throw cycleRefusal(*cycle, data.cycle->evaluated.error());
+    }
 
 #ifdef SERVOSEL_CLI_DOCUMENTS
     std::optional<DocumentApplication> application;

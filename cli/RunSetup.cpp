@@ -2,6 +2,9 @@
 
 #include "CliInput.h"
 #include "DatabaseFailureText.h"
+#include "CycleErrorText.h"
+#include "CycleFile.h"
+#include "ProjectCycle.h"
 #include "NumberText.h"
 #include "ProjectFile.h"
 #include "ProjectFileText.h"
@@ -26,7 +29,14 @@ PreparedSet fromProject(const SizeRequest& request)
                          " contradicts the project file, which is of kind " + std::to_string(kindNumber(kind)) + " (" +
                          std::string(kindCaption(kind)) + ")");
     }
-    return {kind, std::move(opened->parameters)};
+    PreparedSet prepared{kind, std::move(opened->parameters), std::nullopt};
+    if (opened->cycle) {
+        auto cycle = projectCycle(*opened->cycle, kind);
+        if (!cycle)
+            throw UsageError(*request.projectPath + ": " + cycleErrorText(cycle.error()));
+        prepared.cycle = std::move(*cycle);
+    }
+    return prepared;
 }
 
 // "the unit of S must be one of 'mm', 'cm', not 'm'"
@@ -80,6 +90,32 @@ PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request
         throw UsageError("give the mechanism with --kind K or a project file with --params FILE");
     applyAssignments(prepared.set, prepared.kind, request);
     return prepared;
+}
+
+std::optional<CycleInput> chooseCycle(const std::optional<std::string>& cyclePath, const SizeRequest& run,
+                                      const PreparedSet& prepared)
+{
+    if (cyclePath) {
+        auto cycle = openCycleFile(*cyclePath, prepared.kind);
+        if (!cycle) {
+            // A file that cannot be read is named by the error itself.
+            const bool aboutTheFile =
+                cycle.error().fault == CycleFault::CannotRead || cycle.error().fault == CycleFault::TooLarge;
+            if (aboutTheFile)
+                throw UsageError(cycleErrorText(cycle.error()));
+            throw cycleRefusal({{}, *cyclePath, false}, cycle.error());
+        }
+        return CycleInput{std::move(*cycle), *cyclePath, false};
+    }
+    if (prepared.cycle)
+        return CycleInput{*prepared.cycle, run.projectPath.value_or(std::string()), true};
+    return std::nullopt;
+}
+
+UsageError cycleRefusal(const CycleInput& input, const CycleError& error)
+{
+    // "cycle.json: segments[2].accel: must be greater than 0"
+    return UsageError(input.file + ": " + cycleErrorText(input.fromProject ? inProject(error) : error));
 }
 
 MotorList loadCatalogue(const CommandContext& context)

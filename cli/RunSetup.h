@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CliInput.h"
 #include "Commands.h"
+#include "CycleError.h"
+#include "DutyCycle.h"
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
 #include "Result.h"
@@ -8,6 +11,8 @@
 
 #include <string_view>
 #include <utility>
+
+#include <optional>
 
 namespace servosel::cli {
 
@@ -27,13 +32,30 @@ T requireTable(const CommandContext& context, Result<T, DatabaseError> loaded, s
 struct PreparedSet {
     MechanismKind kind = MechanismKind::None;
     ParameterSet set;
+    std::optional<DutyCycle> cycle = std::nullopt; // the project file's duty cycle, if it holds one
 };
 
-// The set a run of size, export or sweep works on: the kind's defaults from the settings
-// database, or the project file, then --set and --unit on top. Throws UsageError for a kind
-// that contradicts the project file, an unusable project file, a bad assignment or a unit that
-// its row does not take (rowTakesUnit), DataError when the defaults cannot be read.
+// The set a run of size, export, sweep or cycle works on: the kind's defaults from the settings
+// database, or the project file with its duty cycle, then --set and --unit on top. Throws
+// UsageError for a kind that contradicts the project file, an unusable project file (a cycle
+// in it that the cycle file's reader refuses too), a bad assignment or a unit that its row does
+// not take (rowTakesUnit), DataError when the defaults cannot be read.
 PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request);
+
+// A duty cycle and the file it came from, for the messages about it.
+struct CycleInput {
+    DutyCycle cycle;
+    std::string file;         // the cycle file, or the project file that holds the cycle
+    bool fromProject = false; // places are then named from the top of the project file
+};
+
+// The cycle of --cycle FILE (`cyclePath`) on the prepared kind, else the project's; none when
+// there is neither. UsageError naming the place in the file when the reader refuses it.
+std::optional<CycleInput> chooseCycle(const std::optional<std::string>& cyclePath, const SizeRequest& run,
+                                      const PreparedSet& prepared);
+
+// "FILE: place: fault", for a cycle that cannot be laid out on the run.
+UsageError cycleRefusal(const CycleInput& input, const CycleError& error);
 
 // The motor catalogue, read once for however many runs; DataError when it cannot be read.
 MotorList loadCatalogue(const CommandContext& context);

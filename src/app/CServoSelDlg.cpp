@@ -5,6 +5,7 @@
 #include "CellEditors.h"
 #include "DatabaseFailureText.h"
 #include "DialogPictures.h"
+#include "DutyCycleDialog.h"
 #include "EnterEscapeFilter.h"
 #include "FileDialogChooser.h"
 #include "ListControl.h"
@@ -48,8 +49,6 @@ CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, 
     showKind(MechanismKind::BallScrew);
 }
 
-CServoSelDlg::~CServoSelDlg() = default;
-
 const QLineEdit* CServoSelDlg::trackedValueEdit() const { return editors->valueEdit(); }
 
 const QComboBox* CServoSelDlg::trackedCellCombo() const { return editors->combo(); }
@@ -91,6 +90,9 @@ void CServoSelDlg::showKind(MechanismKind kind)
     lowerView = LowerView::Results;
     lowerList->showContent(resultsTableFrame(kind));
     loadedKind = kind;
+    // A cycle is made for one mechanism.
+    cycleSession = {};
+    followInCycleWindow();
 }
 
 void CServoSelDlg::showParameterTable()
@@ -251,6 +253,9 @@ void CServoSelDlg::runCalculation()
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();
+    // The cycle window follows the calculation while it is open, and takes it up when reopened.
+    if (cycleWindow != nullptr && cycleWindow->isVisible())
+        followInCycleWindow();
 }
 
 void CServoSelDlg::showLowerList() { lowerArea->setCurrentWidget(lowerList); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalculationRun.h"
+#include "CycleEditing.h"
 #include "FileChooser.h"
 #include "ParameterEditing.h"
 #include "ParameterSet.h"
@@ -24,6 +25,7 @@ class QStackedWidget;
 namespace servosel {
 
 class CellEditors;
+class DutyCycleDialog;
 class KindButton;
 class ListControl;
 
@@ -54,6 +56,9 @@ public:
     void exportRun();
     void saveProject();
     void openProject();
+    // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
+    // this one and follows each new calculation.
+    void openDutyCycle();
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
     void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
@@ -75,6 +80,9 @@ public:
     // The motor of the motion charts: the one the user picked, else the first suggestion, else
     // the first first-stage motor; none without a valid run that kept a motor.
     std::optional<MotorRecord> chartMotor() const;
+    // The duty cycle of the session: kept while the duty-cycle window is closed, saved with the
+    // project, filed in the report; empty again when a kind is chosen.
+    const CycleSession& dutyCycle() const { return cycleSession; }
 
 public slots:
     // The inertia calculator's result: written into the JR cell and the set's JR row.
@@ -116,6 +124,10 @@ private:
     void refreshCharts();
     void buildChartViews();
 
+    // Shows the session's cycle on the table's set in the duty-cycle window.
+    void followInCycleWindow();
+    MotorList cycleCatalogue() const;
+
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
     RunReportData reportData() const;
@@ -149,6 +161,7 @@ private:
     RunOutcome runOutcome;
     // The user's pick of the chart motor; none until one is picked after the last run.
     std::optional<MotorRecord> pickedChartMotor;
+    CycleSession cycleSession;
     std::unique_ptr<FileChooser> ownFileChooser;
     FileChooser* fileChooser = nullptr;
 
@@ -167,6 +180,7 @@ private:
     QPushButton* suggestionsTabButton = nullptr;
     QPushButton* motionTabButton = nullptr;
     QPushButton* exportButton = nullptr;
+    QPushButton* cycleButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
     QStackedWidget* lowerArea = nullptr;
@@ -174,6 +188,8 @@ private:
     // Built when the motion curves are first shown, so that they cost the window's start nothing.
     QChartView* motionChartView = nullptr;
     QChartView* torqueSpeedChartView = nullptr;
+    // Built when first opened; it edits cycleSession, so it goes first.
+    std::unique_ptr<DutyCycleDialog> cycleWindow;
 };
 
 } // namespace servosel

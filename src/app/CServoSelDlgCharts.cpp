@@ -15,14 +15,6 @@ namespace servosel {
 
 namespace {
 
-// A view owns its chart but lets go of the one it replaces.
-void showChart(QChartView& view, QChart* chart)
-{
-    QChart* previous = view.chart();
-    view.setChart(chart);
-    delete previous;
-}
-
 QChartView* chartView(QWidget* parent, const char* objectName)
 {
     auto* view = new QChartView(blankChart(), parent);

@@ -138,10 +138,12 @@ void CServoSelDlg::buildControls()
     motionTabButton = pushButton("motionTabButton", 50, 14, "运动曲线");
     calculateButton = pushButton("calculateButton", 54, 19, "计算");
     exportButton = pushButton("exportButton", 40, 15, "导出");
+    cycleButton = pushButton("cycleButton", 44, 15, "工作循环");
     auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
     lowerTabs->addSpacing(dlu(3));
     lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(exportButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(cycleButton, 0, Qt::AlignTop);
     lowerTabs->addStretch();
     lowerTabs->setContentsMargins(0, dlu(1), 0, 0);
 
@@ -174,7 +176,7 @@ void CServoSelDlg::buildControls()
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
                            catalogueTabButton, densityTabButton, upperList, calculateButton, resultsTabButton,
-                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, lowerList,
+                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton, lowerList,
                            saveButton, openButton, inertiaButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -195,6 +197,7 @@ void CServoSelDlg::connectControls()
     connect(suggestionsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showSuggestions);
     connect(motionTabButton, &QPushButton::clicked, this, &CServoSelDlg::showMotionCurves);
     connect(exportButton, &QPushButton::clicked, this, &CServoSelDlg::exportRun);
+    connect(cycleButton, &QPushButton::clicked, this, &CServoSelDlg::openDutyCycle);
     connect(saveButton, &QPushButton::clicked, this, &CServoSelDlg::saveProject);
     connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
     connect(lowerList, &ListControl::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });

@@ -1,10 +1,15 @@
-// The window's files: the report of a run ("导出") and the parameter set of a kind ("保存",
-// "打开"). Nothing is written unless the user asks; a failure leaves everything as it was.
+// The window's files: the report of a run ("导出") and the parameter set of a kind with the
+// session's duty cycle ("保存", "打开"). Nothing is written unless the user asks; a failure
+// leaves everything as it was.
 #include "CServoSelDlg.h"
 
+#include "CycleErrorText.h"
 #include "FileErrorText.h"
+#include "CycleFile.h"
+#include "CycleSection.h"
 #include "FileTargets.h"
 #include "KindButton.h"
+#include "ProjectCycle.h"
 #include "ProjectFile.h"
 #include "ProjectFileText.h"
 #include "ReportExport.h"
@@ -33,6 +38,10 @@ RunReportData CServoSelDlg::reportData() const
     RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run);
     if (const std::optional<MotorRecord> motor = chartMotor())
         data.chartMotor = *motor;
+    if (!cycleSession.cycle.segments.empty()) {
+        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(),
+                                  cycleSession.pickedMotor);
+    }
     return data;
 }
 
@@ -57,12 +66,21 @@ void CServoSelDlg::saveProject()
 {
     // What an open editor holds belongs to the set, as when the catalogue is shown.
     commitPendingEdits(true);
+    Project project{selectedKind(), paramSet};
+    if (!cycleSession.cycle.segments.empty()) {
+        // A file must open again: a cycle the reader would refuse is not written.
+        if (const auto problem = cycleProblem(cycleSession.cycle, selectedKind())) {
+            messages.showMessage("无法保存项目文件：工作循环有误（" + cycleErrorText(inProject(*problem)) + "）");
+            return;
+        }
+        project.cycle = cycleToJson(cycleSession.cycle);
+    }
     const std::optional<ChosenFile> chosen =
         fileChooser->saveFile("保存参数", kindCaption + "-参数.json", kProjectFilters);
     if (!chosen)
         return;
     const std::string path = fileTarget(*chosen, kProjectFilters).path;
-    const auto saved = saveProjectFile(path, Project{selectedKind(), paramSet});
+    const auto saved = saveProjectFile(path, project);
     if (!saved)
         messages.showMessage(projectSaveErrorText(path, saved.error()));
 }
@@ -78,11 +96,23 @@ void CServoSelDlg::openProject()
         return;
     }
     const MechanismKind kind = opened->kind;
+    // The cycle is read before anything changes, so that a file it spoils changes nothing.
+    DutyCycle cycle;
+    if (opened->cycle) {
+        auto read = projectCycle(*opened->cycle, kind);
+        if (!read) {
+            messages.showMessage("项目文件中的工作循环有误：" + cycleErrorText(read.error()));
+            return;
+        }
+        cycle = std::move(*read);
+    }
     kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->markChecked();
     showKind(kind);
     paramSet = std::move(opened->parameters);
     loadedKind = kind;
     fillParameterTable(paramSet);
+    cycleSession.cycle = std::move(cycle);
+    followInCycleWindow();
 }
 
 } // namespace servosel

@@ -4,6 +4,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
@@ -153,6 +154,13 @@ QChart* blankChart()
     chart->setBackgroundRoundness(0.0);
     chart->legend()->hide();
     return chart;
+}
+
+void showChart(QChartView& view, QChart* chart)
+{
+    QChart* previous = view.chart();
+    view.setChart(chart);
+    delete previous;
 }
 
 } // namespace servosel

@@ -3,6 +3,7 @@
 #include "ChartDescription.h"
 
 class QChart;
+class QChartView;
 
 namespace servosel {
 
@@ -12,5 +13,8 @@ QChart* buildChart(const ChartDescription& description);
 
 // A chart that shows nothing: no run, or no motor to show.
 QChart* blankChart();
+
+// Gives `view` the new chart to own and deletes the one it showed, which a view lets go of.
+void showChart(QChartView& view, QChart* chart);
 
 } // namespace servosel

@@ -22,6 +22,8 @@ constexpr std::string_view kFormatName = "servosel-project";
 // A project of a few dozen rows takes a few kilobytes; anything this large is something else.
 constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
 
+constexpr std::string_view kCycleKey = "cycle";
+
 Failure<ProjectError> refused(ProjectFault fault)
 {
     ProjectError error;
@@ -107,6 +109,22 @@ Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, co
     return ParamRow{name->get<std::string>(), *number, unitText, ""};
 }
 
+// The cycle's object as a member of the project: each of its lines indented one level more.
+// Line breaks in JSON text are white space only, never inside a string.
+std::string indentedMember(std::string_view object)
+{
+    const std::size_t end = object.find_last_not_of(" \t\r\n");
+    object = object.substr(0, end == std::string_view::npos ? 0 : end + 1);
+    std::string text;
+    text.reserve(object.size() + object.size() / 16);
+    for (const char c : object) {
+        text += c;
+        if (c == '\n')
+            text += "  ";
+    }
+    return text;
+}
+
 } // namespace
 
 std::string projectToJson(const Project& project)
@@ -120,7 +138,10 @@ std::string projectToJson(const Project& project)
         const Json object = {{"name", row.name}, {"value", valueToJson(row.value)}, {"unit", row.unit}};
         text += (i == 0 ? "\n    " : ",\n    ") + object.dump();
     }
-    text += project.parameters.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    text += project.parameters.empty() ? "]" : "\n  ]";
+    if (project.cycle)
+        text += ",\n  \"" + std::string(kCycleKey) + "\": " + indentedMember(*project.cycle);
+    text += "\n}\n";
     return text;
 }
 
@@ -182,6 +203,12 @@ ProjectReadResult projectFromJson(std::string_view text)
         if (!row)
             return Failure(std::move(row).error());
         project.parameters.push_back(std::move(*row));
+    }
+    const auto cycle = document.find(kCycleKey);
+    if (cycle != document.end()) {
+        if (!cycle->is_object())
+            return refused(ProjectFault::CycleNotObject);
+        project.cycle = cycle->dump();
     }
     applyRowTexts(project.parameters, kind);
     return project;

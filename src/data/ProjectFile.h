@@ -20,9 +20,13 @@ inline constexpr int kProjectFormatVersion = 1;
 //    "parameters": [{"name": "RN", "value": 1, "unit": " "}, ...]}
 // Values are numbers, or "inf", "-inf", "nan". Names are for the reader; rows are matched by
 // position. Descriptions are not stored: the fixed texts of the kind are applied on opening.
+// A project may hold a duty cycle: a member "cycle" after the parameters, the object of a cycle
+// file. This library keeps it as JSON text and leaves its reading to whoever lays cycles out.
 struct Project {
     MechanismKind kind = MechanismKind::None;
     ParameterSet parameters;
+    // The cycle's JSON object; written as given, read back as compact text.
+    std::optional<std::string> cycle = std::nullopt;
 
     bool operator==(const Project&) const = default;
 };
@@ -48,6 +52,7 @@ enum class ProjectFault {
     RowWithoutUnit,     // row, rowName
     UnitTooLong,        // row, rowName
     UnitNotTaken,       // kind, row, rowName, unit
+    CycleNotObject,     // the member "cycle" is not a JSON object
 };
 
 struct ProjectError {
@@ -69,7 +74,7 @@ using ProjectReadResult = Result<Project, ProjectError>;
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
 // an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
-// than 79 bytes, a unit that its row does not take (rowTakesUnit).
+// than 79 bytes, a unit that its row does not take (rowTakesUnit), a cycle that is not an object.
 ProjectReadResult projectFromJson(std::string_view text);
 
 // Writes the file whole or not at all (a temporary file renamed over the target).

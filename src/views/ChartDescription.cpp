@@ -1,6 +1,7 @@
 #include "ChartDescription.h"
 
 #include "ChartScale.h"
+#include "CycleProfile.h"
 #include "NumberText.h"
 
 #include <array>
@@ -20,6 +21,9 @@ constexpr ChartColour kGridColour{0xe2, 0xe2, 0xe2};
 
 constexpr double kCurveWidth = 2.0;
 constexpr double kReferenceWidth = 1.5;
+
+// The most segments a cycle chart names along its top.
+constexpr std::size_t kMaxNamedSegments = 24;
 
 // The same hue at half the brightness, for what must stand out against the colour itself.
 ChartColour darker(ChartColour colour)
@@ -96,43 +100,95 @@ std::vector<ChartBand> phaseBands(const std::vector<PhaseSpan>& phases, double a
     return bands;
 }
 
-} // namespace
-
-ChartDescription motionChartDescription(const MotionCurves& curves, const std::string& motorModel)
+// The scale of 4 to 8 round steps that ends closest above the extent, so that a cycle of any
+// length fills its chart; of two that end alike, the one of fewer steps.
+AxisScale closestScale(const ValueExtent& extent)
 {
-    ChartDescription chart = emptyChart("一个行程的运动曲线 — 电机 " + motorModel);
+    AxisScale best = axisScale(extent, 4);
+    for (int intervals = 5; intervals <= 8; ++intervals) {
+        const AxisScale scale = axisScale(extent, intervals);
+        if (scale.high() < best.high())
+            best = scale;
+    }
+    return best;
+}
 
-    ValueExtent time;
-    for (const CurvePoint& point : curves.speed)
-        time.add(point.x);
-    for (const PhaseSpan& phase : curves.phases)
-        time.add(phase.end);
+// Speed on the left axis and torque on the right over time, zero on the same grid line of
+// both, with the motor's rated and maximum torque as dashed lines across.
+ChartDescription speedTorqueChart(std::string title, const AxisScale& time, const std::vector<CurvePoint>& speedPoints,
+                                  const std::vector<CurvePoint>& torquePoints, double ratedTorque, double maxTorque)
+{
+    ChartDescription chart = emptyChart(std::move(title));
+
     ValueExtent speed;
-    for (const CurvePoint& point : curves.speed)
+    for (const CurvePoint& point : speedPoints)
         speed.add(point.y);
     ValueExtent torque;
-    for (const CurvePoint& point : curves.torque)
+    for (const CurvePoint& point : torquePoints)
         torque.add(point.y);
-    torque.add(curves.ratedTorque);
-    torque.add(curves.maxTorque);
+    torque.add(ratedTorque);
+    torque.add(maxTorque);
     const std::array<ValueExtent, 2> values{speed, torque};
     const std::vector<AxisScale> valueScales = sharedGridScales(values, 6);
 
-    chart.x = axis("时间 (s)", axisScale(time, 5));
+    chart.x = axis("时间 (s)", time);
     chart.y = colouredAxis("电机转速 (rpm)", valueScales[0], kSpeedColour);
     chart.rightAxis = colouredAxis("电机扭矩 (N·m)", valueScales[1], kTorqueColour);
     chart.rightAxis->gridLines = false; // the grid of the left axis is the grid of both
-    chart.bands = phaseBands(curves.phases, chart.x.low);
 
     const auto across = [&chart](double torqueValue) {
         return std::vector<CurvePoint>{{chart.x.low, torqueValue}, {chart.x.high, torqueValue}};
     };
     chart.lines = {
-        line("speedSeries", "转速", curves.speed, kSpeedColour, LineStyle::Solid),
-        line("torqueSeries", "扭矩", curves.torque, kTorqueColour, LineStyle::Solid, true),
-        line("ratedTorqueLine", "额定扭矩", across(curves.ratedTorque), kRatedColour, LineStyle::Dashed, true),
-        line("maxTorqueLine", "最大扭矩", across(curves.maxTorque), kMaxColour, LineStyle::Dashed, true),
+        line("speedSeries", "转速", speedPoints, kSpeedColour, LineStyle::Solid),
+        line("torqueSeries", "扭矩", torquePoints, kTorqueColour, LineStyle::Solid, true),
+        line("ratedTorqueLine", "额定扭矩", across(ratedTorque), kRatedColour, LineStyle::Dashed, true),
+        line("maxTorqueLine", "最大扭矩", across(maxTorque), kMaxColour, LineStyle::Dashed, true),
     };
+    return chart;
+}
+
+} // namespace
+
+ChartDescription motionChartDescription(const MotionCurves& curves, const std::string& motorModel)
+{
+    ValueExtent time;
+    for (const CurvePoint& point : curves.speed)
+        time.add(point.x);
+    for (const PhaseSpan& phase : curves.phases)
+        time.add(phase.end);
+    ChartDescription chart = speedTorqueChart("一个行程的运动曲线 — 电机 " + motorModel, axisScale(time, 5), curves.speed,
+                                              curves.torque, curves.ratedTorque, curves.maxTorque);
+    chart.bands = phaseBands(curves.phases, chart.x.low);
+    return chart;
+}
+
+ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord& motor)
+{
+    std::vector<CurvePoint> speed;
+    std::vector<CurvePoint> torque;
+    const std::vector<ProfileSample> profile = cycleProfile(plan, motor);
+    speed.reserve(profile.size());
+    torque.reserve(profile.size());
+    ValueExtent time;
+    time.add(plan.cycleTime);
+    for (const ProfileSample& sample : profile) {
+        speed.push_back({sample.time, sample.speed});
+        torque.push_back({sample.time, sample.torque});
+        time.add(sample.time);
+    }
+    ChartDescription chart = speedTorqueChart("工作循环的运动曲线 — 电机 " + motor.motorModel, closestScale(time),
+                                              speed, torque, motor.ratedTorque, motor.maxTorque);
+    // The segments are named by their numbers in the segment list; beyond a few dozen the
+    // numbers would run into each other.
+    if (plan.segments.size() <= kMaxNamedSegments) {
+        std::vector<PhaseSpan> segments;
+        for (std::size_t i = 0; i < plan.segments.size(); ++i) {
+            const PlannedSegment& segment = plan.segments[i];
+            segments.push_back({std::to_string(i + 1), segment.start, segment.start + segment.duration});
+        }
+        chart.bands = phaseBands(segments, chart.x.low);
+    }
     return chart;
 }
 

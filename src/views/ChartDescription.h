@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CyclePlan.h"
 #include "MotionCurves.h"
 
 #include <optional>
@@ -96,6 +97,11 @@ struct ChartDescription {
 // along the top, the motor's rated and maximum torque as dashed lines across. Zero lies on
 // the same grid line of both value axes.
 ChartDescription motionChartDescription(const MotionCurves& curves, const std::string& motorModel);
+
+// Speed (left axis) and torque (right axis) of `motor` over the whole duty cycle, the segments
+// numbered along the top as the segment list numbers them, the motor's rated and maximum torque
+// as dashed lines across. The curves are the motor's sampled profile (cycleProfile).
+ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord& motor);
 
 // The catalogue's torque limits up to the maximum speed and the run's operating points, each
 // a marker with its symbol and torque beside it.

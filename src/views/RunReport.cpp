@@ -1,6 +1,9 @@
 #include "RunReport.h"
 
 #include "CsvText.h"
+#include "CycleErrorText.h"
+#include "CycleTables.h"
+#include "NumberText.h"
 #include "ParameterTable.h"
 #include "ResultsTable.h"
 #include "RunTexts.h"
@@ -22,6 +25,8 @@ constexpr std::string_view kReportLinesTitle = "计算过程";
 constexpr std::string_view kSuggestionsTitle = "建议选项";
 constexpr std::string_view kMotionTitle = "运动曲线";
 constexpr std::string_view kTorqueSpeedTitle = "扭矩-转速特性";
+constexpr std::string_view kCycleTitle = "工作循环";
+constexpr std::string_view kCycleFaultPrefix = "工作循环无法计算：";
 
 // Widths in CSS pixels the pictures are shown at, at most: a chart spans an A4 page's text
 // width; the mechanism sketch takes less.
@@ -190,6 +195,31 @@ void appendReportLines(std::string& html, const CalculationReport& report)
     html += "</pre>\n";
 }
 
+const CycleEvaluation* cycleEvaluation(const RunReportData& data)
+{
+    return data.cycle && data.cycle->evaluated ? &*data.cycle->evaluated : nullptr;
+}
+
+// The section of the duty cycle: its figures, segments and verdicts, and the chart of its motor;
+// or why the cycle could not be laid out on the run.
+void appendCycleSection(std::string& html, const RunReportData& data, std::string_view chartPng)
+{
+    html += "<h2 style=\"page-break-before: always\">" + escapeHtml(kCycleTitle) + "</h2>\n";
+    const CycleEvaluation* evaluation = cycleEvaluation(data);
+    if (evaluation == nullptr) {
+        appendParagraph(html, std::string(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error()));
+        return;
+    }
+    const MotorVerdict* motor = cycleChartVerdict(evaluation->motors, data.cycle->chartMotorIndex);
+    appendParagraph(html, cycleSummary(evaluation->plan, motor));
+    appendTable(html, reportCycleSegments(data));
+    appendTable(html, reportCycleVerdicts(data));
+    if (!chartPng.empty()) {
+        appendParagraph(html, "电机：" + data.cycle->chartMotor.driveModel + " / " + data.cycle->chartMotor.motorModel);
+        appendImage(html, chartPng, kCycleTitle, kChartDisplayWidth);
+    }
+}
+
 } // namespace
 
 MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& suggested)
@@ -238,6 +268,18 @@ TableContent reportSuggestions(const RunReportData& data)
     return suggestionTableWithMargins(data.suggested, data.result);
 }
 
+TableContent reportCycleSegments(const RunReportData& data)
+{
+    const CycleEvaluation* evaluation = cycleEvaluation(data);
+    return evaluation != nullptr ? cycleSegmentTable(evaluation->plan, formatNumber) : TableContent{};
+}
+
+TableContent reportCycleVerdicts(const RunReportData& data)
+{
+    const CycleEvaluation* evaluation = cycleEvaluation(data);
+    return evaluation != nullptr ? cycleVerdictTable(passingFirst(evaluation->motors), formatNumber) : TableContent{};
+}
+
 std::string reportHtml(const RunReportData& data, const ReportImages& images)
 {
     const std::string caption(kindCaption(data.kind));
@@ -274,13 +316,22 @@ std::string reportHtml(const RunReportData& data, const ReportImages& images)
         appendParagraph(html, motor);
         appendImage(html, images.torqueSpeedChartPng, kTorqueSpeedTitle, kChartDisplayWidth);
     }
+    if (data.cycle)
+        appendCycleSection(html, data, images.cycleChartPng);
     html += "</body>\n</html>\n";
     return html;
 }
 
 std::string reportCsv(const RunReportData& data)
 {
-    return csvTable(reportResultsTable(data)) + "\r\n" + csvTable(reportSuggestions(data));
+    std::string csv = csvTable(reportResultsTable(data)) + "\r\n" + csvTable(reportSuggestions(data));
+    if (!data.cycle)
+        return csv;
+    if (cycleEvaluation(data) == nullptr) {
+        const std::string fault = std::string(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error());
+        return csv + "\r\n" + csvRecord({std::string(kCycleTitle)}) + csvRecord({fault});
+    }
+    return csv + "\r\n" + csvTable(reportCycleSegments(data)) + "\r\n" + csvTable(reportCycleVerdicts(data));
 }
 
 } // namespace servosel

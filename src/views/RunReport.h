@@ -2,6 +2,7 @@
 
 #include "CalculationReport.h"
 #include "CalculationRun.h"
+#include "CycleSection.h"
 #include "MotorCatalogue.h"
 #include "ParameterSet.h"
 #include "SizingTypes.h"
@@ -23,6 +24,8 @@ struct RunReportData {
     std::string countText;
     // The motor of the charts; empty model when there is none.
     MotorRecord chartMotor;
+    // The session's duty cycle on this run; none: the report has no duty-cycle section.
+    std::optional<CycleSection> cycle;
 };
 
 // The motor whose curves a run shows first: the first suggestion, else the first first-stage
@@ -38,18 +41,24 @@ TableContent reportParameterTable(const RunReportData& data);
 TableContent reportResultsTable(const RunReportData& data);
 CalculationReport reportLines(const RunReportData& data);
 TableContent reportSuggestions(const RunReportData& data); // with margins
+// The duty cycle's segments and its verdicts, the passing motors first; empty tables without a
+// cycle that could be laid out on the run.
+TableContent reportCycleSegments(const RunReportData& data);
+TableContent reportCycleVerdicts(const RunReportData& data);
 
 // Pictures embedded in the HTML report, as PNG bytes; an empty one is left out.
 struct ReportImages {
     std::string mechanismPng;
     std::string motionChartPng;
     std::string torqueSpeedChartPng;
+    std::string cycleChartPng = {}; // none without a duty cycle
 };
 
 // A self-contained HTML page (UTF-8, pictures as data URIs).
 std::string reportHtml(const RunReportData& data, const ReportImages& images);
 
-// The results table, a blank line, then the suggestions with margins; RFC 4180 quoting, UTF-8.
+// The results table, a blank line, then the suggestions with margins; with a duty cycle, a blank
+// line and its segments, a blank line and its verdicts (or its fault). RFC 4180 quoting, UTF-8.
 std::string reportCsv(const RunReportData& data);
 
 } // namespace servosel

@@ -3,6 +3,7 @@
 #include "DefaultsReport.h"
 #include "CycleEvaluation.h"
 #include "CycleFile.h"
+#include "CycleSection.h"
 #include "NumberText.h"
 #include "ParameterSet.h"
 #include "ProjectFile.h"
@@ -651,7 +652,10 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
         {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
          good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
         {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
-        {{"cycle", "--kind", "1"}, "--cycle is required"},
+        {{"cycle", "--kind", "1"},
+         "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
+        {{"export", "--kind", "1", "--set", "tA=0", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
+         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -661,6 +665,109 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
+}
+
+// The ball screw's defaults saved with a cycle, as the window's "保存" writes them.
+struct ProjectWithCycle {
+    test::TempFolder folder;
+    std::string path = (folder.path() / "lift.json").string();
+
+    explicit ProjectWithCycle(std::string_view cycle = kLiftCycle)
+    {
+        Project project{MechanismKind::BallScrew,
+                        test::storedSet(test::shippedDatabasePath(), MechanismKind::BallScrew)};
+        project.cycle = std::string(cycle);
+        EXPECT_TRUE(saveProjectFile(path, project));
+    }
+};
+
+TEST(CliCycle, AProjectsCycleServesWhenNoCycleFileIsGiven)
+{
+    const ProjectWithCycle project;
+    const CycleFile file;
+    const auto fromProject = runWith({"--format", "json", "cycle", "--params", project.path});
+    const auto fromFile = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
+    ASSERT_EQ(fromProject.status, kExitOk) << fromProject.err;
+    EXPECT_EQ(fromProject.out, fromFile.out);
+
+    const CycleFile level(R"({"segments": [{"move": 100}, {"dwell": 1}]})");
+    const auto overridden = runWith({"--format", "json", "cycle", "--params", project.path, "--cycle", level.path});
+    const auto levelOnly = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", level.path});
+    ASSERT_EQ(overridden.status, kExitOk) << overridden.err;
+    EXPECT_EQ(overridden.out, levelOnly.out) << "--cycle takes the place of the project's";
+    EXPECT_NE(overridden.out, fromProject.out);
+}
+
+TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
+{
+    const ProjectWithCycle good;
+    const ProjectWithCycle negativeDwell(R"({"segments": [{"move": 300}, {"dwell": -1}]})");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cycle", "--params", negativeDwell.path},
+         negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+        // The file is unusable for every command, as the window will not open it.
+        {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+        {{"cycle", "--params", good.path, "--set", "tA=0"},
+         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+        {{"export", "--params", good.path, "--set", "tA=0", "--format", "csv", "--output", "x.csv"},
+         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = runWith(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_FALSE(fs::exists("x.csv"));
+}
+
+TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
+{
+    test::TempFolder folder;
+    const CycleFile file;
+    const ProjectWithCycle project;
+    const auto exportWith = [&](std::vector<std::string> source, const std::string& format) {
+        const std::string path = (folder.path() / ("report." + format)).string();
+        source.insert(source.begin(), "export");
+        for (const std::string& option : {std::string("--format"), format, std::string("--output"), path})
+            source.push_back(option);
+        const auto run = runWith(source);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        return test::readFile(path);
+    };
+
+    // The report of the defaults, with the section the window files for the same cycle.
+    RunReportData expected = test::defaultsReport(MechanismKind::BallScrew);
+    const auto catalogue = loadMotorCatalogue(test::shippedDatabasePath());
+    ASSERT_TRUE(catalogue);
+    expected.cycle = cycleSection(MechanismKind::BallScrew, expected.parameters,
+                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue);
+    ASSERT_TRUE(expected.cycle->evaluated);
+    EXPECT_EQ(exportWith({"--kind", "1", "--cycle", file.path}, "csv"), reportCsv(expected));
+    EXPECT_EQ(exportWith({"--params", project.path}, "csv"), reportCsv(expected));
+
+#ifdef SERVOSEL_CLI_DOCUMENTS
+    const std::string plain = exportWith({"--kind", "1"}, "html");
+    const std::string withCycle = exportWith({"--kind", "1", "--cycle", file.path}, "html");
+    EXPECT_EQ(plain.find(">工作循环</h2>"), std::string::npos);
+    EXPECT_NE(withCycle.find(">工作循环</h2>"), std::string::npos);
+    const auto images = [](const std::string& html) {
+        std::size_t found = 0;
+        for (auto at = html.find("<img"); at != std::string::npos; at = html.find("<img", at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(images(withCycle), images(plain) + 1) << "the cycle's chart";
+    EXPECT_NE(withCycle.find("电机：" + expected.cycle->chartMotor.driveModel + " / " +
+                             expected.cycle->chartMotor.motorModel),
+              std::string::npos);
+#endif
 }
 
 struct BadInput {

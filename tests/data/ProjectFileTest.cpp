@@ -219,6 +219,59 @@ TEST(ProjectFile, UnitOfExactly79BytesIsKept)
     EXPECT_EQ(read->parameters[16].unit, unit);
 }
 
+// A cycle is kept as the text of its object: written a level in, read back compact.
+TEST(ProjectFile, ACycleIsTheLastMemberAndReadsBackAsItsObject)
+{
+    Project project{MechanismKind::Roller, {{"RN", 2, " ", "x"}}};
+    project.cycle = "{\n  \"axis\": {\"brakeInDwell\": true},\n  \"segments\": [\n    {\"move\": 300.5},\n"
+                    "    {\"dwell\": 0.4}\n  ]\n}\n";
+    const std::string text = projectToJson(project);
+    EXPECT_EQ(text, "{\n"
+                    "  \"format\": \"servosel-project\",\n"
+                    "  \"version\": 1,\n"
+                    "  \"kind\": 3,\n"
+                    "  \"parameters\": [\n"
+                    "    {\"name\":\"RN\",\"value\":2.0,\"unit\":\" \"}\n"
+                    "  ],\n"
+                    "  \"cycle\": {\n"
+                    "    \"axis\": {\"brakeInDwell\": true},\n"
+                    "    \"segments\": [\n"
+                    "      {\"move\": 300.5},\n"
+                    "      {\"dwell\": 0.4}\n"
+                    "    ]\n"
+                    "  }\n"
+                    "}\n");
+
+    Project pretty = defaults(MechanismKind::Roller);
+    pretty.cycle = project.cycle;
+    const ProjectReadResult read = projectFromJson(projectToJson(pretty));
+    ASSERT_TRUE(read) << refusal(read);
+    EXPECT_EQ(read->parameters, pretty.parameters);
+    EXPECT_EQ(read->cycle, R"({"axis":{"brakeInDwell":true},"segments":[{"move":300.5},{"dwell":0.4}]})");
+
+    Project compact = defaults(MechanismKind::BallScrew);
+    compact.cycle = R"({"axis":{"angle":90},"segments":[{"move":-300,"speed":20.25},{"dwell":1}]})";
+    const ProjectReadResult compactRead = projectFromJson(projectToJson(compact));
+    ASSERT_TRUE(compactRead) << refusal(compactRead);
+    EXPECT_EQ(*compactRead, compact);
+
+    // A file without a cycle has none, and writes none.
+    const ProjectReadResult plain = projectFromJson(projectToJson(defaults(MechanismKind::BallScrew)));
+    ASSERT_TRUE(plain) << refusal(plain);
+    EXPECT_FALSE(plain->cycle);
+}
+
+TEST(ProjectFile, ACycleThatIsNotAnObjectIsRefused)
+{
+    const std::string rows = rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}");
+    for (const char* cycle : {"[]", "null", "\"lift\"", "3"}) {
+        SCOPED_TRACE(cycle);
+        const std::string member = std::string("\"cycle\": ") + cycle + ", ";
+        const ProjectReadResult read = projectFromJson(projectText("3", rows, member));
+        EXPECT_EQ(refusal(read), "项目文件已损坏：工作循环（cycle）不是 JSON 对象");
+    }
+}
+
 // A file written with each unit a row takes opens with that unit, and the value converts into
 // the SI figure worked out by hand.
 TEST(ProjectFile, EveryUnitARowTakesOpensAndConvertsAsWritten)

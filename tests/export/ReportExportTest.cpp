@@ -2,6 +2,7 @@
 #include "ChartDescription.h"
 #include "ChartPainting.h"
 #include "CsvReader.h"
+#include "CycleFile.h"
 #include "DefaultsReport.h"
 #include "FileErrorText.h"
 #include "PdfText.h"
@@ -33,6 +34,23 @@ const std::string kMechanismPicture = SERVOSEL_SOURCE_DIR "/Data/1.JPG";
 RunReportData ballScrewReport(double stroke = 300)
 {
     return test::defaultsReport(MechanismKind::BallScrew, {{2, stroke}});
+}
+
+// The same report with a lift and a lowering on the vertical axis, its chart of the first
+// passing motor, as the window files it.
+RunReportData ballScrewReportWithCycle()
+{
+    RunReportData data = ballScrewReport();
+    const MotorList catalogue = loadMotorCatalogue(test::shippedDatabasePath()).value_or(MotorList{});
+    EXPECT_FALSE(catalogue.empty());
+    const auto cycle = cycleFromJson(R"({"axis": {"angle": 90, "counterweight": 5},
+        "segments": [{"move": 300, "speed": 20, "smoothing": 0.5, "payload": 2}, {"dwell": 0.4},
+                     {"move": -300}, {"dwell": 0.6}]})",
+                                     MechanismKind::BallScrew);
+    EXPECT_TRUE(cycle);
+    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue);
+    EXPECT_TRUE(data.cycle->evaluated);
+    return data;
 }
 
 // Qt names some ideographs in a PDF's text by their radical forms (⼯ for 工): compare the
@@ -87,6 +105,49 @@ TEST(ReportExport, PdfPagesHoldTheReportAsText)
     // Three pictures: the mechanism and the two charts.
     EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 3);
     EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"报告.pdf"});
+}
+
+TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
+{
+    const RunReportData data = ballScrewReportWithCycle();
+    TempFolder folder;
+    const fs::path pdfPath = folder.path() / "报告.pdf";
+    const fs::path htmlPath = folder.path() / "报告.html";
+    ASSERT_TRUE(exportReport(data, ExportFormat::Pdf, pdfPath.string(), kMechanismPicture));
+    ASSERT_TRUE(exportReport(data, ExportFormat::Html, htmlPath.string(), kMechanismPicture));
+
+    const std::string pdf = readFile(pdfPath);
+    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 4)
+        << "the mechanism, the run's two charts, the cycle's";
+    const test::PdfText text = test::extractPdfText(QByteArray::fromStdString(pdf));
+    const QString all = comparable(text.pages.join(QString()).toStdString());
+    // The cells; some column titles come out in radical forms NFKC does not fold (⻓ for 长), so
+    // the page's markup shows those.
+    std::vector<std::string> expected{"工作循环", "电机：" + data.cycle->chartMotor.driveModel + " / " +
+                                                      data.cycle->chartMotor.motorModel};
+    const std::string html = readFile(htmlPath);
+    for (const TableContent& table : {reportCycleSegments(data), reportCycleVerdicts(data)}) {
+        for (const ColumnSpec& column : table.columns)
+            EXPECT_NE(html.find("<th>" + column.title + "</th>"), std::string::npos) << column.title;
+        for (const TableRow& row : table.rows)
+            expected.insert(expected.end(), row.begin(), row.end());
+    }
+    for (const std::string& text : expected) {
+        if (!comparable(text).isEmpty()) {
+            EXPECT_TRUE(all.contains(comparable(text))) << text;
+        }
+    }
+
+    // The chart is the one the window draws: the cycle's description, painted.
+    const auto chartAt = html.rfind("<img src=\"data:image/png;base64,");
+    ASSERT_NE(chartAt, std::string::npos);
+    EXPECT_GT(chartAt, html.find(">工作循环</h2>"));
+    const auto start = chartAt + 32;
+    const QImage chart = QImage::fromData(
+        QByteArray::fromBase64(QByteArray::fromStdString(html.substr(start, html.find('"', start) - start))));
+    const QImage painted = renderChart(cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor),
+                                       QSize(600, 380), 2.0);
+    EXPECT_EQ(chart.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(ReportExport, HtmlIsThePageWithItsPictures)
@@ -218,6 +279,8 @@ std::vector<ChartDescription> chartsOf(const RunReportData& data)
     std::vector<ChartDescription> charts{
         motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model),
         torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model)};
+    if (data.cycle)
+        charts.push_back(cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor));
     for (ChartDescription& chart : charts) {
         for (ChartAxis* axis : {&chart.x, &chart.y, chart.rightAxis ? &*chart.rightAxis : nullptr}) {
             if (axis != nullptr) {
@@ -233,7 +296,7 @@ std::vector<ChartDescription> chartsOf(const RunReportData& data)
 TEST(ReportCharts, EachLineAndMarkerIsPaintedInTheColourOfTheDescription)
 {
     const QColor elsewhere(0x12, 0x34, 0x56); // in no chart
-    for (ChartDescription chart : chartsOf(ballScrewReport())) {
+    for (ChartDescription chart : chartsOf(ballScrewReportWithCycle())) {
         SCOPED_TRACE(chart.title);
         const QImage picture = renderChart(chart, QSize(450, 280), 2.0);
         EXPECT_EQ(picture.size(), QSize(900, 560));

@@ -44,7 +44,7 @@ std::string mechanismPng(const std::string& picturePath)
     return pngBytes(picture);
 }
 
-// The charts exist for a run that reached the motor selection and has a motor to show.
+// The run's charts exist for a run that reached the motor selection and has a motor to show.
 ReportImages reportImages(const RunReportData& data, const std::string& picturePath)
 {
     ReportImages images;
@@ -56,6 +56,12 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
             kChartPixelRatio));
         images.torqueSpeedChartPng = pngBytes(renderChart(
             torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model), kChartSize,
+            kChartPixelRatio));
+    }
+    // The cycle is laid out on its own, whatever became of the single stroke.
+    if (data.cycle && data.cycle->evaluated && !data.cycle->chartMotor.motorModel.empty()) {
+        images.cycleChartPng = pngBytes(renderChart(
+            cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor), kChartSize,
             kChartPixelRatio));
     }
     return images;

@@ -1,0 +1,69 @@
+#include "CycleSection.h"
+
+#include "CycleFile.h"
+#include "NumberText.h"
+
+#include <algorithm>
+
+namespace servosel {
+
+std::optional<CycleError> cycleProblem(const DutyCycle& cycle, MechanismKind kind)
+{
+    // The reader's own rules, so that a cycle kept in a session is one a file may hold.
+    auto read = cycleFromJson(cycleToJson(cycle), kind);
+    if (!read)
+        return std::move(read).error();
+    return std::nullopt;
+}
+
+std::vector<MotorVerdict> passingFirst(std::vector<MotorVerdict> verdicts)
+{
+    std::stable_partition(verdicts.begin(), verdicts.end(),
+                          [](const MotorVerdict& verdict) { return verdict.passes(); });
+    return verdicts;
+}
+
+const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts, std::optional<std::size_t> picked)
+{
+    if (verdicts.empty())
+        return nullptr;
+    const auto found = std::find_if(verdicts.begin(), verdicts.end(), [&](const MotorVerdict& verdict) {
+        return picked && verdict.catalogueIndex == *picked;
+    });
+    if (found != verdicts.end())
+        return &*found;
+    const auto passing =
+        std::find_if(verdicts.begin(), verdicts.end(), [](const MotorVerdict& verdict) { return verdict.passes(); });
+    return passing != verdicts.end() ? &*passing : &verdicts.front();
+}
+
+CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
+                          const MotorList& catalogue, std::optional<std::size_t> picked)
+{
+    CycleSection section;
+    if (auto problem = cycleProblem(cycle, kind)) {
+        section.evaluated = Failure(std::move(*problem));
+        return section;
+    }
+    section.evaluated = evaluateCycle(kind, set, cycle, catalogue);
+    if (!section.evaluated)
+        return section;
+    const MotorVerdict* chart = cycleChartVerdict(section.evaluated->motors, picked);
+    if (chart != nullptr && chart->catalogueIndex < catalogue.size()) {
+        section.chartMotorIndex = chart->catalogueIndex;
+        section.chartMotor = catalogue[chart->catalogueIndex];
+    }
+    return section;
+}
+
+std::string cycleSummary(const CyclePlan& plan, const MotorVerdict* motor)
+{
+    std::string text = "循环时间 " + formatNumber(plan.cycleTime) + " s，最高转速 " + formatNumber(plan.topSpeed) + " rpm";
+    if (motor != nullptr) {
+        text += "；电机 " + motor->motorModel + "：Trms " + formatNumber(motor->Trms) + " N·m，峰值扭矩 " +
+                formatNumber(motor->peakTorque) + " N·m，再生能量 " + formatNumber(motor->regenEnergy) + " J";
+    }
+    return text;
+}
+
+} // namespace servosel

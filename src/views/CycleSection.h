@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CycleEvaluation.h"
+#include "DutyCycle.h"
+#include "MotorCatalogue.h"
+#include "ParameterSet.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace servosel {
+
+// A session's duty cycle laid out on the parameter set of a run, as the cycle window and the
+// filed report show it.
+struct CycleSection {
+    CycleResult<CycleEvaluation> evaluated = CycleEvaluation{}; // the plan and every motor's verdict, or why there are none
+    std::optional<std::size_t> chartMotorIndex; // the chart's motor in the catalogue; none without a motor
+    MotorRecord chartMotor;                     // its record; empty model when there is none
+};
+
+// The first fault the cycle file's reader would find in the cycle on a mechanism of `kind` (a
+// value out of its range, no move at all); none for a cycle that reads back as it is.
+std::optional<CycleError> cycleProblem(const DutyCycle& cycle, MechanismKind kind);
+
+// The verdicts with the passing motors first, each group in catalogue order.
+std::vector<MotorVerdict> passingFirst(std::vector<MotorVerdict> verdicts);
+
+// The motor whose curves a cycle shows: the picked one (a catalogue index) when the verdicts
+// hold it, else the first passing motor, else the first; null when there are no verdicts.
+const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts, std::optional<std::size_t> picked);
+
+// The cycle on the set of `kind` against every motor of `catalogue`, with its chart motor.
+CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
+                          const MotorList& catalogue, std::optional<std::size_t> picked = std::nullopt);
+
+// One line of the cycle's figures: its time and top speed, and for a motor its RMS and peak
+// torque and the energy it regenerates.
+std::string cycleSummary(const CyclePlan& plan, const MotorVerdict* motor);
+
+} // namespace servosel

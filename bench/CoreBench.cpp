@@ -1,11 +1,11 @@
 // The cost of one calculation without the window, next to the cost of merely reading the
 // catalogue table, and the screening rate of a large catalogue.
-#include "CalculationRun.h"
-#include "ExtractInputs.h"
-#include "ComputeQuantities.h"
-#include "MotorSelection.h"
-#include "ParameterSet.h"
-#include "ResultsTable.h"
+#include "sizing/CalculationRun.h"
+#include "data/ParameterSet.h"
+#include "sizing/ComputeQuantities.h"
+#include "sizing/ExtractInputs.h"
+#include "sizing/MotorSelection.h"
+#include "views/ResultsTable.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

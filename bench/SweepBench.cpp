@@ -1,7 +1,7 @@
 // The rate of a parameter sweep on the shipped database: the calculations alone on a
 // catalogue read once, and the whole command with its table.
 #include "CliApp.h"
-#include "ParameterSet.h"
+#include "data/ParameterSet.h"
 #include "Sweep.h"
 
 #include <benchmark/benchmark.h>

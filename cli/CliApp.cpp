@@ -2,7 +2,7 @@
 
 #include "CliInput.h"
 #include "Commands.h"
-#include "SettingsDatabase.h"
+#include "data/SettingsDatabase.h"
 
 #include <CLI/CLI.hpp>
 

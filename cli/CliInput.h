@@ -1,8 +1,8 @@
 #pragma once
 
-#include "InertiaShapes.h"
-#include "MechanismKind.h"
-#include "ParameterSet.h"
+#include "inertia/InertiaShapes.h"
+#include "data/MechanismKind.h"
+#include "data/ParameterSet.h"
 
 #include <optional>
 #include <stdexcept>

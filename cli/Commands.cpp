@@ -1,20 +1,20 @@
 #include "Commands.h"
 
-#include "CalculationReport.h"
-#include "CalculationRun.h"
-#include "CatalogueView.h"
 #include "CliInput.h"
-#include "DatabaseFailureText.h"
-#include "InertiaCalculator.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
-#include "MotorCatalogue.h"
-#include "NumberText.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
 #include "RunSetup.h"
-#include "RunTexts.h"
-#include "SuggestionMargins.h"
+#include "sizing/CalculationRun.h"
 #include "TextTable.h"
+#include "views/CalculationReport.h"
+#include "views/CatalogueView.h"
+#include "views/DatabaseFailureText.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
+#include "views/SuggestionMargins.h"
 
 #include <algorithm>
 
@@ -167,7 +167,7 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     const auto& spec = shapeSpec(request.shape);
     std::vector<double> masses;
     for (const int row : spec.massCells)
-        masses.push_back(readValueCell(calculator.inertiaList()[static_cast<std::size_t>(row)].value));
+        masses.push_back(readShapeValueCell(calculator.inertiaList()[static_cast<std::size_t>(row)].value));
     const auto& inertia = calculator.lastInertia();
 
     if (context.format == OutputFormat::Json) {

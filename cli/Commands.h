@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InertiaShapes.h"
-#include "MechanismKind.h"
+#include "inertia/InertiaShapes.h"
+#include "data/MechanismKind.h"
 
 #include <optional>
 #include <ostream>

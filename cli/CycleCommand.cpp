@@ -1,15 +1,15 @@
 #include "Commands.h"
 
 #include "CliInput.h"
-#include "CsvText.h"
-#include "CycleErrorText.h"
-#include "CycleEvaluation.h"
-#include "CycleProfile.h"
-#include "CycleTables.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/CycleProfile.h"
+#include "data/NumberText.h"
 #include "JsonValues.h"
-#include "NumberText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
+#include "views/CsvText.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleTables.h"
 
 #include <algorithm>
 

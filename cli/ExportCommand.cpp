@@ -1,21 +1,21 @@
 #include "Commands.h"
 
-#include "CalculationRun.h"
 #include "CliInput.h"
-#include "FileErrorText.h"
-#include "RunReport.h"
+#include "data/SettingsDatabase.h"
 #include "RunSetup.h"
-#include "SettingsDatabase.h"
+#include "sizing/CalculationRun.h"
+#include "views/FileErrorText.h"
+#include "views/RunReport.h"
 
 #ifdef SERVOSEL_CLI_DOCUMENTS
-#include "ReportExport.h"
+#include "views/export/ReportExport.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
 #else
-#include "AtomicFile.h"
+#include "data/AtomicFile.h"
 #endif
 
 namespace servosel::cli {

@@ -1,7 +1,7 @@
 #include "JsonValues.h"
 
-#include "ComputeQuantities.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "sizing/ComputeQuantities.h"
 
 #include <cmath>
 #include <utility>

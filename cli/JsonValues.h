@@ -1,10 +1,10 @@
 #pragma once
 
-#include "CalculationReport.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "SizingTypes.h"
-#include "TableContent.h"
+#include "views/CalculationReport.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "sizing/SizingTypes.h"
+#include "views/TableContent.h"
 
 #include <nlohmann/json.hpp>
 

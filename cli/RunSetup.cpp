@@ -1,13 +1,13 @@
 #include "RunSetup.h"
 
 #include "CliInput.h"
-#include "DatabaseFailureText.h"
-#include "CycleErrorText.h"
-#include "CycleFile.h"
-#include "ProjectCycle.h"
-#include "NumberText.h"
-#include "ProjectFile.h"
-#include "ProjectFileText.h"
+#include "cycle/CycleFile.h"
+#include "cycle/ProjectCycle.h"
+#include "data/NumberText.h"
+#include "data/ProjectFile.h"
+#include "views/CycleErrorText.h"
+#include "views/DatabaseFailureText.h"
+#include "views/ProjectFileText.h"
 
 namespace servosel::cli {
 

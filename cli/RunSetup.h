@@ -2,12 +2,12 @@
 
 #include "CliInput.h"
 #include "Commands.h"
-#include "CycleError.h"
-#include "DutyCycle.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "Result.h"
-#include "SettingsDatabase.h"
+#include "cycle/CycleError.h"
+#include "cycle/DutyCycle.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "data/Result.h"
+#include "data/SettingsDatabase.h"
 
 #include <string_view>
 #include <utility>

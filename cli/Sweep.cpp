@@ -1,13 +1,13 @@
 #include "Sweep.h"
 
-#include "CalculationRun.h"
 #include "CliInput.h"
 #include "Commands.h"
-#include "CsvText.h"
+#include "data/NumberText.h"
 #include "JsonValues.h"
-#include "NumberText.h"
 #include "RunSetup.h"
+#include "sizing/CalculationRun.h"
 #include "TextTable.h"
+#include "views/CsvText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 
 // What the fuzz targets hold the code to, written independently of the code under test.
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,10 +3,10 @@
 // file it takes must write and read back to the same cycle, lay out on a sensible table and run
 // through every motor and the profile.
 
-#include "CycleErrorText.h"
-#include "CycleEvaluation.h"
-#include "CycleFile.h"
-#include "CycleProfile.h"
+#include "views/CycleErrorText.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/CycleFile.h"
+#include "cycle/CycleProfile.h"
 #include "FuzzChecks.h"
 
 #include <cstdint>

@@ -4,11 +4,11 @@
 // names its table and SQLite's code, every text comes out as UTF-8 within its limits, and the
 // file is left exactly as it was, with nothing beside it.
 
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
 #include "FuzzChecks.h"
-#include "InertiaCalculator.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
+#include "inertia/InertiaCalculator.h"
 
 #include <dirent.h>
 #include <unistd.h>

@@ -4,9 +4,9 @@
 // UTF-8 check of their own.
 
 #include "FuzzChecks.h"
-#include "InertiaShapes.h"
-#include "NumberText.h"
-#include "TextCodec.h"
+#include "data/NumberText.h"
+#include "data/TextCodec.h"
+#include "inertia/InertiaShapes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -79,8 +79,8 @@ void checkValueCell(std::string_view text)
 {
     const auto close = text.find(')');
     const std::string_view rest = close == std::string_view::npos ? text : text.substr(close + 1);
-    require(fuzz::sameDouble(readValueCell(text), std::strtod(decimalPart(rest).c_str(), nullptr)),
-            "readValueCell differs from strtod after the first ')'");
+    require(fuzz::sameDouble(readShapeValueCell(text), std::strtod(decimalPart(rest).c_str(), nullptr)),
+            "readShapeValueCell differs from strtod after the first ')'");
 }
 
 void checkCut(std::string_view text, std::size_t limit)

@@ -3,16 +3,16 @@
 // run. Input: one byte choosing the kind and the shape, then the cell texts separated by line
 // feeds.
 
-#include "CalculationReport.h"
-#include "CalculationRun.h"
+#include "views/CalculationReport.h"
+#include "app/ParameterEditing.h"
+#include "data/NumberText.h"
 #include "FuzzChecks.h"
-#include "InertiaCalculator.h"
-#include "NumberText.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
+#include "inertia/InertiaCalculator.h"
 #include "SampleRuns.h"
-#include "SuggestionTable.h"
+#include "sizing/CalculationRun.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/SuggestionTable.h"
 
 #include <cmath>
 #include <cstdint>
@@ -150,7 +150,7 @@ void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
 
     const std::vector<double> values = readShapeValues(calculator.massList());
     for (std::size_t i = 0; i < values.size(); ++i)
-        require(fuzz::sameDouble(values[i], readValueCell(calculator.massList()[i].value)), "readShapeValues");
+        require(fuzz::sameDouble(values[i], readShapeValueCell(calculator.massList()[i].value)), "readShapeValues");
 
     if (calculator.computeMassFlow() == InertiaCalculator::MassOutcome::Computed) {
         const auto& massCells = shapeSpec(shape).massCells;

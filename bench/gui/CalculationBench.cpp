@@ -1,8 +1,8 @@
 // What the window adds to a calculation: pressing "计算" (commit, run, tables rebuilt) against
 // runSizing alone, both on the shipped settings database and its ball-screw set.
-#include "CServoSelDlg.h"
-#include "CalculationRun.h"
-#include "ListControl.h"
+#include "app/MainWindow.h"
+#include "sizing/CalculationRun.h"
+#include "widgets/TableContentView.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -22,9 +22,9 @@ public:
 void BM_CalculationThroughTheWindow(benchmark::State& state)
 {
     SilentMessages messages;
-    CServoSelDlg dialog(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages);
+    MainWindow dialog(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages);
     auto* calculate = dialog.findChild<QPushButton*>("calculateButton");
-    auto* results = dialog.findChild<ListControl*>("lowerList");
+    auto* results = dialog.findChild<TableContentView*>("lowerList");
     for (auto _ : state) {
         QTest::mouseClick(calculate, Qt::LeftButton);
         if (results->cellText(0, 1).isEmpty()) {

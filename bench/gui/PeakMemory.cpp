@@ -3,9 +3,9 @@
 // each shape; then the peak and the current resident size from /proc/self/status.
 // Run it as the program runs, e.g. xvfb-run -a ./bench/gui/gui_peak_memory [program folder],
 // where the program folder holds Data/sysQVT.qvt (the build's own by default).
-#include "CServoSelApp.h"
-#include "SettingsDatabase.h"
-#include "msgwindow.h"
+#include "app/Application.h"
+#include "data/SettingsDatabase.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
     }
 
     const std::string databasePath = servosel::locateDataFile(servosel::kSettingsDatabaseFile, programFolder);
-    auto* calculator = new servosel::msgwindow(databasePath, programFolder, messages, window.get());
+    auto* calculator = new servosel::InertiaCalculatorDialog(databasePath, programFolder, messages, window.get());
     calculator->setWindowModality(Qt::NonModal);
     calculator->show();
     auto* selector = calculator->findChild<QComboBox*>("shapeSelector");

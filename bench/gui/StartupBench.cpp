@@ -8,10 +8,10 @@
 // timing.
 #include "FirstPaint.h"
 
-#include "CServoSelApp.h"
-#include "CServoSelDlg.h"
-#include "ListControl.h"
-#include "ParameterTable.h"
+#include "app/Application.h"
+#include "app/MainWindow.h"
+#include "views/ParameterTable.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,7 +73,7 @@ SilentMessages messages;
 
 QSize mainWindowSize()
 {
-    static const QSize size = CServoSelDlg(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages).size();
+    static const QSize size = MainWindow(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages).size();
     return size;
 }
 
@@ -84,7 +84,7 @@ std::unique_ptr<QWidget> makeBareDialog(Window window, QSize size)
     auto dialog = std::make_unique<QDialog>();
     auto* layout = new QVBoxLayout(dialog.get());
     if (window == Window::BareDialogWithParameters) {
-        auto* list = new ListControl(dialog.get());
+        auto* list = new TableContentView(dialog.get());
         const ParameterSet set = loadParameterSet(kDatabasePath, MechanismKind::BallScrew).value_or({});
         list->showContent(parameterTable(MechanismKind::BallScrew, set));
         layout->addWidget(list);
@@ -108,7 +108,7 @@ void windowToFirstPaint(benchmark::State& state, Window which)
     const QSize size = mainWindowSize(); // measured once, outside the timing
     for (auto _ : state) {
         std::unique_ptr<QWidget> window =
-            which == Window::Main ? std::make_unique<CServoSelDlg>(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages)
+            which == Window::Main ? std::make_unique<MainWindow>(kDatabasePath, SERVOSEL_DATA_DIR "/..", messages)
                                   : makeBareDialog(which, size);
         const bool shown = showUntilPainted(*window);
         state.PauseTiming();

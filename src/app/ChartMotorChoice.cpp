@@ -1,6 +1,6 @@
-#include "ChartMotorChoice.h"
+#include "app/ChartMotorChoice.h"
 
-#include "CalculationReport.h"
+#include "views/CalculationReport.h"
 
 #include <algorithm>
 

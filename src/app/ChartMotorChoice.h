@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
 
 namespace servosel {
 

@@ -1,7 +1,7 @@
-#include "CycleEditing.h"
+#include "app/CycleEditing.h"
 
-#include "CycleKeys.h"
-#include "NumberText.h"
+#include "cycle/CycleKeys.h"
+#include "data/NumberText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CycleError.h"
-#include "DutyCycle.h"
-#include "MechanismKind.h"
-#include "SizingInputs.h"
+#include "cycle/CycleError.h"
+#include "cycle/DutyCycle.h"
+#include "data/MechanismKind.h"
+#include "data/SizingInputs.h"
 
 #include <cstddef>
 #include <optional>

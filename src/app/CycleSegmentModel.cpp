@@ -1,7 +1,7 @@
-#include "CycleSegmentModel.h"
+#include "app/CycleSegmentModel.h"
 
-#include "CycleErrorText.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "views/CycleErrorText.h"
 
 #include <QGuiApplication>
 #include <QPalette>

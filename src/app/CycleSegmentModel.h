@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CycleEditing.h"
+#include "app/CycleEditing.h"
 
 #include <QAbstractTableModel>
 

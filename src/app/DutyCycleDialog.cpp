@@ -1,16 +1,16 @@
 // The duty-cycle window's work: the segment list's buttons, the axis, and the cycle laid out
 // again after each change, with its verdicts, chart and figures.
-#include "DutyCycleDialog.h"
+#include "app/DutyCycleDialog.h"
 
-#include "ChartDescription.h"
-#include "CycleErrorText.h"
-#include "CycleKeys.h"
-#include "CycleSegmentModel.h"
-#include "CycleTables.h"
-#include "ExtractInputs.h"
-#include "ListControl.h"
-#include "NumberText.h"
-#include "RunCharts.h"
+#include "app/CycleSegmentModel.h"
+#include "app/RunCharts.h"
+#include "cycle/CycleKeys.h"
+#include "data/NumberText.h"
+#include "sizing/ExtractInputs.h"
+#include "views/ChartDescription.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleTables.h"
+#include "widgets/TableContentView.h"
 
 #include <QChartView>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CycleEditing.h"
-#include "CycleSection.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
+#include "app/CycleEditing.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "views/CycleSection.h"
 
 #include <QDialog>
 
@@ -20,7 +20,7 @@ class QTableView;
 namespace servosel {
 
 class CycleSegmentModel;
-class ListControl;
+class TableContentView;
 
 // The duty-cycle window: the segments of the session's cycle, edited in place, the axis they run
 // on, every motor's verdict over the cycle (the passing ones first), the speed and torque of the
@@ -85,7 +85,7 @@ private:
     QLineEdit* counterweightEdit = nullptr;
     QCheckBox* brakeCheck = nullptr;
     QChartView* chartView = nullptr;
-    ListControl* verdictList = nullptr;
+    TableContentView* verdictList = nullptr;
     QLabel* summaryLabel = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* closeButton = nullptr;

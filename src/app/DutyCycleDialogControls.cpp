@@ -1,10 +1,10 @@
 // The duty-cycle window's controls and their places: the segment list with its buttons and the
 // axis on the left, the chart on the right, the verdicts below, then the figures and the status.
-#include "DutyCycleDialog.h"
+#include "app/DutyCycleDialog.h"
 
-#include "CycleSegmentModel.h"
-#include "ListControl.h"
-#include "RunCharts.h"
+#include "app/CycleSegmentModel.h"
+#include "app/RunCharts.h"
+#include "widgets/TableContentView.h"
 
 #include <QBoxLayout>
 #include <QChartView>
@@ -129,7 +129,7 @@ void DutyCycleDialog::buildControls()
 
     auto* verdictBox = new QGroupBox(QStringLiteral("各电机的判定（通过的在前；点选一行看其曲线）"), this);
     verdictBox->setObjectName(QStringLiteral("verdictBox"));
-    verdictList = new ListControl(verdictBox);
+    verdictList = new TableContentView(verdictBox);
     verdictList->setObjectName(QStringLiteral("verdictList"));
     verdictList->setAccessibleName(QStringLiteral("各电机的工作循环判定"));
     auto* verdictLayout = new QVBoxLayout(verdictBox);

@@ -1,4 +1,4 @@
-#include "EnterEscapeFilter.h"
+#include "app/EnterEscapeFilter.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "FileDialogChooser.h"
+#include "app/FileDialogChooser.h"
 
 #include <QFileDialog>
 #include <QStringList>

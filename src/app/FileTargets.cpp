@@ -1,4 +1,4 @@
-#include "FileTargets.h"
+#include "app/FileTargets.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileChooser.h"
+#include "app/FileChooser.h"
 
 #include <cstddef>
 #include <span>

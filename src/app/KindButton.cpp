@@ -1,4 +1,4 @@
-#include "KindButton.h"
+#include "app/KindButton.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "MessageBoxMessages.h"
+#include "app/MessageBoxMessages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserMessages.h"
+#include "views/UserMessages.h"
 
 namespace servosel {
 

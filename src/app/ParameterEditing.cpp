@@ -1,7 +1,7 @@
-#include "ParameterEditing.h"
+#include "app/ParameterEditing.h"
 
-#include "MotorCatalogue.h"
-#include "NumberText.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
 
 #include <algorithm>
 
@@ -51,7 +51,7 @@ int entryForCell(const EditorChoice& choice, std::string_view cellText)
     return equal != choice.entries.end() ? static_cast<int>(equal - choice.entries.begin()) : -1;
 }
 
-std::optional<double> readValueCell(std::string_view text, int row)
+std::optional<double> readParameterValueCell(std::string_view text, int row)
 {
     if (isNumericText(text))
         return readNumber(text);
@@ -71,7 +71,7 @@ TableReadBack readBackParameterTable(MechanismKind kind, const std::vector<Param
         const int row = static_cast<int>(i);
         ParamRow param;
         param.name = cells[i].name;
-        if (const auto value = readValueCell(cells[i].value, row)) {
+        if (const auto value = readParameterValueCell(cells[i].value, row)) {
             param.value = *value;
         } else {
             result.rejectedRows.push_back(row);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ParameterSet.h"
+#include "data/ParameterSet.h"
 
 #include <optional>
 #include <span>
@@ -42,7 +42,7 @@ int entryForCell(const EditorChoice& choice, std::string_view cellText);
 
 // The number a value cell holds, or nothing when the text is rejected. At position 4 a text
 // such as "铜(Cu)8960" is tried once more with what follows its ')'.
-std::optional<double> readValueCell(std::string_view text, int row);
+std::optional<double> readParameterValueCell(std::string_view text, int row);
 
 // The texts of columns 0 to 2 of one table row.
 struct ParameterCells {

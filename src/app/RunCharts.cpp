@@ -1,6 +1,6 @@
-#include "RunCharts.h"
+#include "app/RunCharts.h"
 
-#include "ChartPainting.h"
+#include "views/export/ChartPainting.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,5 +1,5 @@
-#include "CServoSelApp.h"
-#include "StartupChecks.h"
+#include "app/Application.h"
+#include "app/StartupChecks.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -14,6 +14,6 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
-    servosel::CServoSelApp app(argc, argv);
+    servosel::Application app(argc, argv);
     return app.run();
 }

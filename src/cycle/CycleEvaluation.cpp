@@ -1,8 +1,8 @@
-#include "CycleEvaluation.h"
+#include "cycle/CycleEvaluation.h"
 
-#include "CycleMath.h"
-#include "ExtractInputs.h"
-#include "MotorSelection.h"
+#include "cycle/CycleMath.h"
+#include "sizing/ExtractInputs.h"
+#include "sizing/MotorSelection.h"
 
 #include <algorithm>
 #include <cmath>

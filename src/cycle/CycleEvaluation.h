@@ -1,11 +1,11 @@
 #pragma once
 
-#include "CycleError.h"
-#include "CyclePlan.h"
-#include "DutyCycle.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "SizingTypes.h"
+#include "cycle/CycleError.h"
+#include "cycle/CyclePlan.h"
+#include "cycle/DutyCycle.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "sizing/SizingTypes.h"
 
 #include <string>
 #include <string_view>

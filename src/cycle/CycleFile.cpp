@@ -1,6 +1,6 @@
-#include "CycleFile.h"
+#include "cycle/CycleFile.h"
 
-#include "CycleKeys.h"
+#include "cycle/CycleKeys.h"
 
 #include <nlohmann/json.hpp>
 

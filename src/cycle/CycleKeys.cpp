@@ -1,4 +1,4 @@
-#include "CycleKeys.h"
+#include "cycle/CycleKeys.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 // The keys of a cycle and the ranges of their values: the reader checks a file against them,
 // the writer writes them, and the planner checks the values it takes from the table.
 
-#include "CycleError.h"
-#include "DutyCycle.h"
-#include "MechanismKind.h"
-#include "SizingTypes.h"
+#include "cycle/CycleError.h"
+#include "cycle/DutyCycle.h"
+#include "data/MechanismKind.h"
+#include "sizing/SizingTypes.h"
 
 #include <optional>
 #include <span>

@@ -2,7 +2,7 @@
 
 // Small rules the planner, the evaluation and the profile share.
 
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
 #include <cmath>
 #include <numbers>

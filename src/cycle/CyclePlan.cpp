@@ -1,8 +1,8 @@
-#include "CyclePlan.h"
+#include "cycle/CyclePlan.h"
 
-#include "ComputeQuantities.h"
-#include "CycleKeys.h"
-#include "CycleMath.h"
+#include "cycle/CycleKeys.h"
+#include "cycle/CycleMath.h"
+#include "sizing/ComputeQuantities.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CycleError.h"
-#include "DutyCycle.h"
-#include "MechanismKind.h"
-#include "SizingTypes.h"
+#include "cycle/CycleError.h"
+#include "cycle/DutyCycle.h"
+#include "data/MechanismKind.h"
+#include "sizing/SizingTypes.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "CycleProfile.h"
+#include "cycle/CycleProfile.h"
 
-#include "CycleMath.h"
+#include "cycle/CycleMath.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CyclePlan.h"
-#include "MotorCatalogue.h"
+#include "cycle/CyclePlan.h"
+#include "data/MotorCatalogue.h"
 
 #include <vector>
 

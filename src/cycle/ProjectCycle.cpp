@@ -1,6 +1,6 @@
-#include "ProjectCycle.h"
+#include "cycle/ProjectCycle.h"
 
-#include "CycleFile.h"
+#include "cycle/CycleFile.h"
 
 namespace servosel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CycleError.h"
-#include "DutyCycle.h"
-#include "MechanismKind.h"
+#include "cycle/CycleError.h"
+#include "cycle/DutyCycle.h"
+#include "data/MechanismKind.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "data/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileError.h"
-#include "Result.h"
+#include "data/FileError.h"
+#include "data/Result.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "MechanismKind.h"
+#include "data/MechanismKind.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "MechanismRows.h"
+#include "data/MechanismRows.h"
 
-#include "SizingInputs.h"
+#include "data/SizingInputs.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MechanismKind.h"
-#include "UnitFamily.h"
+#include "data/MechanismKind.h"
+#include "data/UnitFamily.h"
 
 #include <cstddef>
 #include <span>

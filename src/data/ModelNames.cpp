@@ -1,4 +1,4 @@
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <algorithm>
 #include <array>

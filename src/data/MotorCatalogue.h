@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Result.h"
-#include "SettingsDatabase.h"
+#include "data/Result.h"
+#include "data/SettingsDatabase.h"
 
 #include <span>
 #include <string>

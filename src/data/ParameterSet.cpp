@@ -1,6 +1,6 @@
-#include "ParameterSet.h"
+#include "data/ParameterSet.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 namespace servosel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MechanismKind.h"
-#include "MechanismRows.h"
-#include "Result.h"
-#include "SettingsDatabase.h"
+#include "data/MechanismKind.h"
+#include "data/MechanismRows.h"
+#include "data/Result.h"
+#include "data/SettingsDatabase.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "ProjectFile.h"
+#include "data/ProjectFile.h"
 
-#include "AtomicFile.h"
-#include "NumberText.h"
+#include "data/AtomicFile.h"
+#include "data/NumberText.h"
 
 #include <nlohmann/json.hpp>
 

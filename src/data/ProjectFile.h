@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileError.h"
-#include "ParameterSet.h"
-#include "Result.h"
+#include "data/FileError.h"
+#include "data/ParameterSet.h"
+#include "data/Result.h"
 
 #include <cstddef>
 #include <optional>

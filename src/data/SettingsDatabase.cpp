@@ -1,6 +1,6 @@
-#include "SettingsDatabase.h"
+#include "data/SettingsDatabase.h"
 
-#include "TextCodec.h"
+#include "data/TextCodec.h"
 
 #include <sqlite3.h>
 

@@ -1,4 +1,4 @@
-#include "UnitFamily.h"
+#include "data/UnitFamily.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "InertiaCalculator.h"
+#include "inertia/InertiaCalculator.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <utility>
 
@@ -49,7 +49,7 @@ std::vector<double> readShapeValues(const ShapeList& list)
     std::vector<double> values;
     values.reserve(list.size());
     for (const ShapeListRow& row : list)
-        values.push_back(readValueCell(row.value));
+        values.push_back(readShapeValueCell(row.value));
     return values;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "InertiaShapes.h"
+#include "inertia/InertiaShapes.h"
 
 #include <array>
 #include <span>
@@ -36,7 +36,7 @@ std::span<const ShapeListColumn> shapeListColumns();
 // `massList` picks the mass or the inertia list.
 ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const ShapeTableRow> defaults);
 
-// The value cells of a list read in row order (readValueCell).
+// The value cells of a list read in row order (readShapeValueCell).
 std::vector<double> readShapeValues(const ShapeList& list);
 
 // The calculator's state and flows without a window: the two lists as cell texts, the result

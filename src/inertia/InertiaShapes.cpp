@@ -1,6 +1,6 @@
-#include "InertiaShapes.h"
+#include "inertia/InertiaShapes.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <array>
 
@@ -130,7 +130,7 @@ Result<std::vector<ShapeTableRow>, DatabaseError> loadShapeTable(const std::stri
     return rows;
 }
 
-double readValueCell(std::string_view text)
+double readShapeValueCell(std::string_view text)
 {
     return readNumber(afterClosingParenthesis(text));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Result.h"
-#include "SettingsDatabase.h"
+#include "data/Result.h"
+#include "data/SettingsDatabase.h"
 
 #include <span>
 #include <string>
@@ -58,7 +58,7 @@ Result<std::vector<ShapeTableRow>, DatabaseError> loadShapeTable(const std::stri
 
 // A value cell as the calculator reads it: the text after the first ')' by the atof rules,
 // so "铁(Fe)7870" reads 7870 and "12,5" reads 12.
-double readValueCell(std::string_view text);
+double readShapeValueCell(std::string_view text);
 
 // What the inertia formula takes from the mass list, and the last inertia, of one shape.
 struct ShapeResult {

@@ -1,8 +1,8 @@
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
 
-#include "ComputeQuantities.h"
-#include "ExtractInputs.h"
-#include "MotorSelection.h"
+#include "sizing/ComputeQuantities.h"
+#include "sizing/ExtractInputs.h"
+#include "sizing/MotorSelection.h"
 
 namespace servosel {
 

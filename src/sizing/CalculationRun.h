@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "SizingTypes.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "sizing/SizingTypes.h"
 
 #include <optional>
 #include <string>

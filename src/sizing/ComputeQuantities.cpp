@@ -1,4 +1,4 @@
-#include "ComputeQuantities.h"
+#include "sizing/ComputeQuantities.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SizingTypes.h"
+#include "sizing/SizingTypes.h"
 
 namespace servosel {
 

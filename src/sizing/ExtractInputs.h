@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterSet.h"
-#include "SizingTypes.h"
+#include "data/ParameterSet.h"
+#include "sizing/SizingTypes.h"
 
 namespace servosel {
 

@@ -1,4 +1,4 @@
-#include "MotorSelection.h"
+#include "sizing/MotorSelection.h"
 
 #include <cmath>
 #include <vector>

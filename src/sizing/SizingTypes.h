@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MechanismKind.h"
-#include "SizingInputs.h"
+#include "data/MechanismKind.h"
+#include "data/SizingInputs.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "CalculationReport.h"
+#include "views/CalculationReport.h"
 
-#include "NumberText.h"
-#include "RunTexts.h"
+#include "data/NumberText.h"
+#include "views/RunTexts.h"
 
 #include <array>
 #include <span>

@@ -1,7 +1,7 @@
-#include "CatalogueView.h"
+#include "views/CatalogueView.h"
 
-#include "MotorColumns.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "views/MotorColumns.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "ChartDescription.h"
+#include "views/ChartDescription.h"
 
-#include "ChartScale.h"
-#include "CycleProfile.h"
-#include "NumberText.h"
+#include "cycle/CycleProfile.h"
+#include "data/NumberText.h"
+#include "views/ChartScale.h"
 
 #include <array>
 #include <cmath>

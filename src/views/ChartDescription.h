@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CyclePlan.h"
-#include "MotionCurves.h"
+#include "cycle/CyclePlan.h"
+#include "views/MotionCurves.h"
 
 #include <optional>
 #include <string>

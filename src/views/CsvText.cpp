@@ -1,4 +1,4 @@
-#include "CsvText.h"
+#include "views/CsvText.h"
 
 namespace servosel {
 

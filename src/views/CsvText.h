@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableContent.h"
+#include "views/TableContent.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "CycleErrorText.h"
+#include "views/CycleErrorText.h"
 
-#include "FileErrorText.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "views/FileErrorText.h"
 
 namespace servosel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CycleError.h"
+#include "cycle/CycleError.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "CycleSection.h"
+#include "views/CycleSection.h"
 
-#include "CycleFile.h"
-#include "NumberText.h"
+#include "cycle/CycleFile.h"
+#include "data/NumberText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CycleEvaluation.h"
-#include "DutyCycle.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/DutyCycle.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
 
 #include <optional>
 #include <string>

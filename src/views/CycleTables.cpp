@@ -1,4 +1,4 @@
-#include "CycleTables.h"
+#include "views/CycleTables.h"
 
 #include <array>
 #include <string_view>

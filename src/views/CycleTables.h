@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CycleEvaluation.h"
-#include "CycleProfile.h"
-#include "TableContent.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/CycleProfile.h"
+#include "views/TableContent.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "DatabaseFailureText.h"
+#include "views/DatabaseFailureText.h"
 
 #include <cstdio>
 

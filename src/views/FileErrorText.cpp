@@ -1,4 +1,4 @@
-#include "FileErrorText.h"
+#include "views/FileErrorText.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FileError.h"
+#include "data/FileError.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "MotionCurves.h"
+#include "views/MotionCurves.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "SizingTypes.h"
+#include "data/MotorCatalogue.h"
+#include "sizing/SizingTypes.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "NumberText.h"
-#include "TableContent.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "views/TableContent.h"
 
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "ParameterTable.h"
+#include "views/ParameterTable.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 namespace servosel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ParameterSet.h"
-#include "TableContent.h"
+#include "data/ParameterSet.h"
+#include "views/TableContent.h"
 
 namespace servosel {
 

@@ -1,6 +1,6 @@
-#include "ProjectFileText.h"
+#include "views/ProjectFileText.h"
 
-#include "FileErrorText.h"
+#include "views/FileErrorText.h"
 
 namespace servosel {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileError.h"
-#include "ProjectFile.h"
+#include "data/FileError.h"
+#include "data/ProjectFile.h"
 
 #include <string>
 

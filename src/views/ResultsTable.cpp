@@ -1,7 +1,7 @@
-#include "ResultsTable.h"
+#include "views/ResultsTable.h"
 
-#include "ComputeQuantities.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "sizing/ComputeQuantities.h"
 
 #include <array>
 #include <span>

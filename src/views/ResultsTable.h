@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SizingTypes.h"
-#include "TableContent.h"
+#include "sizing/SizingTypes.h"
+#include "views/TableContent.h"
 
 namespace servosel {
 

@@ -1,13 +1,13 @@
-#include "RunReport.h"
+#include "views/RunReport.h"
 
-#include "CsvText.h"
-#include "CycleErrorText.h"
-#include "CycleTables.h"
-#include "NumberText.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunTexts.h"
-#include "SuggestionMargins.h"
+#include "data/NumberText.h"
+#include "views/CsvText.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleTables.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
+#include "views/SuggestionMargins.h"
 
 #include <algorithm>
 #include <cstdint>

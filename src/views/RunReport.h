@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CalculationReport.h"
-#include "CalculationRun.h"
-#include "CycleSection.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "SizingTypes.h"
-#include "TableContent.h"
+#include "views/CalculationReport.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "sizing/CalculationRun.h"
+#include "sizing/SizingTypes.h"
+#include "views/CycleSection.h"
+#include "views/TableContent.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "RunTexts.h"
+#include "views/RunTexts.h"
 
 namespace servosel {
 

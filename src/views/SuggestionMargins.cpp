@@ -1,7 +1,7 @@
-#include "SuggestionMargins.h"
+#include "views/SuggestionMargins.h"
 
-#include "NumberText.h"
-#include "SuggestionTable.h"
+#include "data/NumberText.h"
+#include "views/SuggestionTable.h"
 
 #include <array>
 #include <cmath>

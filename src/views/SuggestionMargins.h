@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "SizingTypes.h"
-#include "TableContent.h"
+#include "data/MotorCatalogue.h"
+#include "sizing/SizingTypes.h"
+#include "views/TableContent.h"
 
 namespace servosel {
 

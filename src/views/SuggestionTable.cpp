@@ -1,6 +1,6 @@
-#include "SuggestionTable.h"
+#include "views/SuggestionTable.h"
 
-#include "MotorColumns.h"
+#include "views/MotorColumns.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "TableContent.h"
+#include "data/MotorCatalogue.h"
+#include "views/TableContent.h"
 
 namespace servosel {
 

@@ -1,6 +1,6 @@
-#include "CellEditors.h"
+#include "widgets/CellEditors.h"
 
-#include "ListControl.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,7 +16,7 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 
 } // namespace
 
-CellEditors::CellEditors(ListControl& list) : list(list) {}
+CellEditors::CellEditors(TableContentView& list) : list(list) {}
 
 CellEditors::~CellEditors() { discard(); }
 

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace servosel {
 
-class ListControl;
+class TableContentView;
 
 // The in-place editors of one list: an edit box, or an editable drop-down list with its entries,
 // created over a cell when a window asks and destroyed when committed or discarded. Both share
@@ -19,7 +19,7 @@ class ListControl;
 // own rule; this is the machinery they share.
 class CellEditors {
 public:
-    explicit CellEditors(ListControl& list);
+    explicit CellEditors(TableContentView& list);
     ~CellEditors();
     CellEditors(const CellEditors&) = delete;
     CellEditors& operator=(const CellEditors&) = delete;
@@ -50,7 +50,7 @@ public:
 private:
     void placeOver(QWidget& editor, int row, int column);
 
-    ListControl& list;
+    TableContentView& list;
     QLineEdit* edit = nullptr;
     QComboBox* drop = nullptr;
     int cellRow = 0;

@@ -1,4 +1,4 @@
-#include "ColumnFitting.h"
+#include "widgets/ColumnFitting.h"
 
 #include <QHeaderView>
 #include <QTableView>

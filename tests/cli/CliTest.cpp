@@ -1,15 +1,15 @@
 #include "CliApp.h"
 #include "CsvReader.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/CycleFile.h"
+#include "data/NumberText.h"
+#include "data/ParameterSet.h"
+#include "data/ProjectFile.h"
 #include "DefaultsReport.h"
-#include "CycleEvaluation.h"
-#include "CycleFile.h"
-#include "CycleSection.h"
-#include "NumberText.h"
-#include "ParameterSet.h"
-#include "ProjectFile.h"
-#include "RunReport.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/CycleSection.h"
+#include "views/RunReport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,14 +1,14 @@
 // The cycle against the single-stroke run on the shipped defaults of every kind.
 
-#include "CalculationRun.h"
-#include "CycleErrorText.h"
-#include "CycleEvaluation.h"
+#include "sizing/CalculationRun.h"
+#include "cycle/CycleEvaluation.h"
+#include "cycle/CycleProfile.h"
 #include "CycleFixtures.h"
-#include "CycleProfile.h"
-#include "ExtractInputs.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "sizing/ExtractInputs.h"
 #include "TestDatabase.h"
 #include "TestRuns.h"
+#include "views/CycleErrorText.h"
 
 #include <gtest/gtest.h>
 

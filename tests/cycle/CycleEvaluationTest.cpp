@@ -5,8 +5,8 @@
 // an independent model that lays out the profile piece by piece and integrates T², finds the
 // torque's zeros and integrates the negative power numerically (mpmath, 30 digits).
 
-#include "CycleErrorText.h"
-#include "CycleEvaluation.h"
+#include "views/CycleErrorText.h"
+#include "cycle/CycleEvaluation.h"
 #include "CycleFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "CycleFile.h"
+#include "cycle/CycleFile.h"
 
-#include "CycleErrorText.h"
 #include "CycleFixtures.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/CycleErrorText.h"
 
 #include <gtest/gtest.h>
 

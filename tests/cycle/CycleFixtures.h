@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CycleErrorText.h"
-#include "CycleFile.h"
-#include "MotorCatalogue.h"
-#include "SizingTypes.h"
+#include "views/CycleErrorText.h"
+#include "cycle/CycleFile.h"
+#include "data/MotorCatalogue.h"
+#include "sizing/SizingTypes.h"
 
 #include <gtest/gtest.h>
 

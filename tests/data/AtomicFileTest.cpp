@@ -1,4 +1,4 @@
-#include "AtomicFile.h"
+#include "data/AtomicFile.h"
 
 #include "TestDatabase.h"
 #include "TestFiles.h"

@@ -1,7 +1,7 @@
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
+#include "data/NumberText.h"
 #include "DataFixtures.h"
-#include "NumberText.h"
 #include "RecordPrinting.h"
 #include "TestDatabase.h"
 

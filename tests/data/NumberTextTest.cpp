@@ -1,4 +1,4 @@
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <gtest/gtest.h>
 

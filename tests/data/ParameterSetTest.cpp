@@ -1,7 +1,7 @@
-#include "ParameterSet.h"
+#include "data/ParameterSet.h"
 
+#include "data/NumberText.h"
 #include "DataFixtures.h"
-#include "NumberText.h"
 #include "RecordPrinting.h"
 #include "TestDatabase.h"
 

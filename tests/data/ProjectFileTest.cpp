@@ -1,7 +1,7 @@
-#include "ProjectFile.h"
-#include "ProjectFileText.h"
+#include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/ProjectFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Result.h"
+#include "data/Result.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "SettingsDatabase.h"
+#include "data/SettingsDatabase.h"
 
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
 #include "DataFixtures.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 

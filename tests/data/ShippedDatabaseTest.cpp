@@ -1,9 +1,9 @@
 // The settings database that ships with the program: the committed copy must be the one the
 // SQL source makes, its catalogue must match the program's model-name table, and the default
 // set of every mechanism kind must give a usable calculation out of the box.
-#include "MotorCatalogue.h"
-#include "NumberText.h"
-#include "ParameterSet.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "data/ParameterSet.h"
 #include "TestDatabase.h"
 #include "TestRuns.h"
 

@@ -1,14 +1,14 @@
-#include "CalculationRun.h"
-#include "ChartDescription.h"
-#include "ChartPainting.h"
+#include "sizing/CalculationRun.h"
 #include "CsvReader.h"
-#include "CycleFile.h"
+#include "cycle/CycleFile.h"
 #include "DefaultsReport.h"
-#include "FileErrorText.h"
 #include "PdfText.h"
-#include "ReportExport.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/ChartDescription.h"
+#include "views/export/ChartPainting.h"
+#include "views/export/ReportExport.h"
+#include "views/FileErrorText.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,13 +2,13 @@
 // catalogue and density table, each compared with what a run without the window gives on the same set.
 #include "MainWindowDriver.h"
 
-#include "CalculationReport.h"
-#include "CatalogueView.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunTexts.h"
-#include "SuggestionMargins.h"
+#include "app/ParameterEditing.h"
+#include "views/CalculationReport.h"
+#include "views/CatalogueView.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
+#include "views/SuggestionMargins.h"
 
 #include <algorithm>
 #include <set>

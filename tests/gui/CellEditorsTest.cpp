@@ -1,7 +1,7 @@
 // The in-place editors both windows share: what they open over a cell, what a commit writes and
 // gives back, and that a discard writes nothing.
-#include "CellEditors.h"
-#include "ListControl.h"
+#include "widgets/CellEditors.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
     }
 
-    ListControl list;
+    TableContentView list;
     CellEditors editors{list};
 };
 

@@ -3,17 +3,17 @@
 // nothing can), and every button, every cell and the inertia calculator keep working.
 #include "MainWindowDriver.h"
 
-#include "CServoSelApp.h"
-#include "DatabaseFailureText.h"
-#include "InertiaShapes.h"
-#include "MotorCatalogue.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
+#include "app/Application.h"
+#include "app/StartupChecks.h"
+#include "data/MotorCatalogue.h"
+#include "data/SettingsDatabase.h"
+#include "inertia/InertiaShapes.h"
 #include "SessionSteps.h"
-#include "SettingsDatabase.h"
-#include "StartupChecks.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/DatabaseFailureText.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
 
 #include <QApplication>
 #include <QTest>
@@ -299,7 +299,7 @@ protected:
                     combo->hidePopup();
             }
         }
-        ListControl& list = upperList();
+        TableContentView& list = upperList();
         list.scrollToBottom();
         const int last = list.rowCount() - 1;
         const int below = last < 0 ? 4 : list.rowViewportPosition(last) + list.rowHeight(last) + 4;
@@ -382,7 +382,7 @@ TEST_P(DamagedSettingsTest, TheWindowsShowWhatCanBeReadAndStayUsable)
     // Everything in the main window, then the calculator beside it.
     useEveryKindAndView(readable);
     quietly([&] {
-        msgwindow* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
+        InertiaCalculatorDialog* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
         useEveryShape(*calculator, databasePath);
         delete calculator;
     });

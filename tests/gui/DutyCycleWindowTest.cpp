@@ -3,13 +3,13 @@
 // and the report.
 #include "MainWindowDriver.h"
 
-#include "CycleErrorText.h"
-#include "CycleFile.h"
-#include "CycleSection.h"
-#include "DutyCycleDialog.h"
-#include "ProjectFile.h"
-#include "RunReport.h"
+#include "app/DutyCycleDialog.h"
+#include "cycle/CycleFile.h"
+#include "data/ProjectFile.h"
 #include "TestFiles.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleSection.h"
+#include "views/RunReport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -263,7 +263,7 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     openCycleWindow();
     buildLiftCycle();
     const std::vector<MotorVerdict>& verdicts = cycleWindow().listedVerdicts();
-    ListControl& list = part<ListControl>("verdictList");
+    TableContentView& list = part<TableContentView>("verdictList");
     ASSERT_EQ(list.rowCount(), static_cast<int>(verdicts.size()));
     ASSERT_GT(verdicts.size(), 2u);
     bool failedBefore = false;
@@ -398,7 +398,7 @@ TEST_F(DutyCycleWindowTest, TheReportGainsTheCycleWithThePickedMotor)
     openCycleWindow();
     buildLiftCycle();
     const MotorVerdict picked = cycleWindow().listedVerdicts().at(3);
-    ListControl& list = part<ListControl>("verdictList");
+    TableContentView& list = part<TableContentView>("verdictList");
     list.setCurrentIndex(list.model()->index(3, 0));
     press("calculateButton");
 

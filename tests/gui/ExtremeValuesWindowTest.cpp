@@ -3,14 +3,14 @@
 // arithmetic gives them.
 #include "MainWindowDriver.h"
 
-#include "CatalogueView.h"
-#include "NumberText.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunTexts.h"
+#include "app/ParameterEditing.h"
+#include "data/NumberText.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
+#include "views/CatalogueView.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
 
 #include <QTest>
 

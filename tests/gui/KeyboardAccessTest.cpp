@@ -2,11 +2,11 @@
 // buttons and "质量已知" through the accessibility interface a screen reader uses.
 #include "MainWindowDriver.h"
 
-#include "InertiaShapes.h"
-#include "ListControl.h"
-#include "NumberText.h"
-#include "ParameterTable.h"
-#include "msgwindow.h"
+#include "data/NumberText.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "inertia/InertiaShapes.h"
+#include "views/ParameterTable.h"
+#include "widgets/TableContentView.h"
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -105,11 +105,11 @@ protected:
     }
 
     // Runs `use` inside the calculator's modal loop, opened with the space key on its button.
-    void withCalculator(const std::function<void(msgwindow&)>& use)
+    void withCalculator(const std::function<void(InertiaCalculatorDialog&)>& use)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            QPointer<msgwindow> calculator = qobject_cast<msgwindow*>(QApplication::activeModalWidget());
+            QPointer<InertiaCalculatorDialog> calculator = qobject_cast<InertiaCalculatorDialog*>(QApplication::activeModalWidget());
             ASSERT_FALSE(calculator.isNull()) << "the calculator is not the modal window";
             QApplication::setActiveWindow(calculator);
             use(*calculator);
@@ -206,7 +206,7 @@ TEST_F(KeyboardTest, AWholeSessionWithTheKeyboardAlone)
     EXPECT_EQ(contentOf(upperList()), parameterTable(MechanismKind::BallScrew, edited));
 
     // The calculator: a shape, "质量已知", the inertia list, "计算惯量" and "替换JR值".
-    withCalculator([&](msgwindow& calculator) {
+    withCalculator([&](InertiaCalculatorDialog& calculator) {
         const auto find = [&calculator](const char* name) { return calculator.findChild<QWidget*>(name); };
         tabTo(find("shapeSelector"));
         key(Qt::Key_Down);
@@ -218,7 +218,7 @@ TEST_F(KeyboardTest, AWholeSessionWithTheKeyboardAlone)
         key(Qt::Key_Space);
         EXPECT_TRUE(massKnown->isChecked());
 
-        auto* inertiaList = calculator.findChild<ListControl*>("inertiaList");
+        auto* inertiaList = calculator.findChild<TableContentView*>("inertiaList");
         tabTo(inertiaList);
         key(Qt::Key_Home, Qt::ControlModifier);
         const auto editRow = [&](int row, const std::function<void()>& enter) {
@@ -314,7 +314,7 @@ TEST_F(KeyboardTest, TheMassKnownBoxFollowsItsAccessibilityToggle)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        auto* calculator = qobject_cast<msgwindow*>(QApplication::activeModalWidget());
+        auto* calculator = qobject_cast<InertiaCalculatorDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(calculator, nullptr);
         auto* massKnown = calculator->findChild<QCheckBox*>("massKnownCheck");
         auto* computeMass = calculator->findChild<QPushButton*>("computeMassButton");

@@ -29,7 +29,7 @@ void PrintTo(const TableContent& content, std::ostream* out)
 
 namespace test {
 
-TableContent contentOf(const ListControl& list)
+TableContent contentOf(const TableContentView& list)
 {
     const QAbstractItemModel& model = *list.model();
     TableContent content;
@@ -60,15 +60,15 @@ void MainWindowTest::openWindow(const std::string& path, const std::string& exec
 {
     dialog.reset();
     databasePath = path;
-    dialog = std::make_unique<CServoSelDlg>(path, executableDir, messages);
+    dialog = std::make_unique<MainWindow>(path, executableDir, messages);
     dialog->setFileChooser(files);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
 }
 
-ListControl& MainWindowTest::upperList() const { return *dialog->findChild<ListControl*>("upperList"); }
+TableContentView& MainWindowTest::upperList() const { return *dialog->findChild<TableContentView*>("upperList"); }
 
-ListControl& MainWindowTest::lowerList() const { return *dialog->findChild<ListControl*>("lowerList"); }
+TableContentView& MainWindowTest::lowerList() const { return *dialog->findChild<TableContentView*>("lowerList"); }
 
 QLineEdit* MainWindowTest::valueEdit() const { return dialog->findChild<QLineEdit*>("valueEdit"); }
 
@@ -106,7 +106,7 @@ void MainWindowTest::press(const char* buttonName)
 
 void MainWindowTest::clickCell(int row, int column)
 {
-    ListControl& list = upperList();
+    TableContentView& list = upperList();
     const QModelIndex index = list.model()->index(row, column);
     ASSERT_TRUE(index.isValid()) << "no cell " << row << "," << column;
     list.scrollTo(index);
@@ -115,7 +115,7 @@ void MainWindowTest::clickCell(int row, int column)
 
 void MainWindowTest::clickBelowLastRow()
 {
-    ListControl& list = upperList();
+    TableContentView& list = upperList();
     list.scrollToBottom();
     const int last = list.rowCount() - 1;
     const int below = list.rowViewportPosition(last) + list.rowHeight(last) + 4;
@@ -125,7 +125,7 @@ void MainWindowTest::clickBelowLastRow()
 
 void MainWindowTest::clickLowerRow(int row)
 {
-    ListControl& list = lowerList();
+    TableContentView& list = lowerList();
     const QModelIndex index = list.model()->index(row, 0);
     ASSERT_TRUE(index.isValid()) << "no lower row " << row;
     list.scrollTo(index);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 #include "FakeFileChooser.h"
-#include "ListControl.h"
-#include "RecordPrinting.h"
 #include "RecordingMessages.h"
-#include "TableContent.h"
+#include "RecordPrinting.h"
 #include "TestRuns.h"
+#include "views/TableContent.h"
+#include "widgets/TableContentView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -30,7 +30,7 @@ void PrintTo(const TableContent& content, std::ostream* out);
 namespace test {
 
 // What a list control shows, in the form the views build it.
-TableContent contentOf(const ListControl& list);
+TableContent contentOf(const TableContentView& list);
 
 // A shown main window over the shipped settings database, driven as a user drives it.
 class MainWindowTest : public ::testing::Test {
@@ -41,8 +41,8 @@ protected:
     // Replaces the window by one over another database and picture folder.
     void openWindow(const std::string& databasePath, const std::string& executableDir);
 
-    ListControl& upperList() const;
-    ListControl& lowerList() const;
+    TableContentView& upperList() const;
+    TableContentView& lowerList() const;
     QLineEdit* valueEdit() const;
     QComboBox* cellCombo() const;
     QString upperCell(int row, int column) const;
@@ -64,7 +64,7 @@ protected:
     std::string databasePath;
     RecordingMessages messages;
     FakeFileChooser files;
-    std::unique_ptr<CServoSelDlg> dialog;
+    std::unique_ptr<MainWindow> dialog;
 };
 
 } // namespace test

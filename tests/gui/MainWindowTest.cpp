@@ -2,12 +2,12 @@
 // the reducer inertia that the inertia calculator writes back.
 #include "MainWindowDriver.h"
 
-#include "DialogPictures.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunTexts.h"
+#include "app/DialogPictures.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
 #include "TestDatabase.h"
-#include "msgwindow.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,12 +28,12 @@ namespace {
 constexpr MechanismKind kAllKinds[] = {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
                                       MechanismKind::Conveyor};
 
-QRadioButton* kindButton(const CServoSelDlg& dialog, int number)
+QRadioButton* kindButton(const MainWindow& dialog, int number)
 {
     return dialog.findChild<QRadioButton*>(QStringLiteral("kindButton%1").arg(number));
 }
 
-QPixmap pictureOf(const CServoSelDlg& dialog, const char* frame)
+QPixmap pictureOf(const MainWindow& dialog, const char* frame)
 {
     return dialog.findChild<QLabel*>(frame)->pixmap();
 }
@@ -273,10 +273,10 @@ TEST_F(ReplaceJrTest, WithoutARowNamedJrOnlyTheCellChangesUntilTheNextReadBack)
 TEST_F(ReplaceJrTest, TheCalculatorOpensModallyAndWritesBackThroughItsSignal)
 {
     bool opened = false;
-    QPointer<msgwindow> calculator;
+    QPointer<InertiaCalculatorDialog> calculator;
     QTimer::singleShot(0, [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        calculator = qobject_cast<msgwindow*>(modal);
+        calculator = qobject_cast<InertiaCalculatorDialog*>(modal);
         opened = calculator != nullptr && calculator->parentWidget() == dialog.get();
         if (calculator)
             emit calculator->replaceJr(0.25);
@@ -286,7 +286,7 @@ TEST_F(ReplaceJrTest, TheCalculatorOpensModallyAndWritesBackThroughItsSignal)
     press("inertiaButton");
     EXPECT_TRUE(opened) << "the calculator runs modally over the window";
     EXPECT_TRUE(calculator.isNull()) << "and is destroyed when it closes";
-    EXPECT_TRUE(dialog->findChildren<msgwindow*>().isEmpty());
+    EXPECT_TRUE(dialog->findChildren<InertiaCalculatorDialog*>().isEmpty());
     EXPECT_EQ(upperCell(15, 1), "0.25");
     EXPECT_EQ(dialog->parameterSet().at(15).value, 0.25);
 }

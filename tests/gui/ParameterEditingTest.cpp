@@ -1,8 +1,8 @@
 // The widget-free rules of the parameter table and of the program's start.
-#include "ParameterEditing.h"
-#include "StartupChecks.h"
+#include "app/ParameterEditing.h"
+#include "app/StartupChecks.h"
 
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST(ReadValueCell, AcceptsNumericTextsAndRetriesMaterialEntriesAtRowFour)
         {"x)7.5", 4, 7.5},         {"(Cu)89a", 4, std::nullopt},
     };
     for (const ReadingCase& c : cases)
-        EXPECT_EQ(readValueCell(c.text, c.row), c.expected) << c.text << " in row " << c.row;
+        EXPECT_EQ(readParameterValueCell(c.text, c.row), c.expected) << c.text << " in row " << c.row;
 }
 
 TEST(ReadBackParameterTable, RebuildsTheSetAndKeepsPreviousValuesOfRejectedCells)

@@ -2,10 +2,10 @@
 // committed, and how the table is read back into the window's set after every click.
 #include "MainWindowDriver.h"
 
-#include "MotorCatalogue.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
+#include "app/ParameterEditing.h"
+#include "data/MotorCatalogue.h"
 #include "TestDatabase.h"
+#include "views/ParameterTable.h"
 
 #include <QPointer>
 #include <QTest>

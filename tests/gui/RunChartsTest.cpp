@@ -2,13 +2,13 @@
 // the margins the suggested options gain.
 #include "MainWindowDriver.h"
 
-#include "ChartDescription.h"
-#include "ChartPainting.h"
-#include "MotionCurves.h"
-#include "NumberText.h"
-#include "ResultsTable.h"
-#include "SuggestionMargins.h"
-#include "SuggestionTable.h"
+#include "data/NumberText.h"
+#include "views/ChartDescription.h"
+#include "views/export/ChartPainting.h"
+#include "views/MotionCurves.h"
+#include "views/ResultsTable.h"
+#include "views/SuggestionMargins.h"
+#include "views/SuggestionTable.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -155,7 +155,7 @@ void expectChartShows(const QChart& chart, const ChartDescription& description)
     }
 }
 
-int rowOf(const ListControl& list, int column, const QString& text)
+int rowOf(const TableContentView& list, int column, const QString& text)
 {
     for (int row = 0; row < list.rowCount(); ++row)
         if (list.cellText(row, column) == text)

@@ -1,10 +1,10 @@
 #include "SessionSteps.h"
 
+#include "app/FileTargets.h"
+#include "app/ParameterEditing.h"
 #include "CalculatorDriver.h"
-#include "FileTargets.h"
-#include "InertiaCalculator.h"
-#include "ParameterEditing.h"
-#include "RunTexts.h"
+#include "inertia/InertiaCalculator.h"
+#include "views/RunTexts.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -27,7 +27,7 @@ void pressIn(QWidget& window, const char* name)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-void editEveryValueCell(ListControl& list)
+void editEveryValueCell(TableContentView& list)
 {
     for (int row = 0; row < list.rowCount(); ++row) {
         clickCell(&list, row, kShapeListValueColumn);
@@ -45,7 +45,7 @@ void editEveryValueCell(ListControl& list)
 
 // The list shows the rows the calculator builds from the settings database: its symbols, and
 // what could be read of the shape's table (empty cells where nothing could).
-void expectShows(const ListControl& list, const ShapeList& rows)
+void expectShows(const TableContentView& list, const ShapeList& rows)
 {
     ASSERT_EQ(list.rowCount(), static_cast<int>(rows.size())) << list.objectName().toStdString();
     for (int row = 0; row < list.rowCount(); ++row) {
@@ -67,22 +67,22 @@ bool isKnownMessage(std::string_view text)
            || text == kNothingToExportMessage;
 }
 
-msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databasePath, const std::string& executableDir,
+InertiaCalculatorDialog* openCalculatorBeside(MainWindow& window, const std::string& databasePath, const std::string& executableDir,
                                 UserMessages& messages)
 {
-    auto* calculator = new msgwindow(databasePath, executableDir, messages, &window);
+    auto* calculator = new InertiaCalculatorDialog(databasePath, executableDir, messages, &window);
     calculator->setWindowModality(Qt::NonModal);
-    QObject::connect(calculator, &msgwindow::replaceJr, &window, &CServoSelDlg::replaceJr, Qt::DirectConnection);
+    QObject::connect(calculator, &InertiaCalculatorDialog::replaceJr, &window, &MainWindow::replaceJr, Qt::DirectConnection);
     calculator->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(calculator));
     return calculator;
 }
 
-void useEveryShape(msgwindow& calculator, const std::string& databasePath)
+void useEveryShape(InertiaCalculatorDialog& calculator, const std::string& databasePath)
 {
     auto* selector = calculator.findChild<QComboBox*>("shapeSelector");
-    auto* massList = calculator.findChild<ListControl*>("massList");
-    auto* inertiaList = calculator.findChild<ListControl*>("inertiaList");
+    auto* massList = calculator.findChild<TableContentView*>("massList");
+    auto* inertiaList = calculator.findChild<TableContentView*>("inertiaList");
     ASSERT_TRUE(selector && massList && inertiaList);
     for (int number = 1; number <= kShapeCount; ++number) {
         SCOPED_TRACE("shape " + std::to_string(number));

@@ -2,9 +2,9 @@
 
 // Steps of a whole session over both windows, shared by the tests that use everything at once.
 
-#include "CServoSelDlg.h"
-#include "ListControl.h"
-#include "msgwindow.h"
+#include "app/MainWindow.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "widgets/TableContentView.h"
 
 #include <array>
 #include <string>
@@ -28,14 +28,14 @@ bool isKnownMessage(std::string_view text);
 
 // A calculator beside the main window, as the inertia button makes it but shown without its
 // modal loop, its result going to the window as the window connects it.
-msgwindow* openCalculatorBeside(CServoSelDlg& window, const std::string& databasePath, const std::string& executableDir,
+InertiaCalculatorDialog* openCalculatorBeside(MainWindow& window, const std::string& databasePath, const std::string& executableDir,
                                 UserMessages& messages);
 
 // Every shape of the calculator in turn: each value cell of both lists edited (a material
 // picked from the density combo, "2" typed elsewhere), a click below each list, both computing
 // buttons, the mass-known box ticked and unticked, "替换JR值" and "撤销". On picking the shape and
 // after "撤销" both lists must show what the settings database gives for the shape.
-void useEveryShape(msgwindow& calculator, const std::string& databasePath);
+void useEveryShape(InertiaCalculatorDialog& calculator, const std::string& databasePath);
 
 // Paints the window as the screen would, so that drawing the lists' texts and the charts runs.
 void paintNow(QWidget& window);

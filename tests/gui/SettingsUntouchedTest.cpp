@@ -2,10 +2,10 @@
 // the same modification time, and no journal or log beside it.
 #include "MainWindowDriver.h"
 
-#include "CServoSelApp.h"
+#include "app/Application.h"
 #include "CalculatorDriver.h"
+#include "data/SettingsDatabase.h"
 #include "SessionSteps.h"
-#include "SettingsDatabase.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
@@ -61,7 +61,7 @@ protected:
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            QPointer<msgwindow> calculator = qobject_cast<msgwindow*>(QApplication::activeModalWidget());
+            QPointer<InertiaCalculatorDialog> calculator = qobject_cast<InertiaCalculatorDialog*>(QApplication::activeModalWidget());
             ASSERT_FALSE(calculator.isNull());
             pickShape(calculator->findChild<QComboBox*>("shapeSelector"), 4);
             QTest::mouseClick(calculator->findChild<QPushButton*>("replaceJrButton"), Qt::LeftButton);
@@ -101,7 +101,7 @@ TEST_F(SettingsUntouchedTest, ASessionOfEverythingWritesNothing)
             press(fileButton);
         useModalCalculator();
     }
-    msgwindow* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
+    InertiaCalculatorDialog* calculator = openCalculatorBeside(*dialog, databasePath, programFolder.path().string(), messages);
     useEveryShape(*calculator, databasePath);
     delete calculator;
     press("calculateButton");

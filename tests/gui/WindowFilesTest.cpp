@@ -2,13 +2,13 @@
 // "打开"), through a chooser that answers without a dialog.
 #include "MainWindowDriver.h"
 
-#include "ParameterTable.h"
-#include "ProjectFile.h"
-#include "ProjectFileText.h"
-#include "ResultsTable.h"
-#include "RunReport.h"
+#include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
+#include "views/ParameterTable.h"
+#include "views/ProjectFileText.h"
+#include "views/ResultsTable.h"
+#include "views/RunReport.h"
 
 #include <QRadioButton>
 

@@ -4,12 +4,12 @@
 // message may wait for an answer. SERVOSEL_STRESS_SEED chooses another session.
 #include "MainWindowDriver.h"
 
+#include "app/ParameterEditing.h"
 #include "CalculatorDriver.h"
-#include "NumberText.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
+#include "data/NumberText.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
+#include "views/ParameterTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -168,8 +168,8 @@ protected:
 
     // ---- the widgets --------------------------------------------------------------------------
 
-    ListControl& massList() const { return *calculator->findChild<ListControl*>("massList"); }
-    ListControl& inertiaList() const { return *calculator->findChild<ListControl*>("inertiaList"); }
+    TableContentView& massList() const { return *calculator->findChild<TableContentView*>("massList"); }
+    TableContentView& inertiaList() const { return *calculator->findChild<TableContentView*>("inertiaList"); }
 
     // The open editors' fields, where typing goes.
     std::vector<QLineEdit*> openFields() const
@@ -196,7 +196,7 @@ protected:
     // The parameter set the table's texts give when read back over `previous`.
     TableReadBack tableReadBack(const ParameterSet& previous) const
     {
-        const ListControl& list = upperList();
+        const TableContentView& list = upperList();
         std::vector<ParameterCells> cells;
         for (int row = 0; row < list.rowCount(); ++row)
             cells.push_back({cellText(row, 0), cellText(row, 1), cellText(row, 2)});
@@ -467,7 +467,7 @@ protected:
 
     std::unique_ptr<TestDatabase> changedDatabase;
     std::array<ParameterSet, kKindCount> storedSets;
-    msgwindow* calculator = nullptr;
+    InertiaCalculatorDialog* calculator = nullptr;
     std::mt19937 random;
     TextMaker texts{random};
     bool upperClicked = false;

@@ -1,4 +1,4 @@
-#include "InertiaCalculator.h"
+#include "inertia/InertiaCalculator.h"
 #include "ShapeTablesFixture.h"
 #include "TestDatabase.h"
 

@@ -1,5 +1,5 @@
-#include "InertiaShapes.h"
-#include "NumberText.h"
+#include "inertia/InertiaShapes.h"
+#include "data/NumberText.h"
 #include "ShapeTablesFixture.h"
 #include "TestDatabase.h"
 
@@ -28,7 +28,7 @@ TEST(ReadValueCell, TakesTheNumberAfterAMaterialName)
         {"abc", 0},           {"", 0},              {" 2.5e-3", 0.0025}, {"(x)(y)3", 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(readValueCell(c.text), c.value) << c.text;
+        EXPECT_DOUBLE_EQ(readShapeValueCell(c.text), c.value) << c.text;
 }
 
 TEST(ShapeSpecs, MassCellsAreTheMassRowsOfTheInertiaList)

@@ -2,7 +2,7 @@
 
 // Drives the calculator's widgets as a user does: clicks on cells, typing, picking entries.
 
-#include "ListControl.h"
+#include "widgets/TableContentView.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -13,18 +13,18 @@
 
 namespace servosel::test {
 
-inline QLineEdit* openEdit(ListControl* list)
+inline QLineEdit* openEdit(TableContentView* list)
 {
     return list->viewport()->findChild<QLineEdit*>("valueEdit");
 }
 
-inline QComboBox* openCombo(ListControl* list)
+inline QComboBox* openCombo(TableContentView* list)
 {
     return list->viewport()->findChild<QComboBox*>("cellCombo");
 }
 
 // A click on a cell; a row equal to the row count clicks just below the last row.
-inline void clickCell(ListControl* list, int row, int column)
+inline void clickCell(TableContentView* list, int row, int column)
 {
     const int x = list->columnViewportPosition(column) + list->columnWidth(column) / 2;
     int y = 0;
@@ -39,7 +39,7 @@ inline void clickCell(ListControl* list, int row, int column)
 }
 
 // Opens the value cell's editor, selects what it holds and types over it.
-inline void typeValue(ListControl* list, int row, const QString& text)
+inline void typeValue(TableContentView* list, int row, const QString& text)
 {
     clickCell(list, row, 1);
     QWidget* field = openEdit(list);

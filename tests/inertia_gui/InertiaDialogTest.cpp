@@ -1,11 +1,11 @@
-#include "msgwindow.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
 
 #include "CalculatorDriver.h"
-#include "ListControl.h"
-#include "MotorCatalogue.h"
-#include "NumberText.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
 #include "RecordingMessages.h"
 #include "TestDatabase.h"
+#include "widgets/TableContentView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,7 +71,7 @@ protected:
 
     void open(const std::string& executableDir)
     {
-        dialog = std::make_unique<msgwindow>(database.path(), executableDir, messages);
+        dialog = std::make_unique<InertiaCalculatorDialog>(database.path(), executableDir, messages);
         dialog->show();
         dialog->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
@@ -86,17 +86,17 @@ protected:
         return widget;
     }
 
-    ListControl* massList() const { return child<ListControl>("massList"); }
-    ListControl* inertiaList() const { return child<ListControl>("inertiaList"); }
+    TableContentView* massList() const { return child<TableContentView>("massList"); }
+    TableContentView* inertiaList() const { return child<TableContentView>("inertiaList"); }
     QString boxText(const char* name) const { return child<QLabel>(name)->text(); }
-    static QString cell(ListControl* list, int row, int column = 1) { return list->cellText(row, column); }
+    static QString cell(TableContentView* list, int row, int column = 1) { return list->cellText(row, column); }
     void press(const char* button) const { QTest::mouseClick(child<QAbstractButton>(button), Qt::LeftButton); }
 
     void pickShape(int shape) const { test::pickShape(child<QComboBox>("shapeSelector"), shape); }
 
     test::TestDatabase database{kShapeTables};
     test::RecordingMessages messages;
-    std::unique_ptr<msgwindow> dialog;
+    std::unique_ptr<InertiaCalculatorDialog> dialog;
 };
 
 TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicked)
@@ -112,7 +112,7 @@ TEST_F(InertiaDialogTest, OpensOnShapeOneWithTheOpeningFormulaUntilAShapeIsPicke
     ASSERT_EQ(massList()->rowCount(), 3);
     EXPECT_EQ(massList()->columnTitle(1), QString::fromUtf8("参数值"));
     // Each column starts at its width, wider where its title or a text needs the room.
-    for (ListControl* list : {massList(), inertiaList()}) {
+    for (TableContentView* list : {massList(), inertiaList()}) {
         const auto columns = shapeListColumns();
         for (int column = 0; column < list->columnCount(); ++column) {
             const int width = list->columnWidth(column);
@@ -351,7 +351,7 @@ TEST_F(InertiaDialogTest, ReplaceJrSendsTheInertiaWhileTheCalculatorStaysOpen)
 
     std::vector<double> sent;
     QString boxWhenSent;
-    QObject::connect(dialog.get(), &msgwindow::replaceJr, dialog.get(), [&](double value) {
+    QObject::connect(dialog.get(), &InertiaCalculatorDialog::replaceJr, dialog.get(), [&](double value) {
         sent.push_back(value);
         boxWhenSent = boxText("inertiaResultBox");
     });

@@ -1,14 +1,14 @@
 // The calculator over the real main window: "替换JR值" writes the inertia into the window's JR
 // cell and parameter set while the calculator stays open, and the next calculation uses it.
-#include "CServoSelDlg.h"
-#include "CalculationRun.h"
+#include "app/MainWindow.h"
 #include "CalculatorDriver.h"
-#include "InertiaShapes.h"
-#include "ListControl.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "inertia/InertiaShapes.h"
 #include "RecordingMessages.h"
+#include "sizing/CalculationRun.h"
 #include "TestRuns.h"
-#include "msgwindow.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,7 +30,7 @@ class JrWriteBackTest : public ::testing::TestWithParam<MechanismKind> {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<CServoSelDlg>(databasePath, SERVOSEL_BINARY_DIR, messages);
+        window = std::make_unique<MainWindow>(databasePath, SERVOSEL_BINARY_DIR, messages);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -50,11 +50,11 @@ protected:
     }
 
     // Opens the calculator with the inertia button and runs `use` inside its modal loop.
-    void withCalculator(const std::function<void(msgwindow&)>& use)
+    void withCalculator(const std::function<void(InertiaCalculatorDialog&)>& use)
     {
         bool ran = false;
         QTimer::singleShot(0, [&] {
-            QPointer<msgwindow> calculator = qobject_cast<msgwindow*>(QApplication::activeModalWidget());
+            QPointer<InertiaCalculatorDialog> calculator = qobject_cast<InertiaCalculatorDialog*>(QApplication::activeModalWidget());
             ASSERT_FALSE(calculator.isNull()) << "the calculator is not the modal window";
             use(*calculator);
             ran = true;
@@ -66,12 +66,12 @@ protected:
 
     QString upperCell(int row, int column) const
     {
-        return child<ListControl>(window.get(), "upperList")->cellText(row, column);
+        return child<TableContentView>(window.get(), "upperList")->cellText(row, column);
     }
 
     const std::string databasePath = test::shippedDatabasePath();
     test::RecordingMessages messages;
-    std::unique_ptr<CServoSelDlg> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation)
@@ -84,9 +84,9 @@ TEST_P(JrWriteBackTest, TheConesInertiaReachesTheCellTheSetAndTheNextCalculation
     const std::array<double, 3> cone = {0.2, 7850, 0.05};
     ShapeResult geometry;
     const double inertia = computeInertia(InertiaShape::SolidCone, cone, geometry).I;
-    withCalculator([&](msgwindow& calculator) {
+    withCalculator([&](InertiaCalculatorDialog& calculator) {
         test::pickShape(child<QComboBox>(&calculator, "shapeSelector"), 3);
-        auto* list = child<ListControl>(&calculator, "inertiaList");
+        auto* list = child<TableContentView>(&calculator, "inertiaList");
         test::typeValue(list, 0, "0.2");
         test::typeValue(list, 1, "7850");
         test::typeValue(list, 2, "0.05");

@@ -1,14 +1,14 @@
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
 #include "CliApp.h"
-#include "DatabaseFailureText.h"
-#include "InertiaCalculator.h"
-#include "MotorCatalogue.h"
-#include "ParameterSet.h"
-#include "RunTexts.h"
-#include "SettingsDatabase.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "data/SettingsDatabase.h"
+#include "data/TextCodec.h"
+#include "inertia/InertiaCalculator.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "TextCodec.h"
+#include "views/DatabaseFailureText.h"
+#include "views/RunTexts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

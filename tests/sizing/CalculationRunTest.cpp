@@ -1,8 +1,8 @@
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
 #include "RecordPrinting.h"
-#include "RunTexts.h"
 #include "SampleRuns.h"
 #include "TestRuns.h"
+#include "views/RunTexts.h"
 
 #include <gtest/gtest.h>
 

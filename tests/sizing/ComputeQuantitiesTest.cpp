@@ -1,4 +1,4 @@
-#include "ComputeQuantities.h"
+#include "sizing/ComputeQuantities.h"
 #include "SizingTestHelpers.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "ExtractInputs.h"
+#include "sizing/ExtractInputs.h"
 #include "SampleRuns.h"
 
 #include <gtest/gtest.h>

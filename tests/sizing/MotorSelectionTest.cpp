@@ -1,4 +1,4 @@
-#include "MotorSelection.h"
+#include "sizing/MotorSelection.h"
 #include "RecordPrinting.h"
 #include "SampleRuns.h"
 #include "SizingTestHelpers.h"

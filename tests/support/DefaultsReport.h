@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RunReport.h"
+#include "views/RunReport.h"
 #include "TestRuns.h"
 
 #include <initializer_list>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 
 #include <string>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MotorCatalogue.h"
-#include "NumberText.h"
-#include "ParameterSet.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "data/ParameterSet.h"
 
 #include <ostream>
 

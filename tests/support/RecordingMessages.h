@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserMessages.h"
+#include "views/UserMessages.h"
 
 #include <string>
 #include <string_view>

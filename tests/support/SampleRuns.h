@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MotorBuilder.h"
-#include "ParameterSet.h"
-#include "SizingTypes.h"
+#include "data/ParameterSet.h"
+#include "sizing/SizingTypes.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,6 +1,6 @@
 #include "TestRuns.h"
 
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CalculationReport.h"
+#include "views/CalculationReport.h"
 #include "MotorBuilder.h"
 
 #include <gtest/gtest.h>

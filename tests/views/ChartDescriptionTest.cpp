@@ -1,7 +1,7 @@
-#include "ChartDescription.h"
+#include "views/ChartDescription.h"
 
+#include "data/NumberText.h"
 #include "KnownRun.h"
-#include "NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The duty cycle as the cycle window and the filed report show it: the chart of one motor, the
 // choice of that motor, the section of the report.
-#include "ChartDescription.h"
+#include "views/ChartDescription.h"
 #include "CsvReader.h"
-#include "CycleErrorText.h"
-#include "CycleFile.h"
-#include "CycleProfile.h"
-#include "CycleSection.h"
-#include "CycleTables.h"
-#include "ExtractInputs.h"
-#include "NumberText.h"
-#include "RunReport.h"
+#include "cycle/CycleFile.h"
+#include "cycle/CycleProfile.h"
+#include "data/NumberText.h"
 #include "SampleRuns.h"
+#include "sizing/ExtractInputs.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleSection.h"
+#include "views/CycleTables.h"
+#include "views/RunReport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The words the front ends give the core's facts: the database failure lines, the few words
 // about a failed file operation, the count line of a run.
-#include "DatabaseFailureText.h"
-#include "FileErrorText.h"
-#include "RunTexts.h"
+#include "views/DatabaseFailureText.h"
+#include "views/FileErrorText.h"
+#include "views/RunTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MotorCatalogue.h"
+#include "data/MotorCatalogue.h"
 #include "SampleRuns.h"
-#include "SizingTypes.h"
+#include "sizing/SizingTypes.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "CatalogueView.h"
+#include "views/CatalogueView.h"
 #include "MotorBuilder.h"
-#include "SuggestionTable.h"
+#include "views/SuggestionTable.h"
 
 #include <gtest/gtest.h>
 

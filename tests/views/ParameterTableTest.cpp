@@ -1,4 +1,4 @@
-#include "ParameterTable.h"
+#include "views/ParameterTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ResultsTable.h"
+#include "views/ResultsTable.h"
 
 #include <gtest/gtest.h>
 

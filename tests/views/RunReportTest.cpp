@@ -1,13 +1,13 @@
-#include "CalculationRun.h"
+#include "sizing/CalculationRun.h"
 #include "CsvReader.h"
-#include "CsvText.h"
-#include "NumberText.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunReport.h"
+#include "data/NumberText.h"
 #include "SampleRuns.h"
-#include "SuggestionMargins.h"
 #include "TestRuns.h"
+#include "views/CsvText.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunReport.h"
+#include "views/SuggestionMargins.h"
 
 #include <gtest/gtest.h>
 

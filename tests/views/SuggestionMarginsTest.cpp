@@ -1,6 +1,6 @@
 #include "SampleRuns.h"
-#include "SuggestionMargins.h"
-#include "SuggestionTable.h"
+#include "views/SuggestionMargins.h"
+#include "views/SuggestionTable.h"
 
 #include <gtest/gtest.h>
 

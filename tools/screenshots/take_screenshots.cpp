@@ -2,11 +2,11 @@
 // shipped settings database, then grabbed as it paints itself. Messages are written to standard
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
-#include "CServoSelDlg.h"
-#include "ListControl.h"
-#include "SettingsDatabase.h"
-#include "UserMessages.h"
-#include "msgwindow.h"
+#include "app/MainWindow.h"
+#include "data/SettingsDatabase.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "views/UserMessages.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     const std::string executableDir = QCoreApplication::applicationDirPath().toStdString();
     const std::string database = servosel::locateDataFile("Data/sysQVT.qvt", executableDir);
     ErrorStreamMessages messages;
-    servosel::CServoSelDlg window(database, executableDir, messages);
+    servosel::MainWindow window(database, executableDir, messages);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
 
     // The calculator on the solid cone, its inertia computed.
     QTimer::singleShot(0, [&] {
-        auto* calculator = qobject_cast<servosel::msgwindow*>(QApplication::activeModalWidget());
+        auto* calculator = qobject_cast<servosel::InertiaCalculatorDialog*>(QApplication::activeModalWidget());
         if (calculator == nullptr) {
             written = false;
             return;

@@ -1,4 +1,4 @@
-#include "ChartPainting.h"
+#include "views/export/ChartPainting.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChartDescription.h"
+#include "views/ChartDescription.h"
 
 #include <QColor>
 #include <QImage>

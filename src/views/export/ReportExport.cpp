@@ -1,9 +1,9 @@
-#include "ReportExport.h"
+#include "views/export/ReportExport.h"
 
-#include "AtomicFile.h"
-#include "ChartDescription.h"
-#include "ChartPainting.h"
-#include "UserMessages.h"
+#include "data/AtomicFile.h"
+#include "views/ChartDescription.h"
+#include "views/export/ChartPainting.h"
+#include "views/UserMessages.h"
 
 #include <QBuffer>
 #include <QFont>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileError.h"
-#include "Result.h"
-#include "RunReport.h"
+#include "data/FileError.h"
+#include "data/Result.h"
+#include "views/RunReport.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 // The motion-curve view of the lower area and the choice of the motor it shows.
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 
-#include "ChartDescription.h"
-#include "ChartMotorChoice.h"
-#include "MotionCurves.h"
-#include "RunCharts.h"
-#include "RunReport.h"
+#include "app/ChartMotorChoice.h"
+#include "app/RunCharts.h"
+#include "views/ChartDescription.h"
+#include "views/MotionCurves.h"
+#include "views/RunReport.h"
 
 #include <QBoxLayout>
 #include <QChartView>
@@ -25,7 +25,7 @@ QChartView* chartView(QWidget* parent, const char* objectName)
 
 } // namespace
 
-std::optional<MotorRecord> CServoSelDlg::chartMotor() const
+std::optional<MotorRecord> MainWindow::chartMotor() const
 {
     // Every suggestion passed the first stage: without a first-stage motor there is none to show.
     if (!resultsValid || run.firstStageList.empty())
@@ -33,7 +33,7 @@ std::optional<MotorRecord> CServoSelDlg::chartMotor() const
     return pickedChartMotor ? *pickedChartMotor : defaultChartMotor(run.firstStageList, run.suggestedList);
 }
 
-void CServoSelDlg::showMotionCurves()
+void MainWindow::showMotionCurves()
 {
     lowerView = LowerView::Motion;
     if (motionChartView == nullptr)
@@ -42,7 +42,7 @@ void CServoSelDlg::showMotionCurves()
     refreshCharts();
 }
 
-void CServoSelDlg::buildChartViews()
+void MainWindow::buildChartViews()
 {
     motionChartView = chartView(motionPage, "motionChartView");
     torqueSpeedChartView = chartView(motionPage, "torqueSpeedChartView");
@@ -51,7 +51,7 @@ void CServoSelDlg::buildChartViews()
     charts->addWidget(torqueSpeedChartView, 1);
 }
 
-void CServoSelDlg::refreshCharts()
+void MainWindow::refreshCharts()
 {
     const std::optional<MotorRecord> motor = chartMotor();
     if (!motor) {
@@ -66,7 +66,7 @@ void CServoSelDlg::refreshCharts()
               buildChart(torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel)));
 }
 
-void CServoSelDlg::onLowerListClick(int row)
+void MainWindow::onLowerListClick(int row)
 {
     if (!resultsValid || row < 0)
         return;
@@ -79,7 +79,7 @@ void CServoSelDlg::onLowerListClick(int row)
     }
 }
 
-void CServoSelDlg::onCatalogueClick(int row)
+void MainWindow::onCatalogueClick(int row)
 {
     // Only the run's own catalogue rows carry the run's motors.
     if (!resultsValid)
@@ -89,7 +89,7 @@ void CServoSelDlg::onCatalogueClick(int row)
         chooseChartMotor(run.firstStageList[static_cast<std::size_t>(firstStage)]);
 }
 
-void CServoSelDlg::chooseChartMotor(const MotorRecord& motor)
+void MainWindow::chooseChartMotor(const MotorRecord& motor)
 {
     pickedChartMotor = motor;
     if (lowerView == LowerView::Motion)

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CalculationRun.h"
-#include "CycleEditing.h"
-#include "FileChooser.h"
-#include "ParameterEditing.h"
-#include "ParameterSet.h"
-#include "RunReport.h"
-#include "UserMessages.h"
+#include "sizing/CalculationRun.h"
+#include "app/CycleEditing.h"
+#include "app/FileChooser.h"
+#include "app/ParameterEditing.h"
+#include "data/ParameterSet.h"
+#include "views/RunReport.h"
+#include "views/UserMessages.h"
 
 #include <QDialog>
 
@@ -27,20 +27,20 @@ namespace servosel {
 class CellEditors;
 class DutyCycleDialog;
 class KindButton;
-class ListControl;
+class TableContentView;
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, the
 // calculation, and the files of a design and of a run's report.
 // It owns every datum of the session; nothing is saved unless the user asks ("保存", "导出").
-class CServoSelDlg : public QDialog {
+class MainWindow : public QDialog {
     Q_OBJECT
 public:
     // `databasePath` is the settings database; pictures are found with locateDataFile below
     // `executableDir`. Every message goes to `messages`.
-    CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
+    MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                  QWidget* parent = nullptr);
-    ~CServoSelDlg() override;
+    ~MainWindow() override;
 
     // Selects a kind and resets everything to its defaults.
     void showKind(MechanismKind kind);
@@ -141,8 +141,8 @@ private:
     ParameterSet paramSet;
     MechanismKind loadedKind = MechanismKind::None;
     bool setReadable = false;
-    ListControl* upperList = nullptr;
-    ListControl* lowerList = nullptr;
+    TableContentView* upperList = nullptr;
+    TableContentView* lowerList = nullptr;
     // The kind whose button was chosen last; the window opens on the ball screw.
     MechanismKind shownKind = MechanismKind::None;
     bool resultsValid = false;

@@ -1,5 +1,5 @@
 // The main window's list: what it shows of a TableContent, and the cells it will and will not set.
-#include "ListControl.h"
+#include "widgets/TableContentView.h"
 #include "MainWindowDriver.h"
 
 #include <QFontMetrics>
@@ -15,9 +15,9 @@ TableContent sample()
     return {{{"名称", 90}, {"Value", 60}, {"", 40}}, {{"JL", "1.5e-05", "kg.m^2"}, {"短"}, {}}};
 }
 
-TEST(ListControl, ShowsTitlesWidthsAndCellsAndShortRowsAsEmptyCells)
+TEST(TableContentView, ShowsTitlesWidthsAndCellsAndShortRowsAsEmptyCells)
 {
-    ListControl list;
+    TableContentView list;
     list.showContent(sample());
     TableContent expected = sample();
     for (TableRow& row : expected.rows)
@@ -28,7 +28,7 @@ TEST(ListControl, ShowsTitlesWidthsAndCellsAndShortRowsAsEmptyCells)
     EXPECT_EQ(list.cellText(1, 2), QString());
 }
 
-TEST(ListControl, SetsOnlyCellsItHas)
+TEST(TableContentView, SetsOnlyCellsItHas)
 {
     struct Case {
         int row, column;
@@ -37,7 +37,7 @@ TEST(ListControl, SetsOnlyCellsItHas)
     for (const Case c : {Case{0, 1, true}, Case{1, 2, true}, Case{2, 0, true}, Case{3, 0, false}, Case{-1, 0, false},
                          Case{0, 3, false}, Case{0, -1, false}}) {
         SCOPED_TRACE(testing::Message() << c.row << "," << c.column);
-        ListControl list;
+        TableContentView list;
         list.showContent(sample());
         const TableContent before = contentOf(list);
         list.setCellText(c.row, c.column, QStringLiteral("新值"));
@@ -51,9 +51,9 @@ TEST(ListControl, SetsOnlyCellsItHas)
     }
 }
 
-TEST(ListControl, ClearingRemovesRowsAndColumnsAndANewContentReplacesTheOld)
+TEST(TableContentView, ClearingRemovesRowsAndColumnsAndANewContentReplacesTheOld)
 {
-    ListControl list;
+    TableContentView list;
     list.showContent(sample());
     list.clearContent();
     EXPECT_EQ(list.rowCount(), 0);
@@ -66,12 +66,12 @@ TEST(ListControl, ClearingRemovesRowsAndColumnsAndANewContentReplacesTheOld)
 }
 
 // A column starts at its given width, or wider where its title or a text would not show whole.
-TEST(ListControl, WidensAColumnForItsTitleAndTextsButNeverNarrowsIt)
+TEST(TableContentView, WidensAColumnForItsTitleAndTextsButNeverNarrowsIt)
 {
     const QString longTitle = QStringLiteral("驱动器型号（含电压等级与编码器）");
     const QString longModel = QStringLiteral("SMQ-020-ABCDEFGHIJKLMNOP-2500");
     const std::string wideStart = "roomy";
-    ListControl list;
+    TableContentView list;
     list.showContent({{{longTitle.toStdString(), 10}, {"Model", 10}, {wideStart, 400}},
                       {{"a", longModel.toStdString(), "b"}}});
     list.show();

@@ -1,10 +1,10 @@
-#include "msgwindow.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
 
-#include "CellEditors.h"
-#include "DatabaseFailureText.h"
-#include "ListControl.h"
-#include "MotorCatalogue.h"
-#include "SettingsDatabase.h"
+#include "data/MotorCatalogue.h"
+#include "data/SettingsDatabase.h"
+#include "views/DatabaseFailureText.h"
+#include "widgets/CellEditors.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,9 +65,9 @@ QPushButton* makeButton(const char* text, const char* objectName, QWidget* paren
 
 } // namespace
 
-msgwindow::~msgwindow() = default;
+InertiaCalculatorDialog::~InertiaCalculatorDialog() = default;
 
-msgwindow::msgwindow(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
+InertiaCalculatorDialog::InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
                      QWidget* parent)
     : QDialog(parent), calculator_(databasePath), executableDir_(executableDir), messages_(messages)
 {
@@ -81,7 +81,7 @@ msgwindow::msgwindow(const std::string& databasePath, const std::string& executa
     showPicture();
 }
 
-void msgwindow::buildWindow()
+void InertiaCalculatorDialog::buildWindow()
 {
     setWindowTitle(toQt(kWindowTitle));
     setModal(true);
@@ -165,21 +165,21 @@ void msgwindow::buildWindow()
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(shapeSelector_, &QComboBox::activated, this, &msgwindow::refreshShape);
-    connect(undoButton, &QPushButton::clicked, this, &msgwindow::refreshShape);
-    connect(computeMassButton, &QPushButton::clicked, this, &msgwindow::computeMass);
-    connect(computeInertiaButton, &QPushButton::clicked, this, &msgwindow::computeInertia);
-    connect(replaceJrButton, &QPushButton::clicked, this, &msgwindow::sendJr);
+    connect(shapeSelector_, &QComboBox::activated, this, &InertiaCalculatorDialog::refreshShape);
+    connect(undoButton, &QPushButton::clicked, this, &InertiaCalculatorDialog::refreshShape);
+    connect(computeMassButton, &QPushButton::clicked, this, &InertiaCalculatorDialog::computeMass);
+    connect(computeInertiaButton, &QPushButton::clicked, this, &InertiaCalculatorDialog::computeInertia);
+    connect(replaceJrButton, &QPushButton::clicked, this, &InertiaCalculatorDialog::sendJr);
     // Whatever ticks the box — a click, the space key, an accessibility action — toggles the mode.
-    connect(massKnownCheck_, &QCheckBox::toggled, this, &msgwindow::toggleMassKnown);
+    connect(massKnownCheck_, &QCheckBox::toggled, this, &InertiaCalculatorDialog::toggleMassKnown);
     // F2 does what a click does on the current cell of a list; in an open editor it ends the edit.
     auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(editKey, &QShortcut::activated, this, &msgwindow::onEditKey);
+    connect(editKey, &QShortcut::activated, this, &InertiaCalculatorDialog::onEditKey);
 }
 
-ListControl* msgwindow::makeShapeList(const char* objectName)
+TableContentView* InertiaCalculatorDialog::makeShapeList(const char* objectName)
 {
-    auto* table = new ListControl(this);
+    auto* table = new TableContentView(this);
     table->setObjectName(objectName);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Compact rows as in a report list.
@@ -192,17 +192,17 @@ ListControl* msgwindow::makeShapeList(const char* objectName)
 
 // Escape reaches QDialog as reject(); Enter finds no default button (see makeButton). So
 // neither key closes the window or ends an edit, wherever the focus is.
-void msgwindow::reject()
+void InertiaCalculatorDialog::reject()
 {
 }
 
-void msgwindow::closeEvent(QCloseEvent* event)
+void InertiaCalculatorDialog::closeEvent(QCloseEvent* event)
 {
     done(QDialog::Rejected);
     event->accept();
 }
 
-bool msgwindow::eventFilter(QObject* watched, QEvent* event)
+bool InertiaCalculatorDialog::eventFilter(QObject* watched, QEvent* event)
 {
     // Clicks on the lists arrive through their viewports.
     if (event->type() == QEvent::MouseButtonRelease
@@ -217,7 +217,7 @@ bool msgwindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void msgwindow::refreshShape()
+void InertiaCalculatorDialog::refreshShape()
 {
     // What an open editor holds belongs to the lists that are about to be refilled.
     massList_.editors->discard();
@@ -227,7 +227,7 @@ void msgwindow::refreshShape()
     showPicture();
 }
 
-void msgwindow::computeMass()
+void InertiaCalculatorDialog::computeMass()
 {
     // The flow reads the mass list only when it computes; otherwise the editors stay open.
     const bool reads = !calculator_.massKnown() && !shapeSpec(calculator_.shape()).massRows.empty();
@@ -238,14 +238,14 @@ void msgwindow::computeMass()
     showCalculator();
 }
 
-void msgwindow::computeInertia()
+void InertiaCalculatorDialog::computeInertia()
 {
     commitAllEditors();
     calculator_.computeInertiaFlow();
     showCalculator();
 }
 
-void msgwindow::sendJr()
+void InertiaCalculatorDialog::sendJr()
 {
     commitAllEditors();
     const double value = calculator_.replacementValue();
@@ -253,7 +253,7 @@ void msgwindow::sendJr()
     emit replaceJr(value);
 }
 
-void msgwindow::toggleMassKnown()
+void InertiaCalculatorDialog::toggleMassKnown()
 {
     // Unticking computes the masses, which reads the mass list; ticking only writes zeros.
     if (calculator_.massKnown() && !shapeSpec(calculator_.shape()).massRows.empty())
@@ -264,7 +264,7 @@ void msgwindow::toggleMassKnown()
     showCalculator();
 }
 
-void msgwindow::onEditKey()
+void InertiaCalculatorDialog::onEditKey()
 {
     const QWidget* focus = QApplication::focusWidget();
     for (EditedList* list : {&massList_, &inertiaList_}) {
@@ -284,7 +284,7 @@ void msgwindow::onEditKey()
     }
 }
 
-void msgwindow::onListClick(EditedList& list, int row, int column)
+void InertiaCalculatorDialog::onListClick(EditedList& list, int row, int column)
 {
     commitEditors(list);
     if (row < 0 || row >= list.table->rowCount() || column != kShapeListValueColumn)
@@ -299,7 +299,7 @@ void msgwindow::onListClick(EditedList& list, int row, int column)
     }
 }
 
-const msgwindow::EditedList* msgwindow::editedList(const ListControl* list) const
+const InertiaCalculatorDialog::EditedList* InertiaCalculatorDialog::editedList(const TableContentView* list) const
 {
     if (list == massList_.table)
         return &massList_;
@@ -308,24 +308,24 @@ const msgwindow::EditedList* msgwindow::editedList(const ListControl* list) cons
     return nullptr;
 }
 
-const QLineEdit* msgwindow::trackedValueEdit(const ListControl* list) const
+const QLineEdit* InertiaCalculatorDialog::trackedValueEdit(const TableContentView* list) const
 {
     const EditedList* edited = editedList(list);
     return edited ? edited->editors->valueEdit() : nullptr;
 }
 
-const QComboBox* msgwindow::trackedCellCombo(const ListControl* list) const
+const QComboBox* InertiaCalculatorDialog::trackedCellCombo(const TableContentView* list) const
 {
     const EditedList* edited = editedList(list);
     return edited ? edited->editors->combo() : nullptr;
 }
 
-ShapeList& msgwindow::shapeListOf(const EditedList& list)
+ShapeList& InertiaCalculatorDialog::shapeListOf(const EditedList& list)
 {
     return list.holdsMasses ? calculator_.massList() : calculator_.inertiaList();
 }
 
-void msgwindow::commitEditors(EditedList& list)
+void InertiaCalculatorDialog::commitEditors(EditedList& list)
 {
     const int row = list.editors->row();
     const int column = list.editors->column();
@@ -337,13 +337,13 @@ void msgwindow::commitEditors(EditedList& list)
     }
 }
 
-void msgwindow::commitAllEditors()
+void InertiaCalculatorDialog::commitAllEditors()
 {
     commitEditors(massList_);
     commitEditors(inertiaList_);
 }
 
-void msgwindow::showCalculator()
+void InertiaCalculatorDialog::showCalculator()
 {
     showList(massList_);
     showList(inertiaList_);
@@ -352,7 +352,7 @@ void msgwindow::showCalculator()
     formulaBox_->setText(toQt(calculator_.formulaText()));
 }
 
-void msgwindow::showList(EditedList& list)
+void InertiaCalculatorDialog::showList(EditedList& list)
 {
     TableContent content;
     for (const auto& column : shapeListColumns())
@@ -366,7 +366,7 @@ void msgwindow::showList(EditedList& list)
     // The columns widen for their texts, and the list widens with them: it never scrolls sideways.
     // It is as high as the longest list (four rows) and one row more, for the click below the
     // last row that commits an editor without opening another.
-    ListControl& table = *list.table;
+    TableContentView& table = *list.table;
     table.showContent(std::move(content));
     int totalWidth = 0;
     for (int column = 0; column < table.columnCount(); ++column)
@@ -376,7 +376,7 @@ void msgwindow::showList(EditedList& list)
                            2 * table.frameWidth());
 }
 
-void msgwindow::showPicture()
+void InertiaCalculatorDialog::showPicture()
 {
     const auto path = locateDataFile(shapeSpec(calculator_.shape()).picture, executableDir_);
     const QPixmap picture(QString::fromStdString(path));

@@ -4,11 +4,11 @@
 // Sizes start from those of the original dialog template (dialog units drawn at two pixels
 // each) and grow where a font or a longer text needs more room; only the two lists grow with the
 // window, the lower one together with the motion charts that take its place.
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 
-#include "KindButton.h"
-#include "ListControl.h"
-#include "SettingsDatabase.h"
+#include "app/KindButton.h"
+#include "data/SettingsDatabase.h"
+#include "widgets/TableContentView.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -77,7 +77,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
 
 } // namespace
 
-void CServoSelDlg::buildControls()
+void MainWindow::buildControls()
 {
     setWindowTitle(QStringLiteral("NORDA_伺服系统选型软件V1.01"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -130,7 +130,7 @@ void CServoSelDlg::buildControls()
     densityTabButton = pushButton("densityTabButton", 50, 14, "密度表");
     auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
     upperTabs->addStretch();
-    upperList = named(new ListControl, "upperList");
+    upperList = named(new TableContentView, "upperList");
 
     resultsTabButton = pushButton("resultsTabButton", 50, 14, "计算结果");
     reportTabButton = pushButton("reportTabButton", 50, 14, "计算过程");
@@ -149,7 +149,7 @@ void CServoSelDlg::buildControls()
 
     // The lower list and the motion charts share the lower area.
     lowerArea = named(new QStackedWidget, "lowerArea");
-    lowerList = named(new ListControl(lowerArea), "lowerList");
+    lowerList = named(new TableContentView(lowerArea), "lowerList");
     motionPage = named(new QWidget(lowerArea), "motionPage");
     auto* charts = new QHBoxLayout(motionPage);
     charts->setContentsMargins(0, 0, 0, 0);
@@ -182,32 +182,32 @@ void CServoSelDlg::buildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void CServoSelDlg::connectControls()
+void MainWindow::connectControls()
 {
     for (int i = 0; i < kKindCount; ++i)
         connect(kindButtons[static_cast<std::size_t>(i)], &KindButton::chosen, this,
                 [this, i] { showKind(kindFromNumber(i + 1)); });
-    connect(calculateButton, &QPushButton::clicked, this, &CServoSelDlg::runCalculation);
-    connect(inertiaButton, &QPushButton::clicked, this, &CServoSelDlg::openInertiaCalculator);
-    connect(parameterTabButton, &QPushButton::clicked, this, &CServoSelDlg::showParameterTable);
-    connect(catalogueTabButton, &QPushButton::clicked, this, &CServoSelDlg::showCatalogue);
-    connect(densityTabButton, &QPushButton::clicked, this, &CServoSelDlg::showDensityTable);
-    connect(resultsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showResultsTable);
-    connect(reportTabButton, &QPushButton::clicked, this, &CServoSelDlg::showReport);
-    connect(suggestionsTabButton, &QPushButton::clicked, this, &CServoSelDlg::showSuggestions);
-    connect(motionTabButton, &QPushButton::clicked, this, &CServoSelDlg::showMotionCurves);
-    connect(exportButton, &QPushButton::clicked, this, &CServoSelDlg::exportRun);
-    connect(cycleButton, &QPushButton::clicked, this, &CServoSelDlg::openDutyCycle);
-    connect(saveButton, &QPushButton::clicked, this, &CServoSelDlg::saveProject);
-    connect(openButton, &QPushButton::clicked, this, &CServoSelDlg::openProject);
-    connect(lowerList, &ListControl::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
+    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::runCalculation);
+    connect(inertiaButton, &QPushButton::clicked, this, &MainWindow::openInertiaCalculator);
+    connect(parameterTabButton, &QPushButton::clicked, this, &MainWindow::showParameterTable);
+    connect(catalogueTabButton, &QPushButton::clicked, this, &MainWindow::showCatalogue);
+    connect(densityTabButton, &QPushButton::clicked, this, &MainWindow::showDensityTable);
+    connect(resultsTabButton, &QPushButton::clicked, this, &MainWindow::showResultsTable);
+    connect(reportTabButton, &QPushButton::clicked, this, &MainWindow::showReport);
+    connect(suggestionsTabButton, &QPushButton::clicked, this, &MainWindow::showSuggestions);
+    connect(motionTabButton, &QPushButton::clicked, this, &MainWindow::showMotionCurves);
+    connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportRun);
+    connect(cycleButton, &QPushButton::clicked, this, &MainWindow::openDutyCycle);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveProject);
+    connect(openButton, &QPushButton::clicked, this, &MainWindow::openProject);
+    connect(lowerList, &TableContentView::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
     upperList->viewport()->installEventFilter(this);
     // F2 does what a click does, on the current cell; in an open editor it ends the edit.
     auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(editKey, &QShortcut::activated, this, &CServoSelDlg::onEditKey);
+    connect(editKey, &QShortcut::activated, this, &MainWindow::onEditKey);
 }
 
-void CServoSelDlg::showPicture(const std::string& path, PictureFrame frame)
+void MainWindow::showPicture(const std::string& path, PictureFrame frame)
 {
     QLabel* target = frame == PictureFrame::Mechanism ? mechanismPicture : resultPicture;
     const QSize room(dlu(kPictureWidth),

@@ -1,22 +1,22 @@
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 
-#include "CalculationReport.h"
-#include "CatalogueView.h"
-#include "CellEditors.h"
-#include "DatabaseFailureText.h"
-#include "DialogPictures.h"
-#include "DutyCycleDialog.h"
-#include "EnterEscapeFilter.h"
-#include "FileDialogChooser.h"
-#include "ListControl.h"
-#include "MotorCatalogue.h"
-#include "NumberText.h"
-#include "ParameterEditing.h"
-#include "ParameterTable.h"
-#include "ResultsTable.h"
-#include "RunTexts.h"
-#include "SuggestionMargins.h"
-#include "msgwindow.h"
+#include "app/DialogPictures.h"
+#include "app/DutyCycleDialog.h"
+#include "app/EnterEscapeFilter.h"
+#include "app/FileDialogChooser.h"
+#include "app/ParameterEditing.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "views/CalculationReport.h"
+#include "views/CatalogueView.h"
+#include "views/DatabaseFailureText.h"
+#include "views/ParameterTable.h"
+#include "views/ResultsTable.h"
+#include "views/RunTexts.h"
+#include "views/SuggestionMargins.h"
+#include "widgets/CellEditors.h"
+#include "widgets/TableContentView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,7 +36,7 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
 } // namespace
 
-CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, UserMessages& messages,
+MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                            QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
       messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
@@ -49,19 +49,19 @@ CServoSelDlg::CServoSelDlg(std::string databasePath, std::string executableDir, 
     showKind(MechanismKind::BallScrew);
 }
 
-const QLineEdit* CServoSelDlg::trackedValueEdit() const { return editors->valueEdit(); }
+const QLineEdit* MainWindow::trackedValueEdit() const { return editors->valueEdit(); }
 
-const QComboBox* CServoSelDlg::trackedCellCombo() const { return editors->combo(); }
+const QComboBox* MainWindow::trackedCellCombo() const { return editors->combo(); }
 
 
-const SizingResult& CServoSelDlg::resultOfSelectedKind() const
+const SizingResult& MainWindow::resultOfSelectedKind() const
 {
     static const SizingResult none{};
     const MechanismKind kind = selectedKind();
     return isMechanism(kind) ? run.results[static_cast<std::size_t>(kindNumber(kind) - 1)] : none;
 }
 
-void CServoSelDlg::showKind(MechanismKind kind)
+void MainWindow::showKind(MechanismKind kind)
 {
     // What an open editor holds belongs to the table that is about to go.
     editors->discard();
@@ -95,7 +95,7 @@ void CServoSelDlg::showKind(MechanismKind kind)
     followInCycleWindow();
 }
 
-void CServoSelDlg::showParameterTable()
+void MainWindow::showParameterTable()
 {
     catalogueShown = false;
     densityShown = false;
@@ -106,18 +106,18 @@ void CServoSelDlg::showParameterTable()
         fillParameterTable(kind);
 }
 
-void CServoSelDlg::fillParameterTable(MechanismKind kind)
+void MainWindow::fillParameterTable(MechanismKind kind)
 {
     fillParameterTable(loadedOrEmpty(loadParameterSet(databasePath, kind)));
 }
 
-void CServoSelDlg::fillParameterTable(const ParameterSet& set)
+void MainWindow::fillParameterTable(const ParameterSet& set)
 {
     upperList->showContent(parameterTable(selectedKind(), set));
     rowCount = upperList->rowCount();
 }
 
-bool CServoSelDlg::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == upperList->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -133,7 +133,7 @@ bool CServoSelDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void CServoSelDlg::onParameterTableClick(int row, int column)
+void MainWindow::onParameterTableClick(int row, int column)
 {
     if (catalogueShown || densityShown)
         return;
@@ -151,7 +151,7 @@ void CServoSelDlg::onParameterTableClick(int row, int column)
 }
 
 // A second click on the cell of the open editor keeps it; a click on another cell commits it.
-void CServoSelDlg::startValueEdit(int row, int column)
+void MainWindow::startValueEdit(int row, int column)
 {
     editors->commitCombo();
     if (editors->valueEdit() != nullptr && editors->openOn(row, column)) {
@@ -162,7 +162,7 @@ void CServoSelDlg::startValueEdit(int row, int column)
     editors->openValueEdit(row, column);
 }
 
-void CServoSelDlg::startComboEdit(int row, int column, const EditorChoice& choice)
+void MainWindow::startComboEdit(int row, int column, const EditorChoice& choice)
 {
     editors->commitValueEdit();
     if (editors->combo() != nullptr && editors->openOn(row, column)) {
@@ -174,7 +174,7 @@ void CServoSelDlg::startComboEdit(int row, int column, const EditorChoice& choic
     editors->openCombo(row, column, choice.entries, entryForCell(choice, upperList->cellText(row, column).toStdString()));
 }
 
-void CServoSelDlg::onEditKey()
+void MainWindow::onEditKey()
 {
     if (editors->hasFocus()) {
         const QModelIndex edited = upperList->model()->index(editors->row(), editors->column());
@@ -202,7 +202,7 @@ void CServoSelDlg::onEditKey()
     }
 }
 
-void CServoSelDlg::readBackTable()
+void MainWindow::readBackTable()
 {
     const MechanismKind kind = selectedKind();
     rowCount = upperList->rowCount();
@@ -221,7 +221,7 @@ void CServoSelDlg::readBackTable()
     loadedKind = kind;
 }
 
-void CServoSelDlg::commitPendingEdits(bool reportInvalid)
+void MainWindow::commitPendingEdits(bool reportInvalid)
 {
     const int row = editors->row();
     if (const std::optional<std::string> text = editors->commitValueEdit()) {
@@ -232,7 +232,7 @@ void CServoSelDlg::commitPendingEdits(bool reportInvalid)
         commitComboText(paramSet, row, editors->column(), *text);
 }
 
-void CServoSelDlg::runCalculation()
+void MainWindow::runCalculation()
 {
     commitPendingEdits(true);
     run.suggestedList.clear();
@@ -258,9 +258,9 @@ void CServoSelDlg::runCalculation()
         followInCycleWindow();
 }
 
-void CServoSelDlg::showLowerList() { lowerArea->setCurrentWidget(lowerList); }
+void MainWindow::showLowerList() { lowerArea->setCurrentWidget(lowerList); }
 
-void CServoSelDlg::showResultsTable()
+void MainWindow::showResultsTable()
 {
     showLowerList();
     lowerView = LowerView::Results;
@@ -270,13 +270,13 @@ void CServoSelDlg::showResultsTable()
         lowerList->showContent(resultsTableFrame(selectedKind()));
 }
 
-void CServoSelDlg::fillResultsTable()
+void MainWindow::fillResultsTable()
 {
     resultsValid = true;
     lowerList->showContent(resultsTable(selectedKind(), resultOfSelectedKind(), runOutcome.completed));
 }
 
-void CServoSelDlg::showReport()
+void MainWindow::showReport()
 {
     showLowerList();
     lowerView = LowerView::Report;
@@ -292,7 +292,7 @@ void CServoSelDlg::showReport()
     lowerList->showContent(std::move(content));
 }
 
-void CServoSelDlg::showSuggestions()
+void MainWindow::showSuggestions()
 {
     showLowerList();
     lowerView = LowerView::Suggestions;
@@ -300,7 +300,7 @@ void CServoSelDlg::showSuggestions()
         suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
 }
 
-void CServoSelDlg::showCatalogue()
+void MainWindow::showCatalogue()
 {
     catalogueShown = true;
     densityShown = false;
@@ -314,7 +314,7 @@ void CServoSelDlg::showCatalogue()
     }
 }
 
-void CServoSelDlg::showDensityTable()
+void MainWindow::showDensityTable()
 {
     catalogueShown = false;
     densityShown = true;
@@ -325,7 +325,7 @@ void CServoSelDlg::showDensityTable()
     upperList->showContent(densityTable(densities));
 }
 
-void CServoSelDlg::replaceJr(double value)
+void MainWindow::replaceJr(double value)
 {
     showParameterTable();
     // The calculator works in kg·m², so the row takes that unit with the value.
@@ -341,10 +341,10 @@ void CServoSelDlg::replaceJr(double value)
     }
 }
 
-void CServoSelDlg::openInertiaCalculator()
+void MainWindow::openInertiaCalculator()
 {
-    msgwindow calculator(databasePath, executableDir, messages, this);
-    connect(&calculator, &msgwindow::replaceJr, this, &CServoSelDlg::replaceJr, Qt::DirectConnection);
+    InertiaCalculatorDialog calculator(databasePath, executableDir, messages, this);
+    connect(&calculator, &InertiaCalculatorDialog::replaceJr, this, &MainWindow::replaceJr, Qt::DirectConnection);
     calculator.exec();
 }
 

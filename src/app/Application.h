@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CServoSelDlg.h"
-#include "UserMessages.h"
+#include "app/MainWindow.h"
+#include "views/UserMessages.h"
 
 #include <QApplication>
 
@@ -11,10 +11,10 @@
 namespace servosel {
 
 // The program: finds the settings database, shows the main window and returns when it closes.
-class CServoSelApp : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    CServoSelApp(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     int run();
 };
@@ -22,6 +22,6 @@ public:
 // The main window as the program opens it: over the settings database that locateDataFile finds
 // from the working directory or `executableDir`, shown, and followed by one message naming the
 // database when it holds no readable ball-screw set (the window then opens on empty tables).
-std::unique_ptr<CServoSelDlg> openMainWindow(const std::string& executableDir, UserMessages& messages);
+std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages);
 
 } // namespace servosel

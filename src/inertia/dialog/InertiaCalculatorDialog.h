@@ -1,7 +1,7 @@
 #pragma once
 
-#include "InertiaCalculator.h"
-#include "UserMessages.h"
+#include "inertia/InertiaCalculator.h"
+#include "views/UserMessages.h"
 
 #include <QDialog>
 
@@ -15,25 +15,25 @@ class QLineEdit;
 namespace servosel {
 
 class CellEditors;
-class ListControl;
+class TableContentView;
 
 // The inertia calculator: a modal window over the main window. Pictures are found with
 // locateDataFile(path, executableDir). "替换JR值" emits replaceJr,
 // which the main window handles synchronously (direct connection) before the calculator goes on.
-class msgwindow : public QDialog {
+class InertiaCalculatorDialog : public QDialog {
     Q_OBJECT
 public:
-    msgwindow(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
+    InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
               QWidget* parent = nullptr);
-    ~msgwindow() override;
+    ~InertiaCalculatorDialog() override;
 
     // Escape must not close the calculator: only the window's close command does.
     void reject() override;
 
     // The in-place editors the window keeps track of over one of its two lists, null when
     // closed (or when `list` is neither).
-    const QLineEdit* trackedValueEdit(const ListControl* list) const;
-    const QComboBox* trackedCellCombo(const ListControl* list) const;
+    const QLineEdit* trackedValueEdit(const TableContentView* list) const;
+    const QComboBox* trackedCellCombo(const TableContentView* list) const;
 
 signals:
     void replaceJr(double value);
@@ -46,13 +46,13 @@ private:
     // One of the two lists with its editors; `holdsMasses` tells which of the calculator's lists
     // it shows.
     struct EditedList {
-        ListControl* table = nullptr;
+        TableContentView* table = nullptr;
         std::unique_ptr<CellEditors> editors;
         bool holdsMasses = false;
     };
 
     void buildWindow();
-    ListControl* makeShapeList(const char* objectName);
+    TableContentView* makeShapeList(const char* objectName);
 
     void refreshShape();
     void computeMass();
@@ -63,7 +63,7 @@ private:
     void onEditKey();
 
     ShapeList& shapeListOf(const EditedList& list);
-    const EditedList* editedList(const ListControl* list) const;
+    const EditedList* editedList(const TableContentView* list) const;
     // Commits the list's open editors into its cells and into the calculator's list.
     void commitEditors(EditedList& list);
     void commitAllEditors();

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "TableContent.h"
+#include "views/TableContent.h"
 
 #include <QString>
 #include <QTableView>
 
 namespace servosel {
 
-class ListContentModel;
+class TableContentModel;
 
 // The report-style lists of the main window: grid lines, full-row selection, no row header,
 // left-aligned column titles, and no editing by the list itself (edits go through the window's
 // own editors). The list shows a TableContent as it stands; cells become text only when they are
 // drawn, so a catalogue of any length costs no more than its content.
-class ListControl : public QTableView {
+class TableContentView : public QTableView {
 public:
-    explicit ListControl(QWidget* parent = nullptr);
+    explicit TableContentView(QWidget* parent = nullptr);
 
     // Shows `content` from scratch: its columns with their titles, each at its width or wider
     // where its title or texts need the room, then its rows.
@@ -35,7 +35,7 @@ public:
     void setCellText(int row, int column, const QString& text);
 
 private:
-    ListContentModel* content;
+    TableContentModel* content;
 };
 
 } // namespace servosel

@@ -1,19 +1,19 @@
 // The window's files: the report of a run ("导出") and the parameter set of a kind with the
 // session's duty cycle ("保存", "打开"). Nothing is written unless the user asks; a failure
 // leaves everything as it was.
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 
-#include "CycleErrorText.h"
-#include "FileErrorText.h"
-#include "CycleFile.h"
-#include "CycleSection.h"
-#include "FileTargets.h"
-#include "KindButton.h"
-#include "ProjectCycle.h"
-#include "ProjectFile.h"
-#include "ProjectFileText.h"
-#include "ReportExport.h"
-#include "SettingsDatabase.h"
+#include "app/FileTargets.h"
+#include "app/KindButton.h"
+#include "cycle/CycleFile.h"
+#include "cycle/ProjectCycle.h"
+#include "data/ProjectFile.h"
+#include "data/SettingsDatabase.h"
+#include "views/CycleErrorText.h"
+#include "views/CycleSection.h"
+#include "views/export/ReportExport.h"
+#include "views/FileErrorText.h"
+#include "views/ProjectFileText.h"
 
 #include <array>
 
@@ -33,7 +33,7 @@ const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json
 
 } // namespace
 
-RunReportData CServoSelDlg::reportData() const
+RunReportData MainWindow::reportData() const
 {
     RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run);
     if (const std::optional<MotorRecord> motor = chartMotor())
@@ -45,7 +45,7 @@ RunReportData CServoSelDlg::reportData() const
     return data;
 }
 
-void CServoSelDlg::exportRun()
+void MainWindow::exportRun()
 {
     if (!resultsValid) {
         messages.showMessage(kNothingToExportMessage);
@@ -62,7 +62,7 @@ void CServoSelDlg::exportRun()
         messages.showMessage(reportExportErrorText(target.path, exported.error()));
 }
 
-void CServoSelDlg::saveProject()
+void MainWindow::saveProject()
 {
     // What an open editor holds belongs to the set, as when the catalogue is shown.
     commitPendingEdits(true);
@@ -85,7 +85,7 @@ void CServoSelDlg::saveProject()
         messages.showMessage(projectSaveErrorText(path, saved.error()));
 }
 
-void CServoSelDlg::openProject()
+void MainWindow::openProject()
 {
     const std::optional<std::string> path = fileChooser->openFile("打开参数", kProjectFilters);
     if (!path)

@@ -1,6 +1,6 @@
-#include "ListControl.h"
+#include "widgets/TableContentView.h"
 
-#include "ColumnFitting.h"
+#include "widgets/ColumnFitting.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -14,7 +14,7 @@ QString toQString(const std::string& text) { return QString::fromUtf8(text.data(
 } // namespace
 
 // A read-only model over one TableContent; a row shorter than the columns shows empty cells.
-class ListContentModel final : public QAbstractTableModel {
+class TableContentModel final : public QAbstractTableModel {
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -80,7 +80,7 @@ private:
     TableContent table;
 };
 
-ListControl::ListControl(QWidget* parent) : QTableView(parent), content(new ListContentModel(this))
+TableContentView::TableContentView(QWidget* parent) : QTableView(parent), content(new TableContentModel(this))
 {
     setModel(content);
     setShowGrid(true);
@@ -99,7 +99,7 @@ ListControl::ListControl(QWidget* parent) : QTableView(parent), content(new List
     horizontalHeader()->setHighlightSections(false);
 }
 
-void ListControl::showContent(TableContent next)
+void TableContentView::showContent(TableContent next)
 {
     std::vector<int> widths;
     widths.reserve(next.columns.size());
@@ -109,26 +109,26 @@ void ListControl::showContent(TableContent next)
     fitColumnWidths(*this, widths);
 }
 
-void ListControl::clearContent() { content->reset({}); }
+void TableContentView::clearContent() { content->reset({}); }
 
-const TableContent& ListControl::shownContent() const { return content->shown(); }
+const TableContent& TableContentView::shownContent() const { return content->shown(); }
 
-int ListControl::rowCount() const { return content->rowCount(); }
+int TableContentView::rowCount() const { return content->rowCount(); }
 
-int ListControl::columnCount() const { return content->columnCount(); }
+int TableContentView::columnCount() const { return content->columnCount(); }
 
-QString ListControl::columnTitle(int column) const
+QString TableContentView::columnTitle(int column) const
 {
     return content->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-QString ListControl::cellText(int row, int column) const
+QString TableContentView::cellText(int row, int column) const
 {
     const std::string* text = content->cell(row, column);
     return text != nullptr ? toQString(*text) : QString();
 }
 
-void ListControl::setCellText(int row, int column, const QString& text)
+void TableContentView::setCellText(int row, int column, const QString& text)
 {
     content->setCellText(row, column, text.toStdString());
     if (column >= 0 && column < columnCount())

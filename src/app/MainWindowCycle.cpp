@@ -1,17 +1,17 @@
 // The session's duty cycle and its window ("工作循环"), which stays open beside the main window.
-#include "CServoSelDlg.h"
+#include "app/MainWindow.h"
 
-#include "CellEditors.h"
-#include "DatabaseFailureText.h"
-#include "DutyCycleDialog.h"
+#include "app/DutyCycleDialog.h"
+#include "views/DatabaseFailureText.h"
+#include "widgets/CellEditors.h"
 
 namespace servosel {
 
 // The duty-cycle window, a child of this one, and the editors go with the members, before the
 // session they edit.
-CServoSelDlg::~CServoSelDlg() = default;
+MainWindow::~MainWindow() = default;
 
-void CServoSelDlg::openDutyCycle()
+void MainWindow::openDutyCycle()
 {
     // What an open editor holds belongs to the set the cycle follows.
     commitPendingEdits(true);
@@ -23,13 +23,13 @@ void CServoSelDlg::openDutyCycle()
     cycleWindow->activateWindow();
 }
 
-void CServoSelDlg::followInCycleWindow()
+void MainWindow::followInCycleWindow()
 {
     if (cycleWindow != nullptr)
         cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue());
 }
 
-MotorList CServoSelDlg::cycleCatalogue() const
+MotorList MainWindow::cycleCatalogue() const
 {
     // A catalogue that cannot be read leaves the list empty; the cycle window says so.
     return loadedOrEmpty(loadMotorCatalogue(databasePath));

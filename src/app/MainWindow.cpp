@@ -37,7 +37,7 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 } // namespace
 
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
-                           QWidget* parent)
+                       QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
       messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
 {
@@ -52,7 +52,6 @@ MainWindow::MainWindow(std::string databasePath, std::string executableDir, User
 const QLineEdit* MainWindow::trackedValueEdit() const { return editors->valueEdit(); }
 
 const QComboBox* MainWindow::trackedCellCombo() const { return editors->combo(); }
-
 
 const SizingResult& MainWindow::resultOfSelectedKind() const
 {

@@ -39,7 +39,7 @@ public:
     // `databasePath` is the settings database; pictures are found with locateDataFile below
     // `executableDir`. Every message goes to `messages`.
     MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
-                 QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Selects a kind and resets everything to its defaults.

@@ -67,8 +67,8 @@ QPushButton* makeButton(const char* text, const char* objectName, QWidget* paren
 
 InertiaCalculatorDialog::~InertiaCalculatorDialog() = default;
 
-InertiaCalculatorDialog::InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
-                     QWidget* parent)
+InertiaCalculatorDialog::InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir,
+                                                 UserMessages& messages, QWidget* parent)
     : QDialog(parent), calculator_(databasePath), executableDir_(executableDir), messages_(messages)
 {
     buildWindow();

@@ -23,8 +23,8 @@ class TableContentView;
 class InertiaCalculatorDialog : public QDialog {
     Q_OBJECT
 public:
-    InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir, UserMessages& messages,
-              QWidget* parent = nullptr);
+    InertiaCalculatorDialog(const std::string& databasePath, const std::string& executableDir,
+                            UserMessages& messages, QWidget* parent = nullptr);
     ~InertiaCalculatorDialog() override;
 
     // Escape must not close the calculator: only the window's close command does.

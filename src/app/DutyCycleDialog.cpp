@@ -42,6 +42,14 @@ DutyCycleDialog::DutyCycleDialog(CycleSession& session, QWidget* parent) : QDial
     connectControls();
 }
 
+DutyCycleDialog::~DutyCycleDialog()
+{
+    // Closing hides the window, and the focus leaving an axis field would commit its text into a
+    // window that is already half gone.
+    angleEdit->disconnect(this);
+    counterweightEdit->disconnect(this);
+}
+
 void DutyCycleDialog::connectControls()
 {
     connect(segments, &CycleSegmentModel::cycleChanged, this, &DutyCycleDialog::evaluate);

@@ -32,6 +32,7 @@ class DutyCycleDialog : public QDialog {
     Q_OBJECT
 public:
     explicit DutyCycleDialog(CycleSession& session, QWidget* parent = nullptr);
+    ~DutyCycleDialog() override;
 
     // Lays the session's cycle out on `set` of `kind` against `catalogue` and shows everything
     // anew, the segment list and the axis as the session now holds them.

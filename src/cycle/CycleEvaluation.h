@@ -35,7 +35,7 @@ struct MotorVerdict {
     double maxSpeed = 0.0;        // rpm, the cycle's top motor speed
     double inertiaRatio = 0.0;    // the largest load inertia of the moves over the rotor's
     double regenEnergy = 0.0;     // J, over every interval of negative power T·ω, its magnitude, summed
-    double resistorEnergy = 0.0;  // J, per such interval max(0, 0.9·E − EC), summed
+    double resistorEnergy = 0.0;  // J, per such interval resistorEnergyOf(E, EC), summed
     double regenPower = 0.0;      // W, resistorEnergy averaged over the cycle time
     std::vector<CycleCheck> failures; // empty when the motor passes
 
@@ -52,6 +52,10 @@ struct CycleEvaluation {
 // piecewise linear in time and the speed piecewise quadratic, so ∫T²dt, the peaks and the
 // energies of the intervals of negative power all have closed forms.
 std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue);
+
+// The energy (J, a magnitude) of each interval of negative power T·ω of one motor over the
+// planned cycle, in time order: the intervals whose sum is the verdict's regenEnergy.
+std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorRecord& motor);
 
 // planCycle, then evaluateMotors.
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,

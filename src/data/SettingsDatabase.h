@@ -27,6 +27,10 @@ struct DatabaseError {
     bool operator==(const DatabaseError&) const = default;
 };
 
+// True when the failure is a query on a table the file does not have, as a settings file made
+// before the table was added gives it: SQLite's "no such table".
+bool isMissingTable(const DatabaseError& error);
+
 // A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path
 // itself when it is a file relative to the working directory, otherwise the same path below
 // `executableDir` when that is a file there, otherwise the path unchanged.

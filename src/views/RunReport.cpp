@@ -232,7 +232,7 @@ MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& sugg
 }
 
 RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
-                            const RunState& state)
+                            const RunState& state, const DriveList& drives)
 {
     RunReportData data;
     data.kind = kind;
@@ -242,6 +242,8 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
         data.result = state.results[kindNumber(kind) - 1];
     data.firstStage = state.firstStageList;
     data.suggested = state.suggestedList;
+    data.suggestedResistors = strokeBrakingResistors(kind, outcome.inputs, data.result, data.suggested, drives,
+                                                     kDefaultResistorSafetyFactor);
     data.completed = outcome.completed;
     data.countText = runCountText(outcome, state);
     data.chartMotor = defaultChartMotor(state.firstStageList, state.suggestedList);
@@ -265,7 +267,7 @@ CalculationReport reportLines(const RunReportData& data)
 
 TableContent reportSuggestions(const RunReportData& data)
 {
-    return suggestionTableWithMargins(data.suggested, data.result);
+    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors);
 }
 
 TableContent reportCycleSegments(const RunReportData& data)
@@ -277,7 +279,9 @@ TableContent reportCycleSegments(const RunReportData& data)
 TableContent reportCycleVerdicts(const RunReportData& data)
 {
     const CycleEvaluation* evaluation = cycleEvaluation(data);
-    return evaluation != nullptr ? cycleVerdictTable(passingFirst(evaluation->motors), formatNumber) : TableContent{};
+    if (evaluation == nullptr)
+        return {};
+    return cycleVerdictTable(passingFirst(evaluation->motors), data.cycle->resistors, formatNumber);
 }
 
 std::string reportHtml(const RunReportData& data, const ReportImages& images)

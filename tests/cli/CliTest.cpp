@@ -747,7 +747,8 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
     const auto catalogue = loadMotorCatalogue(test::shippedDatabasePath());
     ASSERT_TRUE(catalogue);
     expected.cycle = cycleSection(MechanismKind::BallScrew, expected.parameters,
-                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue);
+                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue,
+                                  test::storedDrives(test::shippedDatabasePath()));
     ASSERT_TRUE(expected.cycle->evaluated);
     EXPECT_EQ(exportWith({"--kind", "1", "--cycle", file.path}, "csv"), reportCsv(expected));
     EXPECT_EQ(exportWith({"--params", project.path}, "csv"), reportCsv(expected));

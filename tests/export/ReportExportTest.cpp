@@ -48,7 +48,8 @@ RunReportData ballScrewReportWithCycle()
                      {"move": -300}, {"dwell": 0.6}]})",
                                      MechanismKind::BallScrew);
     EXPECT_TRUE(cycle);
-    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue);
+    const DriveList drives = test::storedDrives(test::shippedDatabasePath());
+    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue, drives);
     EXPECT_TRUE(data.cycle->evaluated);
     return data;
 }

@@ -73,7 +73,7 @@ int stopEndlessRead(void* checks)
 bool isMissingTable(const DatabaseError& error)
 {
     return error.failure == DatabaseFailure::CannotRead && error.sqliteCode == SQLITE_ERROR &&
-           error.sqliteMessage.starts_with("no such table");
+           error.sqliteMessage == "no such table: " + error.table;
 }
 
 bool RowCells::isNull(int column) const

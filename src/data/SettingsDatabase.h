@@ -28,7 +28,8 @@ struct DatabaseError {
 };
 
 // True when the failure is a query on a table the file does not have, as a settings file made
-// before the table was added gives it: SQLite's "no such table".
+// before the table was added gives it: SQLite's "no such table: <table>", which names the table
+// itself and not one that a view of that name reads.
 bool isMissingTable(const DatabaseError& error);
 
 // A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path

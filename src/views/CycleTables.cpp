@@ -101,17 +101,17 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
     addColumn(table, "驱动器型号");
     addColumn(table, "电机型号");
     addNumberColumns(table, kVerdictNumbers);
-    addColumn(table, "结果");
     addResistorColumns(table, kColumnWidth);
+    addColumn(table, "结果");
     table.rows.reserve(motors.size());
     for (const MotorVerdict& verdict : motors) {
         TableRow& row = table.rows.emplace_back();
         row.push_back(verdict.driveModel);
         row.push_back(verdict.motorModel);
         addNumbers(row, verdict, kVerdictNumbers, number);
-        row.push_back(verdictText(verdict));
         const bool sized = verdict.catalogueIndex < resistors.size();
         addResistorCells(row, sized ? resistors[verdict.catalogueIndex] : std::nullopt, number);
+        row.push_back(verdictText(verdict));
     }
     return table;
 }

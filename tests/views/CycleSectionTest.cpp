@@ -130,6 +130,30 @@ TEST(CycleSection, PassingMotorsComeFirstInCatalogueOrder)
     EXPECT_EQ(order, (std::vector<std::size_t>{1, 3, 0, 2}));
 }
 
+// The verdicts come passing first; each row takes the resistor of its own catalogue record,
+// and a record without one shows empty cells.
+TEST(CycleSection, EachVerdictShowsItsOwnMotorsResistorBeforeTheResult)
+{
+    BrakingResistor resistor;
+    resistor.averagePower = 12.5;
+    resistor.peakPower = 400;
+    resistor.need = ResistorNeed::External;
+    resistor.minPower = 25;
+    resistor.minResistance = 40;
+    resistor.maxResistance = 240.25;
+    const TableContent table =
+        cycleVerdictTable({verdict(1, true), verdict(0, false)}, {resistor, std::nullopt}, formatNumber);
+    const std::vector<std::string> titles{"制动电阻", "平均功率(W)", "峰值功率(W)", "外接电阻功率(W)", "电阻范围(Ω)", "结果"};
+    ASSERT_EQ(table.columns.size(), 16u);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        EXPECT_EQ(table.columns[10 + i].title, titles[i]);
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(TableRow(table.rows[0].begin() + 10, table.rows[0].end()),
+              (TableRow{"", "", "", "", "", "通过"}));
+    EXPECT_EQ(TableRow(table.rows[1].begin() + 10, table.rows[1].end() - 1),
+              (TableRow{"需外接", "12.5", "400", "25", "40~240.25"}));
+}
+
 TEST(CycleSection, TheChartShowsThePickedMotorElseTheFirstPassingElseTheFirst)
 {
     const std::vector<MotorVerdict> mixed{verdict(0, false), verdict(1, false), verdict(2, true), verdict(3, true)};

@@ -164,14 +164,14 @@ void catalogueCommand(const CommandContext& context)
 
 void reducersCommand(const CommandContext& context)
 {
-    printTableCommand(context,
-                      reducerTable(requireTable(context, loadReducerCatalogue(context.databasePath), "the reducer table")));
+    const ReducerList reducers = requireTable(context, loadReducerCatalogue(context.databasePath), "the reducer table");
+    printTableCommand(context, reducerTable(reducers));
 }
 
 void drivesCommand(const CommandContext& context)
 {
-    printTableCommand(context,
-                      driveTable(requireTable(context, loadDriveCatalogue(context.databasePath), "the drive table")));
+    const DriveList drives = requireTable(context, loadDriveCatalogue(context.databasePath), "the drive table");
+    printTableCommand(context, driveTable(drives));
 }
 
 void densitiesCommand(const CommandContext& context)

@@ -35,7 +35,7 @@ struct MotorVerdict {
     double maxSpeed = 0.0;        // rpm, the cycle's top motor speed
     double inertiaRatio = 0.0;    // the largest load inertia of the moves over the rotor's
     double regenEnergy = 0.0;     // J, over every interval of negative power T·ω, its magnitude, summed
-    double resistorEnergy = 0.0;  // J, per such interval resistorEnergyOf(E, EC), summed
+    double resistorEnergy = 0.0;  // J, per such interval max(0, 0.9·E − EC), summed
     double regenPower = 0.0;      // W, resistorEnergy averaged over the cycle time
     std::vector<CycleCheck> failures; // empty when the motor passes
 

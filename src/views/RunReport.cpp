@@ -52,6 +52,7 @@ table.wide th, table.wide td {
   font-family: "DejaVu Sans Condensed", "Arial Narrow", "Noto Sans CJK SC", "Microsoft YaHei", sans-serif;
   font-size: 7.5pt; line-height: 15px; padding: 2px 3px;
 }
+table.wider th, table.wider td { font-size: 6.5pt; line-height: 13px; padding: 1px 2px; }
 pre { font-family: "DejaVu Sans Mono", Consolas, "Noto Sans Mono CJK SC", monospace; font-size: 8pt; }
 )";
 
@@ -168,10 +169,15 @@ void appendParagraph(std::string& html, std::string_view text)
 void appendTable(std::string& html, const TableContent& table)
 {
     // The attributes serve renderers that know little CSS; a table of many columns takes a
-    // smaller type to fit the page.
+    // smaller type to fit the page, and one of very many, such as the verdicts with their
+    // braking resistor, a smaller one still.
     constexpr std::size_t kWideColumns = 8;
+    constexpr std::size_t kWiderColumns = 14;
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"";
-    html += table.columns.size() > kWideColumns ? " class=\"wide\">\n<tr>" : ">\n<tr>";
+    if (table.columns.size() > kWiderColumns)
+        html += " class=\"wide wider\">\n<tr>";
+    else
+        html += table.columns.size() > kWideColumns ? " class=\"wide\">\n<tr>" : ">\n<tr>";
     for (const ColumnSpec& column : table.columns)
         html += "<th>" + escapeHtml(column.title) + "</th>";
     html += "</tr>\n";

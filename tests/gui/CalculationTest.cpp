@@ -57,7 +57,8 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         SCOPED_TRACE(kindNumber(kind));
         clickKind(kind);
         const ParameterSet set = storedSet(databasePath, kind);
-        const RunState expected = headlessRun(databasePath, kind, set);
+        const HeadlessRun expectedRun = headlessRunWithInputs(databasePath, kind, set);
+        const RunState& expected = expectedRun.state;
 
         press("calculateButton");
         EXPECT_TRUE(messages.take().empty());
@@ -69,7 +70,7 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         press("reportTabButton");
         EXPECT_EQ(contentOf(lowerList()), reportContent(kind, expected));
         press("suggestionsTabButton");
-        EXPECT_EQ(contentOf(lowerList()), shownSuggestions(databasePath, headlessRunWithInputs(databasePath, kind, set)));
+        EXPECT_EQ(contentOf(lowerList()), shownSuggestions(databasePath, expectedRun));
         press("resultsTabButton");
         EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1], true));
     }

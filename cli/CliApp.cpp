@@ -109,6 +109,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue");
     auto* densities = app.add_subcommand("densities", "the density table");
+    auto* reducers = app.add_subcommand("reducers", "the reducer table");
+    auto* drives = app.add_subcommand("drives", "the drive table");
 
     auto* inertia = app.add_subcommand("inertia", "the inertia calculator");
     inertia->add_option("--shape", arguments.shape, "1 to 7")->required();
@@ -163,6 +165,10 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             catalogueCommand(context);
         } else if (densities->parsed()) {
             densitiesCommand(context);
+        } else if (reducers->parsed()) {
+            reducersCommand(context);
+        } else if (drives->parsed()) {
+            drivesCommand(context);
         } else if (inertia->parsed()) {
             InertiaRequest request;
             request.shape = parseShape(arguments.shape);

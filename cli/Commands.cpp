@@ -1,7 +1,10 @@
 #include "Commands.h"
 
 #include "CliInput.h"
+#include "cycle/BrakingResistor.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
+#include "data/ReducerCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
@@ -11,6 +14,7 @@
 #include "views/CalculationReport.h"
 #include "views/CatalogueView.h"
 #include "views/DatabaseFailureText.h"
+#include "views/DriveTrainTables.h"
 #include "views/ParameterTable.h"
 #include "views/ResultsTable.h"
 #include "views/RunTexts.h"
@@ -27,8 +31,11 @@ void printJson(const CommandContext& context, const nlohmann::json& value)
     writeJson(context.out, value);
 }
 
+// The braking resistor of each suggested motor over the stroke, in its order.
+using StrokeResistors = std::vector<std::optional<BrakingResistor>>;
+
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,
-                   const RunOutcome& outcome, const RunState& state)
+                   const RunOutcome& outcome, const RunState& state, const StrokeResistors& resistors)
 {
     auto& out = context.out;
     const auto& result = state.results[kindNumber(kind) - 1];
@@ -43,7 +50,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
-        printTable(out, suggestionTableWithMargins(state.suggestedList, result));
+        printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors));
     }
     const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
     out << '\n' << report.header << '\n';
@@ -51,7 +58,17 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << line << '\n';
 }
 
-nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state)
+// The suggested motors, each with its braking resistor.
+nlohmann::json suggestedJson(const MotorList& suggested, const StrokeResistors& resistors)
+{
+    nlohmann::json motors = toJson(suggested);
+    for (std::size_t i = 0; i < suggested.size(); ++i)
+        motors[i]["resistor"] = toJson(i < resistors.size() ? resistors[i] : std::nullopt);
+    return motors;
+}
+
+nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state,
+                        const StrokeResistors& resistors)
 {
     const auto& result = state.results[kindNumber(kind) - 1];
     return {
@@ -64,7 +81,7 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(kNegativeTimeMessage)},
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
-        {"suggested", toJson(state.suggestedList)},
+        {"suggested", suggestedJson(state.suggestedList, resistors)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
         {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
     };
@@ -131,15 +148,30 @@ void sizeCommand(const CommandContext& context, const SizeRequest& request)
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);
+    const StrokeResistors resistors =
+        strokeBrakingResistors(kind, outcome.inputs, state.results[kindNumber(kind) - 1], state.suggestedList,
+                               loadDrivesIfAny(context), kDefaultResistorSafetyFactor);
     if (context.format == OutputFormat::Json)
-        printJson(context, sizeJson(kind, set, outcome, state));
+        printJson(context, sizeJson(kind, set, outcome, state, resistors));
     else
-        printSizeText(context, kind, set, outcome, state);
+        printSizeText(context, kind, set, outcome, state, resistors);
 }
 
 void catalogueCommand(const CommandContext& context)
 {
     printTableCommand(context, catalogueTable(loadCatalogue(context)));
+}
+
+void reducersCommand(const CommandContext& context)
+{
+    const ReducerList reducers = requireTable(context, loadReducerCatalogue(context.databasePath), "the reducer table");
+    printTableCommand(context, reducerTable(reducers));
+}
+
+void drivesCommand(const CommandContext& context)
+{
+    const DriveList drives = requireTable(context, loadDriveCatalogue(context.databasePath), "the drive table");
+    printTableCommand(context, driveTable(drives));
 }
 
 void densitiesCommand(const CommandContext& context)

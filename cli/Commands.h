@@ -72,6 +72,8 @@ void sweepCommand(const CommandContext& context, const SweepRequest& request);
 void cycleCommand(const CommandContext& context, const CycleRequest& request);
 void catalogueCommand(const CommandContext& context);
 void densitiesCommand(const CommandContext& context);
+void reducersCommand(const CommandContext& context);
+void drivesCommand(const CommandContext& context);
 void inertiaCommand(const CommandContext& context, const InertiaRequest& request);
 
 } // namespace servosel::cli

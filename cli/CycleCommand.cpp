@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliInput.h"
+#include "cycle/BrakingResistor.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleProfile.h"
 #include "data/NumberText.h"
@@ -17,6 +18,8 @@
 namespace servosel::cli {
 
 namespace {
+
+using Resistors = std::vector<std::optional<BrakingResistor>>;
 
 const MotorRecord& findMotor(const MotorList& catalogue, const std::string& model)
 {
@@ -45,7 +48,8 @@ nlohmann::json segmentsJson(const CyclePlan& plan)
     return segments;
 }
 
-nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts)
+// The resistors are those of the catalogue, by catalogue index.
+nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts, const Resistors& resistors)
 {
     auto motors = nlohmann::json::array();
     for (const MotorVerdict& verdict : verdicts) {
@@ -65,6 +69,8 @@ nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts)
             {"regenPower", jsonNumber(verdict.regenPower)},
             {"pass", verdict.passes()},
             {"failures", std::move(failures)},
+            {"resistor", toJson(verdict.catalogueIndex < resistors.size() ? resistors[verdict.catalogueIndex]
+                                                                          : std::nullopt)},
         });
     }
     return motors;
@@ -98,12 +104,12 @@ CalculationReport cycleReport(MechanismKind kind, const CycleEvaluation& evaluat
 }
 
 void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation& evaluation,
-                    const MotorRecord* motor, const std::vector<ProfileSample>& profile)
+                    const Resistors& resistors, const MotorRecord* motor, const std::vector<ProfileSample>& profile)
 {
     out << kindCaption(kind) << "\n\n";
     printTable(out, cycleSegmentTable(evaluation.plan, formatNumber));
     out << "\n循环时间(s): " << formatNumber(evaluation.plan.cycleTime) << "\n\n";
-    printTable(out, cycleVerdictTable(evaluation.motors, formatNumber));
+    printTable(out, cycleVerdictTable(evaluation.motors, resistors, formatNumber));
     if (motor) {
         out << "\n电机：" << motor->driveModel << " / " << motor->motorModel << "\n\n";
         printTable(out, cycleProfileTable(profile, formatNumber));
@@ -130,22 +136,24 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
         throw cycleRefusal(*cycle, evaluated.error());
     const CycleEvaluation& evaluation = *evaluated;
     const auto profile = motor ? cycleProfile(evaluation.plan, *motor) : std::vector<ProfileSample>{};
+    const Resistors resistors =
+        brakingResistors(evaluation.plan, catalogue, loadDrivesIfAny(context), kDefaultResistorSafetyFactor);
 
     switch (context.format) {
     case OutputFormat::Text:
-        printCycleText(context.out, kind, evaluation, motor, profile);
+        printCycleText(context.out, kind, evaluation, resistors, motor, profile);
         break;
     case OutputFormat::Csv:
         // Full precision, for a spreadsheet or a plot: the verdicts, or the one motor's profile.
         context.out << csvTable(motor ? cycleProfileTable(profile, formatRoundTrip)
-                                      : cycleVerdictTable(evaluation.motors, formatRoundTrip));
+                                      : cycleVerdictTable(evaluation.motors, resistors, formatRoundTrip));
         break;
     case OutputFormat::Json: {
         nlohmann::json document = {
             {"kind", kindNumber(kind)},
             {"cycleTime", jsonNumber(evaluation.plan.cycleTime)},
             {"segments", segmentsJson(evaluation.plan)},
-            {"motors", motorsJson(evaluation.motors)},
+            {"motors", motorsJson(evaluation.motors, resistors)},
             {"report", toJson(cycleReport(kind, evaluation, motor))},
         };
         if (motor)

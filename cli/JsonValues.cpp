@@ -143,4 +143,20 @@ nlohmann::json toJson(const CalculationReport& report)
     return {{"header", report.header}, {"lines", report.lines}};
 }
 
+nlohmann::json toJson(const std::optional<BrakingResistor>& resistor)
+{
+    if (!resistor)
+        return nullptr;
+    const bool needed = resistor->need == ResistorNeed::External;
+    const auto ifNeeded = [needed](double value) { return needed ? jsonNumber(value) : nlohmann::json(nullptr); };
+    return {
+        {"needed", needed},
+        {"averagePower", jsonNumber(resistor->averagePower)},
+        {"peakPower", jsonNumber(resistor->peakPower)},
+        {"minPower", ifNeeded(resistor->minPower)},
+        {"minOhms", ifNeeded(resistor->minResistance)},
+        {"maxOhms", ifNeeded(resistor->maxResistance)},
+    };
+}
+
 } // namespace servosel::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/CalculationReport.h"
+#include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "sizing/SizingTypes.h"
@@ -8,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <ostream>
 
 namespace servosel::cli {
@@ -24,6 +26,9 @@ nlohmann::json toJson(const SizingInputs& inputs);
 nlohmann::json toJson(const SizingResult& result, bool completed);
 nlohmann::json toJson(const MotorRecord& record);
 nlohmann::json toJson(const MotorList& records);
+// {"needed", "averagePower", "peakPower", "minPower", "minOhms", "maxOhms"}: the last three
+// null unless an external resistor is needed; null without a sizing.
+nlohmann::json toJson(const std::optional<BrakingResistor>& resistor);
 nlohmann::json toJson(const ParameterSet& set);
 // {"columns": [titles], "rows": [[cells]]}
 nlohmann::json toJson(const TableContent& table);

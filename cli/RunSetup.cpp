@@ -76,6 +76,10 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
 void failOnTable(const CommandContext& context, const DatabaseError& error, std::string_view what)
 {
     printDatabaseFailure(error);
+    if (isMissingTable(error)) {
+        throw DataError("cannot read " + std::string(what) + ": the settings database " + context.databasePath +
+                        " has no table " + error.table + " (a file made before the table was added)");
+    }
     throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath);
 }
 
@@ -121,6 +125,14 @@ UsageError cycleRefusal(const CycleInput& input, const CycleError& error)
 MotorList loadCatalogue(const CommandContext& context)
 {
     return requireTable(context, loadMotorCatalogue(context.databasePath), "the motor catalogue");
+}
+
+DriveList loadDrivesIfAny(const CommandContext& context)
+{
+    auto loaded = loadDriveCatalogue(context.databasePath);
+    if (!loaded && isMissingTable(loaded.error()))
+        return {};
+    return requireTable(context, std::move(loaded), "the drive table");
 }
 
 } // namespace servosel::cli

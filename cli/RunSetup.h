@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "cycle/CycleError.h"
 #include "cycle/DutyCycle.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "data/Result.h"
@@ -59,5 +60,9 @@ UsageError cycleRefusal(const CycleInput& input, const CycleError& error);
 
 // The motor catalogue, read once for however many runs; DataError when it cannot be read.
 MotorList loadCatalogue(const CommandContext& context);
+
+// The drives, for the braking resistors; none from a settings file made before they were
+// described, DataError when the table is there but cannot be read.
+DriveList loadDrivesIfAny(const CommandContext& context);
 
 } // namespace servosel::cli

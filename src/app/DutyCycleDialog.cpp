@@ -77,11 +77,13 @@ void DutyCycleDialog::connectControls()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors)
+void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors,
+                             DriveList driveModels)
 {
     kind = mechanismKind;
     set = parameters;
     catalogue = std::move(motors);
+    drives = std::move(driveModels);
     setWindowTitle(QStringLiteral("工作循环 — ") + toQString(kindCaption(kind)));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
@@ -170,7 +172,7 @@ void DutyCycleDialog::evaluate()
         section = {};
         showStatus(toQString(kEmptyCycleText), false);
     } else {
-        section = cycleSection(kind, set, session.cycle, catalogue, session.pickedMotor);
+        section = cycleSection(kind, set, session.cycle, catalogue, drives, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
@@ -192,7 +194,7 @@ void DutyCycleDialog::evaluate()
 void DutyCycleDialog::showVerdicts()
 {
     fillingVerdicts = true;
-    verdictList->showContent(cycleVerdictTable(verdicts, formatNumber));
+    verdictList->showContent(cycleVerdictTable(verdicts, section.resistors, formatNumber));
     for (std::size_t row = 0; row < verdicts.size(); ++row) {
         if (section.chartMotorIndex && verdicts[row].catalogueIndex == *section.chartMotorIndex)
             verdictList->setCurrentIndex(verdictList->model()->index(static_cast<int>(row), 0));

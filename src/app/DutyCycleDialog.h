@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CycleEditing.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "views/CycleSection.h"
@@ -34,9 +35,10 @@ public:
     explicit DutyCycleDialog(CycleSession& session, QWidget* parent = nullptr);
     ~DutyCycleDialog() override;
 
-    // Lays the session's cycle out on `set` of `kind` against `catalogue` and shows everything
-    // anew, the segment list and the axis as the session now holds them.
-    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue);
+    // Lays the session's cycle out on `set` of `kind` against `catalogue`, with the braking
+    // resistors of `drives`, and shows everything anew, the segment list and the axis as the
+    // session now holds them.
+    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue, DriveList drives);
 
     // What the window shows, for those who drive it.
     const CycleSection& shownSection() const { return section; }
@@ -68,6 +70,7 @@ private:
     MechanismKind kind = MechanismKind::None;
     ParameterSet set;
     MotorList catalogue;
+    DriveList drives;
     CycleSection section;
     std::vector<MotorVerdict> verdicts;
     // Set while the verdict list is filled, whose selection then is the window's own doing.

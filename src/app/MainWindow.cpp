@@ -5,6 +5,7 @@
 #include "app/EnterEscapeFilter.h"
 #include "app/FileDialogChooser.h"
 #include "app/ParameterEditing.h"
+#include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -295,8 +296,10 @@ void MainWindow::showSuggestions()
 {
     showLowerList();
     lowerView = LowerView::Suggestions;
-    lowerList->showContent(
-        suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
+    const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
+    const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
+                                                  driveCatalogue(), kDefaultResistorSafetyFactor);
+    lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors));
 }
 
 void MainWindow::showCatalogue()

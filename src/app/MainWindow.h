@@ -150,6 +150,7 @@ private:
     // Shows the session's cycle on the table's set in the duty-cycle window.
     void followInCycleWindow();
     MotorList cycleCatalogue() const;
+    DriveList driveCatalogue() const;
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.

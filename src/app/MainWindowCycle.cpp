@@ -26,13 +26,19 @@ void MainWindow::openDutyCycle()
 void MainWindow::followInCycleWindow()
 {
     if (cycleWindow != nullptr)
-        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue());
+        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue(), driveCatalogue());
 }
 
 MotorList MainWindow::cycleCatalogue() const
 {
     // A catalogue that cannot be read leaves the list empty; the cycle window says so.
     return loadedOrEmpty(loadMotorCatalogue(databasePath));
+}
+
+DriveList MainWindow::driveCatalogue() const
+{
+    // A settings file without drives leaves the resistor columns empty.
+    return newerTableOrEmpty(loadDriveCatalogue(databasePath));
 }
 
 } // namespace servosel

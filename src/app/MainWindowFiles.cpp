@@ -35,11 +35,12 @@ const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json
 
 RunReportData MainWindow::reportData() const
 {
-    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run);
+    const DriveList drives = driveCatalogue();
+    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run, drives);
     if (const std::optional<MotorRecord> motor = chartMotor())
         data.chartMotor = *motor;
     if (!cycleSession.cycle.segments.empty()) {
-        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(),
+        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(), drives,
                                   cycleSession.pickedMotor);
     }
     return data;

@@ -81,6 +81,7 @@ struct MotorTally {
     double peakTorqueSpeed = 0.0;
     double regenerated = 0.0;
     double resistor = 0.0;
+    std::vector<double>* intervals = nullptr; // each interval's energy, when asked for
 
     void reach(const TorqueCorner& corner)
     {
@@ -100,7 +101,9 @@ struct MotorTally {
         if (!(energy > 0))
             return;
         regenerated += energy;
-        resistor += std::max(0.0, kRegenerationEfficiency * energy - capacitorEnergy);
+        resistor += resistorEnergyOf(energy, capacitorEnergy);
+        if (intervals != nullptr)
+            intervals->push_back(energy);
     }
 
     void brake(const DrivingMove& move, double K)
@@ -259,6 +262,19 @@ std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList&
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         verdicts.push_back(verdict(plan, squares, largestInertia, catalogue[i], tallies[i], i));
     return verdicts;
+}
+
+std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorRecord& motor)
+{
+    std::vector<double> intervals;
+    std::vector<MotorTally> tally{{rotorInertiaOf(motor), motor.capacitorEnergy}};
+    tally.front().intervals = &intervals;
+    SquareTerms unused;
+    for (const PlannedSegment& segment : plan.segments) {
+        if (segment.type == SegmentType::Move)
+            addMove(segment, unused, tally);
+    }
+    return intervals;
 }
 
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,

@@ -53,6 +53,10 @@ struct CycleEvaluation {
 // energies of the intervals of negative power all have closed forms.
 std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue);
 
+// The energy (J, a magnitude) of each interval of negative power T·ω of one motor over the
+// planned cycle, in time order: the intervals whose sum is the verdict's regenEnergy.
+std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorRecord& motor);
+
 // planCycle, then evaluateMotors.
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,
                                            const MotorList& catalogue);

@@ -3,6 +3,9 @@
 // Small rules the planner, the evaluation and the profile share.
 
 #include "data/MotorCatalogue.h"
+#include "sizing/MotorSelection.h"
+
+#include <algorithm>
 
 #include <cmath>
 #include <numbers>
@@ -24,6 +27,14 @@ inline double rotorInertiaOf(const MotorRecord& motor)
 inline double largerOf(double current, double candidate)
 {
     return std::isnan(current) || candidate <= current ? current : candidate;
+}
+
+// What a braking resistor must take of one interval of braking energy: the share that reaches
+// the DC bus, less what the drive's capacitors store. Each interval is its own, since the
+// capacitors give their charge back before the next one.
+inline double resistorEnergyOf(double intervalEnergy, double capacitorEnergy)
+{
+    return std::max(0.0, kRegenerationEfficiency * intervalEnergy - capacitorEnergy);
 }
 
 } // namespace servosel

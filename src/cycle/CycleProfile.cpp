@@ -1,44 +1,11 @@
 #include "cycle/CycleProfile.h"
 
 #include "cycle/CycleMath.h"
-
-#include <array>
+#include "cycle/MovePieces.h"
 
 namespace servosel {
 
 namespace {
-
-// A stretch of a move over which the acceleration (rad/s², signed) goes linearly from
-// startAccel to endAccel; it ends `endTime` after the move's start, at endSpeed (rad/s, signed).
-struct Piece {
-    double endTime;
-    double startAccel;
-    double endAccel;
-    double endSpeed;
-};
-
-// The seven pieces of a move: the acceleration ramp's rise, flat part and fall, the cruise, and
-// the same three for the deceleration. Their ends come from the ramps' closed forms, so that the
-// move ends at standstill exactly when the next segment starts.
-std::array<Piece, 7> movePieces(const PlannedSegment& move)
-{
-    const double direction = move.peakSpeed > 0 ? 1.0 : -1.0;
-    const double topSpeed = move.peakSpeed / kRpmPerRadPerSecond;
-    const double a = direction * move.accel.peakAcceleration;
-    const double ja = move.accel.jerkTime;
-    const double d = direction * move.decel.peakAcceleration;
-    const double jd = move.decel.jerkTime;
-    const double cruiseEnd = move.accel.duration + move.cruiseTime;
-    return {{
-        {ja, 0, a, a * ja / 2},
-        {move.accel.duration - ja, a, a, topSpeed - a * ja / 2},
-        {move.accel.duration, a, 0, topSpeed},
-        {cruiseEnd, 0, 0, topSpeed},
-        {cruiseEnd + jd, 0, -d, topSpeed - d * jd / 2},
-        {cruiseEnd + move.decel.duration - jd, -d, -d, d * jd / 2},
-        {move.duration, -d, 0, 0},
-    }};
-}
 
 class ProfileWriter {
 public:
@@ -57,7 +24,7 @@ public:
         const auto torque = [&](double accel) { return K * accel + move.staticTorque; };
         double time = move.start;
         double speed = 0.0;
-        for (const Piece& piece : movePieces(move)) {
+        for (const MovePiece& piece : movePieces(move)) {
             const double end = move.start + piece.endTime;
             const double duration = end - time;
             if (duration > 0) {

@@ -70,6 +70,12 @@ int stopEndlessRead(void* checks)
 
 } // namespace
 
+bool isMissingTable(const DatabaseError& error)
+{
+    return error.failure == DatabaseFailure::CannotRead && error.sqliteCode == SQLITE_ERROR &&
+           error.sqliteMessage == "no such table: " + error.table;
+}
+
 bool RowCells::isNull(int column) const
 {
     return column < 0 || column >= columnCount_ || cells_[column] == nullptr;

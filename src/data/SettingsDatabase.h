@@ -27,6 +27,11 @@ struct DatabaseError {
     bool operator==(const DatabaseError&) const = default;
 };
 
+// True when the failure is a query on a table the file does not have, as a settings file made
+// before the table was added gives it: SQLite's "no such table: <table>", which names the table
+// itself and not one that a view of that name reads.
+bool isMissingTable(const DatabaseError& error);
+
 // A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it, from the first
 // place that holds it as a file: the working directory, the folder `executableDir` (a build
 // folder), the installed data folder beside it (`executableDir`/../share/servosel/1.JPG for

@@ -38,7 +38,7 @@ const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts,
 }
 
 CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                          const MotorList& catalogue, std::optional<std::size_t> picked)
+                          const MotorList& catalogue, const DriveList& drives, std::optional<std::size_t> picked)
 {
     CycleSection section;
     if (auto problem = cycleProblem(cycle, kind)) {
@@ -48,6 +48,7 @@ CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const Dut
     section.evaluated = evaluateCycle(kind, set, cycle, catalogue);
     if (!section.evaluated)
         return section;
+    section.resistors = brakingResistors(section.evaluated->plan, catalogue, drives, kDefaultResistorSafetyFactor);
     const MotorVerdict* chart = cycleChartVerdict(section.evaluated->motors, picked);
     if (chart != nullptr && chart->catalogueIndex < catalogue.size()) {
         section.chartMotorIndex = chart->catalogueIndex;

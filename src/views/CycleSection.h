@@ -1,7 +1,9 @@
 #pragma once
 
+#include "cycle/BrakingResistor.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/DutyCycle.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 
@@ -17,6 +19,9 @@ struct CycleSection {
     CycleResult<CycleEvaluation> evaluated = CycleEvaluation{}; // the plan and every motor's verdict, or why there are none
     std::optional<std::size_t> chartMotorIndex; // the chart's motor in the catalogue; none without a motor
     MotorRecord chartMotor;                     // its record; empty model when there is none
+    // Each catalogue record's braking resistor, by catalogue index; none for a drive the
+    // settings database does not describe, and none at all without verdicts.
+    std::vector<std::optional<BrakingResistor>> resistors;
 };
 
 // The first fault the cycle file's reader would find in the cycle on a mechanism of `kind` (a
@@ -30,9 +35,11 @@ std::vector<MotorVerdict> passingFirst(std::vector<MotorVerdict> verdicts);
 // hold it, else the first passing motor, else the first; null when there are no verdicts.
 const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts, std::optional<std::size_t> picked);
 
-// The cycle on the set of `kind` against every motor of `catalogue`, with its chart motor.
+// The cycle on the set of `kind` against every motor of `catalogue`, with its chart motor and
+// the braking resistors of the drives in `drives`.
 CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                          const MotorList& catalogue, std::optional<std::size_t> picked = std::nullopt);
+                          const MotorList& catalogue, const DriveList& drives,
+                          std::optional<std::size_t> picked = std::nullopt);
 
 // One line of the cycle's figures: its time and top speed, and for a motor its RMS and peak
 // torque and the energy it regenerates.

@@ -1,5 +1,7 @@
 #include "views/CycleTables.h"
 
+#include "views/ResistorColumns.h"
+
 #include <array>
 #include <string_view>
 
@@ -92,12 +94,14 @@ TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number)
     return table;
 }
 
-TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors, NumberFormat number)
+TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
+                               const std::vector<std::optional<BrakingResistor>>& resistors, NumberFormat number)
 {
     TableContent table;
     addColumn(table, "驱动器型号");
     addColumn(table, "电机型号");
     addNumberColumns(table, kVerdictNumbers);
+    addResistorColumns(table, kColumnWidth);
     addColumn(table, "结果");
     table.rows.reserve(motors.size());
     for (const MotorVerdict& verdict : motors) {
@@ -105,6 +109,8 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors, NumberFo
         row.push_back(verdict.driveModel);
         row.push_back(verdict.motorModel);
         addNumbers(row, verdict, kVerdictNumbers, number);
+        const bool sized = verdict.catalogueIndex < resistors.size();
+        addResistorCells(row, sized ? resistors[verdict.catalogueIndex] : std::nullopt, number);
         row.push_back(verdictText(verdict));
     }
     return table;

@@ -4,6 +4,7 @@
 #include "data/SettingsDatabase.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -14,12 +15,22 @@ namespace servosel {
 inline constexpr std::string_view kOpenFailedText = "加载数据出错";
 inline constexpr std::string_view kQueryFailedText = "读取数据出错";
 
+// The line for a table that the settings file lacks because it was made before the table was
+// added, followed by the table's name.
+inline constexpr std::string_view kMissingTableText = "设置数据库缺少数据表(旧版设置文件)：";
+
 std::string_view databaseFailureText(DatabaseFailure failure);
+
+// The line for one failed table: for a table the file lacks (isMissingTable) kMissingTableText
+// with the table's name, otherwise databaseFailureText.
+std::string databaseErrorText(const DatabaseError& error);
 
 // Writes the failure's line and flushes it, so that it is there even if the program dies
 // right after.
 void printDatabaseFailure(const DatabaseError& error);
 void printDatabaseFailures(std::span<const DatabaseError> errors);
+// Writes databaseErrorText's line and flushes it.
+void printDatabaseErrorText(const DatabaseError& error);
 
 // What the windows do with a table: show what could be read, and for a table that cannot be,
 // print its line and show nothing.
@@ -29,6 +40,17 @@ T loadedOrEmpty(Result<T, DatabaseError> loaded)
     if (loaded)
         return std::move(loaded).value();
     printDatabaseFailure(loaded.error());
+    return T{};
+}
+
+// As loadedOrEmpty, for a table that an older settings file does not have (the reducers, the
+// drives): its line says which table the file lacks.
+template <class T>
+T newerTableOrEmpty(Result<T, DatabaseError> loaded)
+{
+    if (loaded)
+        return std::move(loaded).value();
+    printDatabaseErrorText(loaded.error());
     return T{};
 }
 

@@ -53,6 +53,7 @@ table.wide th, table.wide td {
   font-family: "DejaVu Sans Condensed", "Arial Narrow", "Noto Sans CJK SC", "Microsoft YaHei", sans-serif;
   font-size: 7.5pt; line-height: 15px; padding: 2px 3px;
 }
+table.wider th, table.wider td { font-size: 6.5pt; line-height: 13px; padding: 1px 2px; }
 pre { font-family: "DejaVu Sans Mono", Consolas, "Noto Sans Mono CJK SC", monospace; font-size: 8pt; }
 )";
 
@@ -169,10 +170,15 @@ void appendParagraph(std::string& html, std::string_view text)
 void appendTable(std::string& html, const TableContent& table)
 {
     // The attributes serve renderers that know little CSS; a table of many columns takes a
-    // smaller type to fit the page.
+    // smaller type to fit the page, and one of very many, such as the verdicts with their
+    // braking resistor, a smaller one still.
     constexpr std::size_t kWideColumns = 8;
+    constexpr std::size_t kWiderColumns = 14;
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"";
-    html += table.columns.size() > kWideColumns ? " class=\"wide\">\n<tr>" : ">\n<tr>";
+    if (table.columns.size() > kWiderColumns)
+        html += " class=\"wide wider\">\n<tr>";
+    else
+        html += table.columns.size() > kWideColumns ? " class=\"wide\">\n<tr>" : ">\n<tr>";
     for (const ColumnSpec& column : table.columns)
         html += "<th>" + escapeHtml(column.title) + "</th>";
     html += "</tr>\n";
@@ -236,7 +242,7 @@ MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& sugg
 }
 
 RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
-                            const RunState& state)
+                            const RunState& state, const DriveList& drives)
 {
     RunReportData data;
     data.kind = kind;
@@ -246,6 +252,8 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
         data.result = state.results[kindNumber(kind) - 1];
     data.firstStage = state.firstStageList;
     data.suggested = state.suggestedList;
+    data.suggestedResistors = strokeBrakingResistors(kind, outcome.inputs, data.result, data.suggested, drives,
+                                                     kDefaultResistorSafetyFactor);
     data.completed = outcome.completed;
     data.countText = runCountText(outcome, state);
     data.chartMotor = defaultChartMotor(state.firstStageList, state.suggestedList);
@@ -269,7 +277,7 @@ CalculationReport reportLines(const RunReportData& data)
 
 TableContent reportSuggestions(const RunReportData& data)
 {
-    return suggestionTableWithMargins(data.suggested, data.result);
+    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors);
 }
 
 TableContent reportCycleSegments(const RunReportData& data)
@@ -281,7 +289,9 @@ TableContent reportCycleSegments(const RunReportData& data)
 TableContent reportCycleVerdicts(const RunReportData& data)
 {
     const CycleEvaluation* evaluation = cycleEvaluation(data);
-    return evaluation != nullptr ? cycleVerdictTable(passingFirst(evaluation->motors), formatNumber) : TableContent{};
+    if (evaluation == nullptr)
+        return {};
+    return cycleVerdictTable(passingFirst(evaluation->motors), data.cycle->resistors, formatNumber);
 }
 
 std::string reportHtml(const RunReportData& data, const ReportImages& images)

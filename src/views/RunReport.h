@@ -1,6 +1,8 @@
 #pragma once
 
 #include "views/CalculationReport.h"
+#include "cycle/BrakingResistor.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "sizing/CalculationRun.h"
@@ -20,6 +22,8 @@ struct RunReportData {
     SizingResult result;
     MotorList firstStage;
     MotorList suggested;
+    // The braking resistor of each suggested motor over the stroke, in its order.
+    std::vector<std::optional<BrakingResistor>> suggestedResistors;
     bool completed = true;
     std::string countText;
     // The motor of the charts; empty model when there is none.
@@ -32,9 +36,10 @@ struct RunReportData {
 // motor, else a record with an empty model.
 MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& suggested);
 
-// The report of the last run of `kind`, as the window keeps it, with the default chart motor.
+// The report of the last run of `kind`, as the window keeps it, with the default chart motor
+// and the braking resistors of the drives in `drives`.
 RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
-                            const RunState& state);
+                            const RunState& state, const DriveList& drives);
 
 // The tables and lines of the report, as the window shows them.
 TableContent reportParameterTable(const RunReportData& data);

@@ -1,6 +1,7 @@
 #include "views/SuggestionMargins.h"
 
 #include "data/NumberText.h"
+#include "views/ResistorColumns.h"
 #include "views/SuggestionTable.h"
 
 #include <array>
@@ -49,15 +50,18 @@ MotorMargins motorMargins(const SizingResult& result, const MotorRecord& motor)
     };
 }
 
-TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result)
+TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result,
+                                        const std::vector<std::optional<BrakingResistor>>& resistors)
 {
     TableContent table = suggestionTable(suggested);
     for (const MarginColumn& column : kMarginColumns)
         table.columns.push_back({std::string(column.title), kMarginColumnWidth});
+    addResistorColumns(table, kMarginColumnWidth);
     for (std::size_t i = 0; i < suggested.size(); ++i) {
         const MotorMargins margins = motorMargins(result, suggested[i]);
         for (const MarginColumn& column : kMarginColumns)
             table.rows[i].push_back(formatNumber(margins.*column.value));
+        addResistorCells(table.rows[i], i < resistors.size() ? resistors[i] : std::nullopt, formatNumber);
     }
     return table;
 }

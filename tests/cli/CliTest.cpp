@@ -1,5 +1,6 @@
 #include "CliApp.h"
 #include "CsvReader.h"
+#include "cycle/BrakingResistor.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleFile.h"
 #include "data/NumberText.h"
@@ -558,6 +559,8 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
                                          *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue);
     ASSERT_TRUE(evaluated);
     const CycleEvaluation& evaluation = *evaluated;
+    const auto resistors = brakingResistors(evaluation.plan, catalogue, test::storedDrives(test::shippedDatabasePath()),
+                                            kDefaultResistorSafetyFactor);
     EXPECT_EQ(json["cycleTime"], evaluation.plan.cycleTime);
 
     ASSERT_EQ(json["segments"].size(), 4u);
@@ -578,12 +581,18 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
         const MotorVerdict& verdict = evaluation.motors[i];
         EXPECT_EQ(keys(motor), (std::set<std::string>{"driveModel", "motorModel", "Trms", "peakTorque",
                                                       "peakTorqueSpeed", "maxSpeed", "inertiaRatio", "regenEnergy",
-                                                      "resistorEnergy", "regenPower", "pass", "failures"}));
+                                                      "resistorEnergy", "regenPower", "pass", "failures",
+                                                      "resistor"}));
         EXPECT_EQ(motor["motorModel"], catalogue[i].motorModel);
         EXPECT_EQ(motor["Trms"], verdict.Trms);
         EXPECT_EQ(motor["regenPower"], verdict.regenPower);
         EXPECT_EQ(motor["pass"], verdict.passes());
         EXPECT_EQ(motor["failures"].size(), verdict.failures.size());
+        // Every drive of the shipped catalogue is described.
+        ASSERT_TRUE(resistors[i]);
+        EXPECT_EQ(motor["resistor"]["needed"], resistors[i]->need == ResistorNeed::External);
+        EXPECT_EQ(motor["resistor"]["averagePower"], resistors[i]->averagePower);
+        EXPECT_EQ(motor["resistor"]["peakPower"], resistors[i]->peakPower);
     }
     EXPECT_EQ(json["motors"][0]["failures"][0], "rms") << "the smallest motor cannot lift the load";
 
@@ -758,7 +767,8 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
     const auto catalogue = loadMotorCatalogue(test::shippedDatabasePath());
     ASSERT_TRUE(catalogue);
     expected.cycle = cycleSection(MechanismKind::BallScrew, expected.parameters,
-                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue);
+                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue,
+                                  test::storedDrives(test::shippedDatabasePath()));
     ASSERT_TRUE(expected.cycle->evaluated);
     EXPECT_EQ(exportWith({"--kind", "1", "--cycle", file.path}, "csv"), reportCsv(expected));
     EXPECT_EQ(exportWith({"--params", project.path}, "csv"), reportCsv(expected));
@@ -843,6 +853,8 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
              {"size", "--kind", "2"},
              {"catalogue"},
              {"densities"},
+             {"reducers"},
+             {"drives"},
              {"inertia", "--shape", "2"},
              {"sweep", "--kind", "1", "--vary", "V=1:2:3"},
              {"export", "--kind", "3", "--format", "csv", "--output", "x.csv"},
@@ -856,6 +868,76 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(std::filesystem::exists("x.csv"));
+}
+
+TEST(CliDriveTrain, SizeGivesEachSuggestedMotorsBrakingResistor)
+{
+    const auto run = runWith({"--format", "json", "size", "--kind", "ball-screw"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const auto suggested = run.json()["suggested"];
+    ASSERT_FALSE(suggested.empty());
+    std::set<bool> needs;
+    for (const auto& motor : suggested) {
+        SCOPED_TRACE(motor["motorModel"].get<std::string>());
+        const auto& resistor = motor["resistor"];
+        ASSERT_TRUE(resistor.is_object());
+        EXPECT_EQ(resistor.size(), 6u);
+        const bool needed = resistor["needed"].get<bool>();
+        needs.insert(needed);
+        EXPECT_GE(resistor["averagePower"].get<double>(), 0);
+        EXPECT_GT(resistor["peakPower"].get<double>(), 0) << "every stop brakes";
+        for (const char* key : {"minPower", "minOhms", "maxOhms"})
+            EXPECT_EQ(resistor[key].is_null(), !needed) << key;
+        if (needed) {
+            EXPECT_EQ(resistor["minPower"].get<double>(), 2 * resistor["averagePower"].get<double>());
+            EXPECT_EQ(resistor["maxOhms"].get<double>(), 310.0 * 310.0 / resistor["peakPower"].get<double>());
+        }
+    }
+    // The small drives without a resistor of their own need one; the larger ones do not.
+    EXPECT_EQ(needs, (std::set<bool>{false, true}));
+
+    const auto text = runWith({"size", "--kind", "ball-screw"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    EXPECT_NE(text.out.find("电阻范围(Ω)"), std::string::npos);
+}
+
+TEST(CliDriveTrain, ReducersAndDrivesListTheirTables)
+{
+    const auto reducers = runWith({"--format", "json", "reducers"});
+    ASSERT_EQ(reducers.status, kExitOk) << reducers.err;
+    EXPECT_EQ(reducers.json()["rows"].size(), 6u * 13u);
+    const auto drives = runWith({"drives"});
+    ASSERT_EQ(drives.status, kExitOk) << drives.err;
+    EXPECT_NE(drives.out.find("SVD2-75A"), std::string::npos);
+}
+
+// A settings file from before the reducers and drives: size and cycle run as before with no
+// resistor, and the commands that list the new tables fail on them.
+TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTables)
+{
+    const test::TestDatabase old(test::shippedDatabaseSql());
+    old.exec("DROP TABLE Reducer_PARAM; DROP TABLE Drive_PARAM;");
+
+    const auto size = runWith({"--format", "json", "size", "--kind", "ball-screw"}, old.path());
+    ASSERT_EQ(size.status, kExitOk) << size.err;
+    ASSERT_FALSE(size.json()["suggested"].empty());
+    for (const auto& motor : size.json()["suggested"])
+        EXPECT_TRUE(motor["resistor"].is_null());
+
+    const CycleFile file;
+    const auto cycle = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path}, old.path());
+    ASSERT_EQ(cycle.status, kExitOk) << cycle.err;
+    for (const auto& motor : cycle.json()["motors"])
+        EXPECT_TRUE(motor["resistor"].is_null());
+
+    for (const auto& [command, table] : {std::pair{"drives", "Drive_PARAM"}, std::pair{"reducers", "Reducer_PARAM"}}) {
+        testing::internal::CaptureStdout();
+        const auto run = runWith({command}, old.path());
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(run.status, kExitDataError) << command;
+        EXPECT_NE(run.err.find("has no table " + std::string(table)), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty());
+    }
 }
 
 TEST(CliInfo, HelpAndVersionSucceed)

@@ -1,9 +1,11 @@
 // The settings database that ships with the program: the committed copy must be the one the
 // SQL source makes, its catalogue must match the program's model-name table, and the default
 // set of every mechanism kind must give a usable calculation out of the box.
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "data/ParameterSet.h"
+#include "data/ReducerCatalogue.h"
 #include "TestDatabase.h"
 #include "TestRuns.h"
 
@@ -150,6 +152,60 @@ TEST(ShippedDatabase, DensityTableMatchesTheMaterialChoice)
         EXPECT_EQ(densities[i].material + formatNumber(densities[i].density), choices[i]);
         EXPECT_FALSE(densities[i].note.empty());
     }
+}
+
+TEST(ShippedDatabase, EveryDriveOfTheCatalogueIsDescribedOnce)
+{
+    const auto motors = loadMotorCatalogue(shippedDatabasePath());
+    const auto drives = loadDriveCatalogue(shippedDatabasePath());
+    ASSERT_TRUE(motors);
+    ASSERT_TRUE(drives);
+    std::set<std::string> catalogueDrives;
+    for (const MotorRecord& motor : *motors)
+        catalogueDrives.insert(motor.driveModel);
+    std::multiset<std::string> described;
+    for (const DriveRecord& drive : *drives) {
+        SCOPED_TRACE(drive.model);
+        described.insert(drive.model);
+        EXPECT_EQ(drive.busVoltage, 310) << "the 200 V line";
+        // A drive either has no resistor of its own or one it may brake into.
+        EXPECT_EQ(drive.builtInPower == 0, drive.builtInResistance == 0);
+        EXPECT_TRUE(drive.builtInResistance == 0 || drive.builtInResistance >= drive.minExternalResistance);
+        EXPECT_GT(drive.minExternalResistance, 0);
+    }
+    EXPECT_EQ(described, std::multiset<std::string>(catalogueDrives.begin(), catalogueDrives.end()));
+}
+
+TEST(ShippedDatabase, EveryFlangeHasTheWholeRangeOfRatios)
+{
+    const auto motors = loadMotorCatalogue(shippedDatabasePath());
+    const auto reducers = loadReducerCatalogue(shippedDatabasePath());
+    ASSERT_TRUE(motors);
+    ASSERT_TRUE(reducers);
+    std::set<double> flanges;
+    for (const MotorRecord& motor : *motors)
+        flanges.insert(motor.flange);
+    const std::vector<double> ratios{3, 4, 5, 7, 10, 15, 20, 25, 30, 40, 50, 70, 100};
+    std::set<double> frames;
+    for (const double flange : flanges) {
+        SCOPED_TRACE(flange);
+        std::vector<double> fitting;
+        for (const ReducerRecord& reducer : *reducers) {
+            if (reducer.frame != flange)
+                continue;
+            fitting.push_back(reducer.ratio);
+            const bool oneStage = reducer.ratio <= 10;
+            EXPECT_EQ(reducer.stages, oneStage ? 1 : 2) << reducer.model;
+            EXPECT_EQ(reducer.efficiency, oneStage ? 0.97 : 0.94) << reducer.model;
+            EXPECT_EQ(reducer.emergencyTorque, 2 * reducer.ratedTorque) << reducer.model;
+            EXPECT_GT(reducer.inputInertia, 0) << reducer.model;
+            EXPECT_GT(reducer.maxInputSpeed, 0) << reducer.model;
+        }
+        EXPECT_EQ(fitting, ratios);
+    }
+    for (const ReducerRecord& reducer : *reducers)
+        frames.insert(reducer.frame);
+    EXPECT_EQ(frames, flanges) << "no reducer for a flange the catalogue lacks";
 }
 
 } // namespace

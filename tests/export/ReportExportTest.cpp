@@ -48,7 +48,8 @@ RunReportData ballScrewReportWithCycle()
                      {"move": -300}, {"dwell": 0.6}]})",
                                      MechanismKind::BallScrew);
     EXPECT_TRUE(cycle);
-    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue);
+    const DriveList drives = test::storedDrives(test::shippedDatabasePath());
+    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue, drives);
     EXPECT_TRUE(data.cycle->evaluated);
     return data;
 }
@@ -227,8 +228,9 @@ TEST(ReportExport, CsvReadsBackToTheTables)
     EXPECT_EQ(records[1], results.rows[0]);
     EXPECT_EQ(records[results.rows.size() + 1], std::vector<std::string>{""});
     const auto& suggestionTitles = records[results.rows.size() + 2];
-    ASSERT_EQ(suggestionTitles.size(), 12u);
+    ASSERT_EQ(suggestionTitles.size(), 17u);
     EXPECT_EQ(suggestionTitles[11], "回生功率Pr(W)");
+    EXPECT_EQ(suggestionTitles[16], "电阻范围(Ω)");
     EXPECT_EQ(records.back(), suggestions.rows.back());
 }
 

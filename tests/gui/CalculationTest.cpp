@@ -2,6 +2,8 @@
 // catalogue and density table, each compared with what a run without the window gives on the same set.
 #include "MainWindowDriver.h"
 
+#include "DefaultsReport.h"
+
 #include "app/ParameterEditing.h"
 #include "views/CalculationReport.h"
 #include "views/CatalogueView.h"
@@ -41,7 +43,7 @@ TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
     EXPECT_EQ(lowerList().columnCount(), 0);
     EXPECT_EQ(lowerList().rowCount(), 0);
     press("suggestionsTabButton");
-    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}));
+    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}, {}));
     press("resultsTabButton");
     EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
     press("catalogueTabButton");
@@ -55,7 +57,8 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         SCOPED_TRACE(kindNumber(kind));
         clickKind(kind);
         const ParameterSet set = storedSet(databasePath, kind);
-        const RunState expected = headlessRun(databasePath, kind, set);
+        const HeadlessRun expectedRun = headlessRunWithInputs(databasePath, kind, set);
+        const RunState& expected = expectedRun.state;
 
         press("calculateButton");
         EXPECT_TRUE(messages.take().empty());
@@ -67,8 +70,7 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         press("reportTabButton");
         EXPECT_EQ(contentOf(lowerList()), reportContent(kind, expected));
         press("suggestionsTabButton");
-        EXPECT_EQ(contentOf(lowerList()),
-                  suggestionTableWithMargins(expected.suggestedList, expected.results[kindNumber(kind) - 1]));
+        EXPECT_EQ(contentOf(lowerList()), shownSuggestions(databasePath, expectedRun));
         press("resultsTabButton");
         EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1], true));
     }

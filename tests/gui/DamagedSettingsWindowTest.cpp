@@ -229,7 +229,7 @@ void expectOnlyFailureLines(const std::string& output)
         const std::size_t end = output.find('\n', start);
         ASSERT_NE(end, std::string::npos) << "unterminated output: " << output.substr(start);
         const std::string_view line(output.data() + start, end - start);
-        EXPECT_TRUE(line == kOpenFailedText || line == kQueryFailedText) << line;
+        EXPECT_TRUE(line == kOpenFailedText || line == kQueryFailedText || line.starts_with(kMissingTableText)) << line;
         start = end + 1;
     }
 }

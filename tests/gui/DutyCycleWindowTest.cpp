@@ -3,6 +3,8 @@
 // and the report.
 #include "MainWindowDriver.h"
 
+#include "DefaultsReport.h"
+
 #include "app/DutyCycleDialog.h"
 #include "cycle/CycleFile.h"
 #include "data/ProjectFile.h"
@@ -409,10 +411,12 @@ TEST_F(DutyCycleWindowTest, TheReportGainsTheCycleWithThePickedMotor)
     EXPECT_TRUE(messages.take().empty());
 
     const HeadlessRun run = headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
-    RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state);
+    const DriveList drives = storedDrives(databasePath);
+    RunReportData expected =
+        runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state, drives);
     const auto catalogue = loadMotorCatalogue(databasePath);
     ASSERT_TRUE(catalogue);
-    expected.cycle = cycleSection(MechanismKind::BallScrew, dialog->parameterSet(), cycle(), *catalogue,
+    expected.cycle = cycleSection(MechanismKind::BallScrew, dialog->parameterSet(), cycle(), *catalogue, drives,
                                   picked.catalogueIndex);
     EXPECT_EQ(readFile(fs::u8path(inFolder("报告.csv"))), reportCsv(expected));
     const std::string html = readFile(fs::u8path(inFolder("报告.html")));

@@ -2,6 +2,8 @@
 // the margins the suggested options gain.
 #include "MainWindowDriver.h"
 
+#include "DefaultsReport.h"
+
 #include "data/NumberText.h"
 #include "views/ChartDescription.h"
 #include "views/export/ChartPainting.h"
@@ -320,18 +322,19 @@ TEST_F(RunChartsTest, ASuggestionRowAReportLineOrACatalogueRowPicksTheChartMotor
     EXPECT_EQ(dialog->chartMotor(), suggested.front()) << "each run starts on the first suggestion";
 }
 
-TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainFiveMargins)
+TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainFiveMarginsAndTheBrakingResistor)
 {
     press("calculateButton");
     press("suggestionsTabButton");
     const TableContent shown = contentOf(lowerList());
     const TableContent plain = suggestionTable(dialog->lastRun().suggestedList);
-    ASSERT_EQ(shown.columns.size(), plain.columns.size() + 5);
+    ASSERT_EQ(shown.columns.size(), plain.columns.size() + 5 + 5);
     EXPECT_TRUE(std::equal(plain.columns.begin(), plain.columns.end(), shown.columns.begin()));
     ASSERT_EQ(shown.rows.size(), plain.rows.size());
     for (std::size_t row = 0; row < plain.rows.size(); ++row)
         EXPECT_TRUE(std::equal(plain.rows[row].begin(), plain.rows[row].end(), shown.rows[row].begin())) << row;
-    EXPECT_EQ(shown, suggestionTableWithMargins(dialog->lastRun().suggestedList, dialog->lastRun().results[0]));
+    EXPECT_EQ(shown, shownSuggestions(databasePath, headlessRunWithInputs(databasePath, MechanismKind::BallScrew,
+                                                                          dialog->parameterSet())));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // "打开"), through a chooser that answers without a dialog.
 #include "MainWindowDriver.h"
 
+#include "DefaultsReport.h"
+
 #include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -92,7 +94,8 @@ TEST_F(WindowFilesTest, TheReportIsWrittenAsItsNameOrElseItsFilterSays)
 
     // The CSV shows the run as entered, with the motor picked for the charts.
     const HeadlessRun run = headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
-    RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state);
+    RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state,
+                                           storedDrives(databasePath));
     expected.chartMotor = run.state.suggestedList.at(1);
     EXPECT_EQ(readFile(fs::u8path(inFolder("表格.CSV"))), reportCsv(expected));
 }

@@ -1,18 +1,39 @@
 #pragma once
 
+#include "cycle/BrakingResistor.h"
 #include "views/RunReport.h"
+#include "views/SuggestionMargins.h"
 #include "TestRuns.h"
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 
 namespace servosel::test {
+
+// The drives of a settings database; a failed read fails the test.
+inline DriveList storedDrives(const std::string& databasePath)
+{
+    auto drives = loadDriveCatalogue(databasePath);
+    EXPECT_TRUE(drives) << databasePath;
+    return drives.value_or({});
+}
+
+// The suggestions with their margins and braking resistors as the windows show them after a
+// run, on the drives of `databasePath`.
+inline TableContent shownSuggestions(const std::string& databasePath, const HeadlessRun& run)
+{
+    const auto resistors = strokeBrakingResistors(run.kind, run.outcome.inputs, run.result(), run.state.suggestedList,
+                                                  storedDrives(databasePath), kDefaultResistorSafetyFactor);
+    return suggestionTableWithMargins(run.state.suggestedList, run.result(), resistors);
+}
 
 // The filed report of the stored defaults of `kind` with the given rows changed, as the window
 // holds it after "计算" on the shipped settings database. For the tests that link the views.
 inline RunReportData defaultsReport(MechanismKind kind, std::initializer_list<RowChange> changes = {})
 {
     const HeadlessRun run = runDefaults(kind, changes);
-    return runReportData(kind, run.set, run.outcome, run.state);
+    return runReportData(kind, run.set, run.outcome, run.state, storedDrives(shippedDatabasePath()));
 }
 
 } // namespace servosel::test

@@ -31,6 +31,19 @@ TEST(DatabaseFailureText, FailuresArePrintedOneALineInOrder)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "读取数据出错\n加载数据出错\n读取数据出错\n");
 }
 
+TEST(DatabaseFailureText, ANewerTableAnOlderFileLacksIsNamed)
+{
+    const DatabaseError missing{DatabaseFailure::CannotRead, "Drive_PARAM", 1, "no such table: Drive_PARAM"};
+    testing::internal::CaptureStdout();
+    const auto read = newerTableOrEmpty(Result<std::vector<int>, DatabaseError>(std::vector<int>{3}));
+    const auto lacking = newerTableOrEmpty(Result<std::vector<int>, DatabaseError>(Failure(missing)));
+    const auto unopened = newerTableOrEmpty(Result<std::vector<int>, DatabaseError>(Failure(kCannotOpen)));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "设置数据库缺少数据表(旧版设置文件)：Drive_PARAM\n加载数据出错\n");
+    EXPECT_EQ(read, std::vector<int>{3});
+    EXPECT_TRUE(lacking.empty());
+    EXPECT_TRUE(unopened.empty());
+}
+
 TEST(DatabaseFailureText, LoadedOrEmptyPrintsOnlyAFailure)
 {
     testing::internal::CaptureStdout();

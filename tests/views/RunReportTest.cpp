@@ -66,7 +66,9 @@ TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
     const RunState& state = run.state;
     ASSERT_EQ(state.firstStageList.size(), 1u);
 
-    const RunReportData data = runReportData(MechanismKind::BallScrew, ballScrew, outcome, state);
+    // Only M1's drive is described: M2 gets no braking resistor.
+    const RunReportData data =
+        runReportData(MechanismKind::BallScrew, ballScrew, outcome, state, {DriveRecord{"D1", 310, 0, 0, 40}});
 
     EXPECT_EQ(data.kind, MechanismKind::BallScrew);
     EXPECT_EQ(data.parameters, ballScrew);
@@ -78,6 +80,9 @@ TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
     EXPECT_EQ(data.countText, "建议选配组数:" + std::to_string(state.suggestedList.size()));
     EXPECT_EQ(data.chartMotor, defaultChartMotor(state.firstStageList, state.suggestedList));
     EXPECT_EQ(data.chartMotor.motorModel, "M1");
+    ASSERT_EQ(data.suggestedResistors.size(), state.suggestedList.size());
+    for (std::size_t i = 0; i < state.suggestedList.size(); ++i)
+        EXPECT_EQ(data.suggestedResistors[i].has_value(), state.suggestedList[i].driveModel == "D1") << i;
 }
 
 TEST(RunReport, TablesAreTheWindowsTables)
@@ -86,7 +91,8 @@ TEST(RunReport, TablesAreTheWindowsTables)
     EXPECT_EQ(reportParameterTable(data), parameterTable(data.kind, data.parameters));
     EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
     EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested));
-    EXPECT_EQ(reportSuggestions(data), suggestionTableWithMargins(data.suggested, data.result));
+    EXPECT_EQ(reportSuggestions(data),
+              suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors));
 }
 
 TEST(RunReport, CsvReadsBackAsResultsBlankLineSuggestions)

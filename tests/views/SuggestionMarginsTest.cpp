@@ -84,7 +84,31 @@ TEST(SuggestionMargins, RatiosOfTheRunToTheMotor)
     }
 }
 
-TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
+// Sizings written out by hand, to show how each verdict reads.
+BrakingResistor externalResistor(double minResistance, double maxResistance)
+{
+    BrakingResistor resistor;
+    resistor.averagePower = 5.5;
+    resistor.peakPower = 250;
+    resistor.need = ResistorNeed::External;
+    resistor.minPower = 11;
+    resistor.minResistance = minResistance;
+    resistor.maxResistance = maxResistance;
+    return resistor;
+}
+
+BrakingResistor builtInResistor()
+{
+    BrakingResistor resistor;
+    resistor.averagePower = 3;
+    resistor.peakPower = 100;
+    resistor.need = ResistorNeed::BuiltIn;
+    resistor.minResistance = 40;
+    resistor.maxResistance = 961;
+    return resistor;
+}
+
+TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheResistor)
 {
     const MotorList suggested{
         screenedWorkedExampleMotor(),
@@ -92,35 +116,66 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
     const SizingResult result = workedExampleResult();
 
     const TableContent plain = suggestionTable(suggested);
-    const TableContent table = suggestionTableWithMargins(suggested, result);
+    const TableContent table = suggestionTableWithMargins(suggested, result, {externalResistor(40, 384.4), {}});
 
-    ASSERT_EQ(table.columns.size(), 12u);
+    ASSERT_EQ(table.columns.size(), 17u);
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin(), table.columns.begin() + 7), plain.columns);
     const std::vector<ColumnSpec> margins{{"惯量比JL/JM", 100},
                                           {"有效扭矩/额定(%)", 100},
                                           {"峰值扭矩/最大(%)", 100},
                                           {"转速/最高转速(%)", 100},
-                                          {"回生功率Pr(W)", 100}};
+                                          {"回生功率Pr(W)", 100},
+                                          {"制动电阻", 100},
+                                          {"平均功率(W)", 100},
+                                          {"峰值功率(W)", 100},
+                                          {"外接电阻功率(W)", 100},
+                                          {"电阻范围(Ω)", 100}};
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin() + 7, table.columns.end()), margins);
 
     // Six digits of the margins above; for the second motor 1 / 2.39 · 100 = 41.841004... and
-    // 3 / 7.16 · 100 = 41.899441..., its ratio infinite without a rotor inertia.
-    const std::vector<TableRow> shownMargins{{"2", "46.1283", "37.9553", "60", "-2.84232"},
-                                             {"inf", "41.841", "41.8994", "60", "7"}};
+    // 3 / 7.16 · 100 = 41.899441..., its ratio infinite without a rotor inertia; its drive is
+    // not described, so its resistor's cells stay empty.
+    const std::vector<TableRow> shownMargins{
+        {"2", "46.1283", "37.9553", "60", "-2.84232", "需外接", "5.5", "250", "11", "40~384.4"},
+        {"inf", "41.841", "41.8994", "60", "7", "", "", "", "", ""}};
     ASSERT_EQ(table.rows.size(), suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(table.rows[i].size(), 12u);
+        ASSERT_EQ(table.rows[i].size(), 17u);
         EXPECT_EQ(TableRow(table.rows[i].begin(), table.rows[i].begin() + 7), plain.rows[i]);
         EXPECT_EQ(TableRow(table.rows[i].begin() + 7, table.rows[i].end()), shownMargins[i]);
     }
 }
 
-TEST(SuggestionMargins, NoSuggestionGivesTheTwelveTitlesOnly)
+TEST(SuggestionMargins, NoSuggestionGivesTheSeventeenTitlesOnly)
 {
-    const TableContent table = suggestionTableWithMargins({}, workedExampleResult());
-    EXPECT_EQ(table.columns.size(), 12u);
+    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {});
+    EXPECT_EQ(table.columns.size(), 17u);
     EXPECT_TRUE(table.rows.empty());
+}
+
+TEST(SuggestionMargins, TheResistorsVerdictReadsInItsCells)
+{
+    BrakingResistor none;
+    none.peakPower = 80;
+    none.minResistance = 40;
+    none.maxResistance = 1201.25;
+    const struct {
+        BrakingResistor resistor;
+        TableRow cells;
+    } cases[] = {
+        {none, {"不需要", "0", "80", "", ""}},
+        {builtInResistor(), {"内置电阻足够", "3", "100", "", ""}},
+        {externalResistor(40, 384.4), {"需外接", "5.5", "250", "11", "40~384.4"}},
+        // The peak asks for less than the drive's smallest resistance.
+        {externalResistor(40, 12.5), {"需外接(无可用阻值)", "5.5", "250", "11", "无(40~12.5)"}},
+    };
+    for (const auto& c : cases) {
+        const TableContent table =
+            suggestionTableWithMargins({screenedWorkedExampleMotor()}, workedExampleResult(), {c.resistor});
+        ASSERT_EQ(table.rows.size(), 1u);
+        EXPECT_EQ(TableRow(table.rows[0].begin() + 12, table.rows[0].end()), c.cells);
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ void printJson(const CommandContext& context, const nlohmann::json& value)
 }
 
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,
-                   const RunOutcome& outcome, const RunState& state)
+                   const RunOutcome& outcome, const RunState& state, const MarginPolicy& policy)
 {
     auto& out = context.out;
     const auto& result = state.results[kindNumber(kind) - 1];
@@ -43,7 +43,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
-        printTable(out, suggestionTableWithMargins(state.suggestedList, result));
+        printTable(out, suggestionTableWithMargins(state.suggestedList, result, policy));
     }
     const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
     out << '\n' << report.header << '\n';
@@ -51,7 +51,23 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << line << '\n';
 }
 
-nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state)
+// Per suggested motor, the shares of the policy's limits the stroke uses and the largest.
+nlohmann::json strokeMarginsJson(const MotorList& suggested, const SizingResult& result, const MarginPolicy& policy)
+{
+    auto margins = nlohmann::json::array();
+    for (const MotorRecord& motor : suggested) {
+        const LimitShares shares = strokeShares(result, motor, policy);
+        margins.push_back({
+            {"motorModel", motor.motorModel},
+            {"shares", toJson(shares)},
+            {"margin", jsonNumber(worstShare(shares))},
+        });
+    }
+    return margins;
+}
+
+nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state,
+                        const MarginPolicy& policy)
 {
     const auto& result = state.results[kindNumber(kind) - 1];
     return {
@@ -65,6 +81,8 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", toJson(state.suggestedList)},
+        {"policy", toJson(policy)},
+        {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, policy)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
         {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
     };
@@ -127,14 +145,14 @@ void paramsCommand(const CommandContext& context, MechanismKind kind)
 
 void sizeCommand(const CommandContext& context, const SizeRequest& request)
 {
-    const auto [kind, set, cycle] = prepareSet(context, request); // size runs the set alone
+    const auto [kind, set, cycle, policy] = prepareSet(context, request); // size runs the set alone
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);
     if (context.format == OutputFormat::Json)
-        printJson(context, sizeJson(kind, set, outcome, state));
+        printJson(context, sizeJson(kind, set, outcome, state, policy));
     else
-        printSizeText(context, kind, set, outcome, state);
+        printSizeText(context, kind, set, outcome, state, policy);
 }
 
 void catalogueCommand(const CommandContext& context)

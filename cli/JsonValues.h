@@ -3,6 +3,7 @@
 #include "views/CalculationReport.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 #include "views/TableContent.h"
 
@@ -25,6 +26,10 @@ nlohmann::json toJson(const SizingResult& result, bool completed);
 nlohmann::json toJson(const MotorRecord& record);
 nlohmann::json toJson(const MotorList& records);
 nlohmann::json toJson(const ParameterSet& set);
+// Every key of the policy, as a policy file holds it.
+nlohmann::json toJson(const MarginPolicy& policy);
+// {"rms": …, "peak": …, "speed": …, "inertia": …}
+nlohmann::json toJson(const LimitShares& shares);
 // {"columns": [titles], "rows": [[cells]]}
 nlohmann::json toJson(const TableContent& table);
 nlohmann::json toJson(const CalculationReport& report);

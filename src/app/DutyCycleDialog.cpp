@@ -77,11 +77,13 @@ void DutyCycleDialog::connectControls()
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors)
+void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors,
+                             const MarginPolicy& limits)
 {
     kind = mechanismKind;
     set = parameters;
     catalogue = std::move(motors);
+    policy = limits;
     setWindowTitle(QStringLiteral("工作循环 — ") + toQString(kindCaption(kind)));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
@@ -170,7 +172,7 @@ void DutyCycleDialog::evaluate()
         section = {};
         showStatus(toQString(kEmptyCycleText), false);
     } else {
-        section = cycleSection(kind, set, session.cycle, catalogue, session.pickedMotor);
+        section = cycleSection(kind, set, session.cycle, catalogue, policy, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
@@ -179,7 +181,7 @@ void DutyCycleDialog::evaluate()
             verdicts = passingFirst(section.evaluated->motors);
             const auto passing = std::count_if(verdicts.begin(), verdicts.end(),
                                                [](const MotorVerdict& verdict) { return verdict.passes(); });
-            showStatus(QStringLiteral("%1 台电机中 %2 台通过全部检查（rms、peak、speed、inertia）")
+            showStatus(QStringLiteral("%1 台电机中 %2 台在裕量设置内通过全部检查（rms、peak、speed、inertia）")
                            .arg(verdicts.size())
                            .arg(passing),
                        false);

@@ -3,6 +3,7 @@
 #include "app/CycleEditing.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "views/CycleSection.h"
 
 #include <QDialog>
@@ -36,7 +37,7 @@ public:
 
     // Lays the session's cycle out on `set` of `kind` against `catalogue` and shows everything
     // anew, the segment list and the axis as the session now holds them.
-    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue);
+    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue, const MarginPolicy& policy);
 
     // What the window shows, for those who drive it.
     const CycleSection& shownSection() const { return section; }
@@ -68,6 +69,7 @@ private:
     MechanismKind kind = MechanismKind::None;
     ParameterSet set;
     MotorList catalogue;
+    MarginPolicy policy;
     CycleSection section;
     std::vector<MotorVerdict> verdicts;
     // Set while the verdict list is filled, whose selection then is the window's own doing.

@@ -5,6 +5,7 @@
 #include "app/EnterEscapeFilter.h"
 #include "app/FileDialogChooser.h"
 #include "app/ParameterEditing.h"
+#include "app/PolicySettings.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -39,7 +40,8 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
+      messages(messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
+      fileChooser(ownFileChooser.get())
 {
     buildControls();
     editors = std::make_unique<CellEditors>(*upperList);
@@ -296,7 +298,7 @@ void MainWindow::showSuggestions()
     showLowerList();
     lowerView = LowerView::Suggestions;
     lowerList->showContent(
-        suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind()));
+        suggestionTableWithMargins(resultsValid ? run.suggestedList : MotorList{}, resultOfSelectedKind(), policy));
 }
 
 void MainWindow::showCatalogue()

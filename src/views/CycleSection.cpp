@@ -38,14 +38,14 @@ const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts,
 }
 
 CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                          const MotorList& catalogue, std::optional<std::size_t> picked)
+                          const MotorList& catalogue, const MarginPolicy& policy, std::optional<std::size_t> picked)
 {
     CycleSection section;
     if (auto problem = cycleProblem(cycle, kind)) {
         section.evaluated = Failure(std::move(*problem));
         return section;
     }
-    section.evaluated = evaluateCycle(kind, set, cycle, catalogue);
+    section.evaluated = evaluateCycle(kind, set, cycle, catalogue, policy);
     if (!section.evaluated)
         return section;
     const MotorVerdict* chart = cycleChartVerdict(section.evaluated->motors, picked);

@@ -1,5 +1,7 @@
 #include "views/CycleTables.h"
 
+#include "views/SuggestionMargins.h"
+
 #include <array>
 #include <string_view>
 
@@ -22,7 +24,7 @@ constexpr std::array<NumberColumn<PlannedSegment>, 6> kSegmentNumbers{{
     {"静扭矩(N.m)", &PlannedSegment::staticTorque},
 }};
 
-constexpr std::array<NumberColumn<MotorVerdict>, 8> kVerdictNumbers{{
+constexpr std::array<NumberColumn<MotorVerdict>, 9> kVerdictNumbers{{
     {"Trms(N.m)", &MotorVerdict::Trms},
     {"峰值扭矩(N.m)", &MotorVerdict::peakTorque},
     {"峰值扭矩转速(rpm)", &MotorVerdict::peakTorqueSpeed},
@@ -31,6 +33,7 @@ constexpr std::array<NumberColumn<MotorVerdict>, 8> kVerdictNumbers{{
     {"再生能量(J)", &MotorVerdict::regenEnergy},
     {"制动电阻能量(J)", &MotorVerdict::resistorEnergy},
     {"制动电阻功率(W)", &MotorVerdict::regenPower},
+    {"限值占比", &MotorVerdict::margin},
 }};
 
 constexpr std::array<NumberColumn<ProfileSample>, 3> kProfileNumbers{{
@@ -106,6 +109,8 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors, NumberFo
         row.push_back(verdict.motorModel);
         addNumbers(row, verdict, kVerdictNumbers, number);
         row.push_back(verdictText(verdict));
+        std::vector<CellTone>& tones = table.tones.emplace_back(row.size(), CellTone::Plain);
+        tones[row.size() - 2] = shareTone(verdict.margin);
     }
     return table;
 }

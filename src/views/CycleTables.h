@@ -17,8 +17,9 @@ using NumberFormat = std::string (*)(double);
 // triangular, its load inertia and its static torque.
 TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number);
 
-// One row per motor, in the verdicts' order: the models, the cycle's figures and the result,
-// "通过" or the failed checks by name ("rms,peak").
+// One row per motor, in the verdicts' order: the models, the cycle's figures, the largest share
+// of the margin policy's limits (toned as the suggestions' margins) and the result, "通过" or
+// the failed checks by name ("rms,peak").
 TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors, NumberFormat number);
 
 // One row per sample: time, speed and torque.

@@ -265,7 +265,7 @@ CalculationReport reportLines(const RunReportData& data)
 
 TableContent reportSuggestions(const RunReportData& data)
 {
-    return suggestionTableWithMargins(data.suggested, data.result);
+    return suggestionTableWithMargins(data.suggested, data.result, data.policy);
 }
 
 TableContent reportCycleSegments(const RunReportData& data)

@@ -26,6 +26,8 @@ struct RunReportData {
     MotorRecord chartMotor;
     // The session's duty cycle on this run; none: the report has no duty-cycle section.
     std::optional<CycleSection> cycle;
+    // The limits the suggestions' margins are marked against.
+    MarginPolicy policy;
 };
 
 // The motor whose curves a run shows first: the first suggestion, else the first first-stage

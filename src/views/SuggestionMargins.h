@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MotorCatalogue.h"
+#include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 #include "views/TableContent.h"
 
@@ -19,8 +20,17 @@ struct MotorMargins {
 
 MotorMargins motorMargins(const SizingResult& result, const MotorRecord& motor);
 
+// The shares of the policy's limits the run's stroke uses on a motor: its RMS torque, the larger
+// of its accelerating and decelerating torques, the run's speed and inertia ratio.
+LimitShares strokeShares(const SizingResult& result, const MotorRecord& motor, const MarginPolicy& policy);
+
+// How a share stands: Over beyond the limit (or not a number), Near above 90 % of it.
+CellTone shareTone(double share);
+
 // The suggested options with five margin columns after the seven of the plain table:
 // "惯量比JL/JM", "有效扭矩/额定(%)", "峰值扭矩/最大(%)", "转速/最高转速(%)", "回生功率Pr(W)".
-TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result);
+// The first four are toned by the share of the policy's limit the stroke uses (strokeShares).
+TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result,
+                                        const MarginPolicy& policy);
 
 } // namespace servosel

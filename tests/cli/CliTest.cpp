@@ -555,7 +555,7 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
     ASSERT_TRUE(loaded);
     const MotorList& catalogue = *loaded;
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, set,
-                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue);
+                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue, MarginPolicy{});
     ASSERT_TRUE(evaluated);
     const CycleEvaluation& evaluation = *evaluated;
     EXPECT_EQ(json["cycleTime"], evaluation.plan.cycleTime);
@@ -578,10 +578,13 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
         const MotorVerdict& verdict = evaluation.motors[i];
         EXPECT_EQ(keys(motor), (std::set<std::string>{"driveModel", "motorModel", "Trms", "peakTorque",
                                                       "peakTorqueSpeed", "maxSpeed", "inertiaRatio", "regenEnergy",
-                                                      "resistorEnergy", "regenPower", "pass", "failures"}));
+                                                      "resistorEnergy", "regenPower", "shares", "margin", "pass",
+                                                      "failures"}));
         EXPECT_EQ(motor["motorModel"], catalogue[i].motorModel);
         EXPECT_EQ(motor["Trms"], verdict.Trms);
         EXPECT_EQ(motor["regenPower"], verdict.regenPower);
+        EXPECT_EQ(motor["shares"]["rms"], verdict.shares.rms);
+        EXPECT_EQ(motor["margin"], verdict.margin);
         EXPECT_EQ(motor["pass"], verdict.passes());
         EXPECT_EQ(motor["failures"].size(), verdict.failures.size());
     }
@@ -747,7 +750,7 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
     const auto catalogue = loadMotorCatalogue(test::shippedDatabasePath());
     ASSERT_TRUE(catalogue);
     expected.cycle = cycleSection(MechanismKind::BallScrew, expected.parameters,
-                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue);
+                                  *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue, MarginPolicy{});
     ASSERT_TRUE(expected.cycle->evaluated);
     EXPECT_EQ(exportWith({"--kind", "1", "--cycle", file.path}, "csv"), reportCsv(expected));
     EXPECT_EQ(exportWith({"--params", project.path}, "csv"), reportCsv(expected));

@@ -48,7 +48,7 @@ RunReportData ballScrewReportWithCycle()
                      {"move": -300}, {"dwell": 0.6}]})",
                                      MechanismKind::BallScrew);
     EXPECT_TRUE(cycle);
-    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue);
+    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue, {});
     EXPECT_TRUE(data.cycle->evaluated);
     return data;
 }

@@ -41,7 +41,7 @@ TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
     EXPECT_EQ(lowerList().columnCount(), 0);
     EXPECT_EQ(lowerList().rowCount(), 0);
     press("suggestionsTabButton");
-    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}));
+    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}, {}));
     press("resultsTabButton");
     EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
     press("catalogueTabButton");
@@ -68,7 +68,8 @@ TEST_F(CalculationTest, EachKindsRunShowsWhatTheEngineComputes)
         EXPECT_EQ(contentOf(lowerList()), reportContent(kind, expected));
         press("suggestionsTabButton");
         EXPECT_EQ(contentOf(lowerList()),
-                  suggestionTableWithMargins(expected.suggestedList, expected.results[kindNumber(kind) - 1]));
+                  suggestionTableWithMargins(expected.suggestedList, expected.results[kindNumber(kind) - 1],
+                                             dialog->marginPolicy()));
         press("resultsTabButton");
         EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, expected.results[kindNumber(kind) - 1], true));
     }

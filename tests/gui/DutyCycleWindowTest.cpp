@@ -412,8 +412,9 @@ TEST_F(DutyCycleWindowTest, TheReportGainsTheCycleWithThePickedMotor)
     RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state);
     const auto catalogue = loadMotorCatalogue(databasePath);
     ASSERT_TRUE(catalogue);
+    expected.policy = dialog->marginPolicy();
     expected.cycle = cycleSection(MechanismKind::BallScrew, dialog->parameterSet(), cycle(), *catalogue,
-                                  picked.catalogueIndex);
+                                  dialog->marginPolicy(), picked.catalogueIndex);
     EXPECT_EQ(readFile(fs::u8path(inFolder("报告.csv"))), reportCsv(expected));
     const std::string html = readFile(fs::u8path(inFolder("报告.html")));
     EXPECT_NE(html.find(">工作循环</h2>"), std::string::npos);

@@ -331,7 +331,8 @@ TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainFiveMargins)
     ASSERT_EQ(shown.rows.size(), plain.rows.size());
     for (std::size_t row = 0; row < plain.rows.size(); ++row)
         EXPECT_TRUE(std::equal(plain.rows[row].begin(), plain.rows[row].end(), shown.rows[row].begin())) << row;
-    EXPECT_EQ(shown, suggestionTableWithMargins(dialog->lastRun().suggestedList, dialog->lastRun().results[0]));
+    EXPECT_EQ(shown, suggestionTableWithMargins(dialog->lastRun().suggestedList, dialog->lastRun().results[0],
+                                                dialog->marginPolicy()));
 }
 
 } // namespace

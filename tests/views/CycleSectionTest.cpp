@@ -189,7 +189,7 @@ TEST(CycleSection, LaysTheCycleOutOnTheSetWithItsChartMotor)
 {
     const MotorList catalogue = test::smallCatalogue();
     const CycleSection section =
-        cycleSection(MechanismKind::BallScrew, test::smallBallScrewSet(), cycleOf(kOutAndBack), catalogue, 2);
+        cycleSection(MechanismKind::BallScrew, test::smallBallScrewSet(), cycleOf(kOutAndBack), catalogue, {}, 2);
     ASSERT_TRUE(section.evaluated) << cycleErrorText(section.evaluated.error());
     EXPECT_NEAR(section.evaluated->plan.cycleTime, 2.5, 1e-12);
     EXPECT_EQ(section.evaluated->motors.size(), 3u);
@@ -199,7 +199,7 @@ TEST(CycleSection, LaysTheCycleOutOnTheSetWithItsChartMotor)
     // The table's ramp is the cycle's when a move leaves it out.
     ParameterSet noRamp = test::smallBallScrewSet();
     noRamp[7].value = 0;
-    const CycleSection refused = cycleSection(MechanismKind::BallScrew, noRamp, cycleOf(kOutAndBack), catalogue);
+    const CycleSection refused = cycleSection(MechanismKind::BallScrew, noRamp, cycleOf(kOutAndBack), catalogue, {});
     ASSERT_FALSE(refused.evaluated);
     EXPECT_EQ(cycleErrorText(refused.evaluated.error()),
               "segments[0].accel: must be greater than 0 (taken from the table's tA)");
@@ -232,7 +232,7 @@ RunReportData smallReport(const std::optional<DutyCycle>& cycle, ParameterSet se
     data.chartMotor = data.suggested.front();
     data.countText = "建议选配组数:1";
     if (cycle)
-        data.cycle = cycleSection(data.kind, set, *cycle, test::smallCatalogue());
+        data.cycle = cycleSection(data.kind, set, *cycle, test::smallCatalogue(), {});
     return data;
 }
 

@@ -86,7 +86,7 @@ TEST(RunReport, TablesAreTheWindowsTables)
     EXPECT_EQ(reportParameterTable(data), parameterTable(data.kind, data.parameters));
     EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
     EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested));
-    EXPECT_EQ(reportSuggestions(data), suggestionTableWithMargins(data.suggested, data.result));
+    EXPECT_EQ(reportSuggestions(data), suggestionTableWithMargins(data.suggested, data.result, data.policy));
 }
 
 TEST(RunReport, CsvReadsBackAsResultsBlankLineSuggestions)

@@ -92,7 +92,7 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
     const SizingResult result = workedExampleResult();
 
     const TableContent plain = suggestionTable(suggested);
-    const TableContent table = suggestionTableWithMargins(suggested, result);
+    const TableContent table = suggestionTableWithMargins(suggested, result, {});
 
     ASSERT_EQ(table.columns.size(), 12u);
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin(), table.columns.begin() + 7), plain.columns);
@@ -118,7 +118,7 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFive)
 
 TEST(SuggestionMargins, NoSuggestionGivesTheTwelveTitlesOnly)
 {
-    const TableContent table = suggestionTableWithMargins({}, workedExampleResult());
+    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {});
     EXPECT_EQ(table.columns.size(), 12u);
     EXPECT_TRUE(table.rows.empty());
 }

@@ -181,7 +181,7 @@ void DutyCycleDialog::evaluate()
             verdicts = passingFirst(section.evaluated->motors);
             const auto passing = std::count_if(verdicts.begin(), verdicts.end(),
                                                [](const MotorVerdict& verdict) { return verdict.passes(); });
-            showStatus(QStringLiteral("%1 台电机中 %2 台在裕量设置内通过全部检查（rms、peak、speed、inertia）")
+            showStatus(QStringLiteral("%1 台电机中 %2 台通过全部检查（按裕量设置：rms、peak、speed、inertia）")
                            .arg(verdicts.size())
                            .arg(passing),
                        false);

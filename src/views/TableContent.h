@@ -34,7 +34,23 @@ struct TableContent {
         return tones[row][column];
     }
 
-    bool operator==(const TableContent&) const = default;
+    // Tones compare as the cells show them: a cell the tones do not reach equals a plain one.
+    bool operator==(const TableContent& other) const
+    {
+        if (columns != other.columns || rows != other.rows)
+            return false;
+        const std::size_t toned = tones.size() > other.tones.size() ? tones.size() : other.tones.size();
+        for (std::size_t row = 0; row < toned; ++row) {
+            const std::size_t mine = row < tones.size() ? tones[row].size() : 0;
+            const std::size_t theirs = row < other.tones.size() ? other.tones[row].size() : 0;
+            const std::size_t width = mine > theirs ? mine : theirs;
+            for (std::size_t column = 0; column < width; ++column) {
+                if (tone(row, column) != other.tone(row, column))
+                    return false;
+            }
+        }
+        return true;
+    }
 };
 
 } // namespace servosel

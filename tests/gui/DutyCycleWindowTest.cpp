@@ -6,6 +6,7 @@
 #include "app/DutyCycleDialog.h"
 #include "cycle/CycleFile.h"
 #include "data/ProjectFile.h"
+#include "policy/PolicyFile.h"
 #include "TestFiles.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleSection.h"
@@ -359,7 +360,8 @@ TEST_F(DutyCycleWindowTest, TheCycleIsSavedAndOpenedWithTheProject)
     files.saveAnswer = ChosenFile{inFolder("平"), 0};
     press("saveButton");
     EXPECT_EQ(readFile(fs::u8path(inFolder("平.json"))),
-              projectToJson(Project{MechanismKind::BallScrew, dialog->parameterSet()}))
+              projectToJson(Project{MechanismKind::BallScrew, dialog->parameterSet(), std::nullopt,
+                                    policyToJson(dialog->marginPolicy())}))
         << "byte for byte as without cycles";
     files.openAnswer = inFolder("升降.json");
     press("openButton");

@@ -51,7 +51,7 @@ void evaluate(benchmark::State& state, std::size_t segments)
     const Setup setup;
     const DutyCycle cycle = pickAndPlace(segments);
     for (auto _ : state) {
-        const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, cycle, setup.catalogue);
+        const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, cycle, setup.catalogue, {});
         if (!evaluated)
             state.SkipWithError(cycleErrorText(evaluated.error()).c_str());
         benchmark::DoNotOptimize(evaluated->motors.data());
@@ -91,7 +91,7 @@ BENCHMARK(BM_ReadCycle1000Segments)->Unit(benchmark::kMicrosecond);
 void BM_Profile1000Segments(benchmark::State& state)
 {
     const Setup setup;
-    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, pickAndPlace(1000), setup.catalogue);
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, pickAndPlace(1000), setup.catalogue, {});
     for (auto _ : state) {
         const auto profile = cycleProfile(evaluated->plan, setup.catalogue.front());
         benchmark::DoNotOptimize(profile.data());

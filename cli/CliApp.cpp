@@ -17,6 +17,8 @@ struct Arguments {
     std::string projectPath;
     std::vector<std::string> assignments;
     std::vector<std::string> units;
+    std::string policyPath;
+    std::vector<std::string> margins;
     std::string reportType;
     std::string outputPath;
     std::string vary;
@@ -43,6 +45,15 @@ void addRunOptions(CLI::App& command, Arguments& arguments)
     command.add_option("--unit", arguments.units, "NAME=UNIT: one of the units the window offers for the row");
 }
 
+// The options of the margin policy, for the commands that judge motors by it.
+void addPolicyOptions(CLI::App& command, Arguments& arguments)
+{
+    command.add_option("--policy", arguments.policyPath,
+                       "a margin policy file (JSON) (default: the policy of --params, else the defaults)");
+    command.add_option("--margin", arguments.margins,
+                       "NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor)");
+}
+
 SizeRequest runRequest(const CLI::App& command, const Arguments& arguments)
 {
     SizeRequest request;
@@ -52,6 +63,10 @@ SizeRequest runRequest(const CLI::App& command, const Arguments& arguments)
         request.projectPath = arguments.projectPath;
     request.assignments = arguments.assignments;
     request.units = arguments.units;
+    if (command.get_option_no_throw("--policy") != nullptr && command.count("--policy") > 0)
+        request.policyPath = arguments.policyPath;
+    if (command.get_option_no_throw("--margin") != nullptr)
+        request.margins = arguments.margins;
     return request;
 }
 
@@ -84,11 +99,13 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
 
     auto* size = app.add_subcommand("size", "one calculation on the defaults or a project file, rows changed");
     addRunOptions(*size, arguments);
+    addPolicyOptions(*size, arguments);
 
     // Its own --format names the file type; the global --format before the command stays
     // what it is everywhere.
     auto* exportReport = app.add_subcommand("export", "the report of one calculation as PDF, HTML or CSV");
     addRunOptions(*exportReport, arguments);
+    addPolicyOptions(*exportReport, arguments);
     exportReport->add_option("--format", arguments.reportType, "pdf, html or csv")
         ->required()
         ->check(CLI::IsMember({"pdf", "html", "csv"}));
@@ -104,6 +121,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
 
     auto* cycle = app.add_subcommand("cycle", "every motor's verdict over a duty cycle of moves and dwells");
     addRunOptions(*cycle, arguments);
+    addPolicyOptions(*cycle, arguments);
     cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON) (default: the cycle of --params)");
     cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
 

@@ -35,7 +35,8 @@ void printJson(const CommandContext& context, const nlohmann::json& value)
 using StrokeResistors = std::vector<std::optional<BrakingResistor>>;
 
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,
-                   const RunOutcome& outcome, const RunState& state, const StrokeResistors& resistors)
+                   const RunOutcome& outcome, const RunState& state, const StrokeResistors& resistors,
+                   const MarginPolicy& policy)
 {
     auto& out = context.out;
     const auto& result = state.results[kindNumber(kind) - 1];
@@ -50,7 +51,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
-        printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors));
+        printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors, policy));
     }
     const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
     out << '\n' << report.header << '\n';
@@ -67,8 +68,23 @@ nlohmann::json suggestedJson(const MotorList& suggested, const StrokeResistors& 
     return motors;
 }
 
+// Per suggested motor, the shares of the policy's limits the stroke uses and the largest.
+nlohmann::json strokeMarginsJson(const MotorList& suggested, const SizingResult& result, const MarginPolicy& policy)
+{
+    auto margins = nlohmann::json::array();
+    for (const MotorRecord& motor : suggested) {
+        const LimitShares shares = strokeShares(result, motor, policy);
+        margins.push_back({
+            {"motorModel", motor.motorModel},
+            {"shares", toJson(shares)},
+            {"margin", jsonNumber(worstShare(shares))},
+        });
+    }
+    return margins;
+}
+
 nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state,
-                        const StrokeResistors& resistors)
+                        const StrokeResistors& resistors, const MarginPolicy& policy)
 {
     const auto& result = state.results[kindNumber(kind) - 1];
     return {
@@ -82,6 +98,8 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", suggestedJson(state.suggestedList, resistors)},
+        {"policy", toJson(policy)},
+        {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, policy)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
         {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
     };
@@ -144,17 +162,17 @@ void paramsCommand(const CommandContext& context, MechanismKind kind)
 
 void sizeCommand(const CommandContext& context, const SizeRequest& request)
 {
-    const auto [kind, set, cycle] = prepareSet(context, request); // size runs the set alone
+    const auto [kind, set, cycle, policy] = prepareSet(context, request); // size runs the set alone
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);
     const StrokeResistors resistors =
         strokeBrakingResistors(kind, outcome.inputs, state.results[kindNumber(kind) - 1], state.suggestedList,
-                               loadDrivesIfAny(context), kDefaultResistorSafetyFactor);
+                               loadDrivesIfAny(context), policy.resistorFactor);
     if (context.format == OutputFormat::Json)
-        printJson(context, sizeJson(kind, set, outcome, state, resistors));
+        printJson(context, sizeJson(kind, set, outcome, state, resistors, policy));
     else
-        printSizeText(context, kind, set, outcome, state, resistors);
+        printSizeText(context, kind, set, outcome, state, resistors, policy);
 }
 
 void catalogueCommand(const CommandContext& context)

@@ -2,6 +2,7 @@
 
 #include "inertia/InertiaShapes.h"
 #include "data/MechanismKind.h"
+#include "policy/MarginPolicy.h"
 
 #include <optional>
 #include <ostream>
@@ -29,12 +30,15 @@ struct CommandContext {
 };
 
 // The parameter set of a run: the kind's defaults, or a project file (whose kind --kind may
-// repeat but not contradict), with the given rows changed.
+// repeat but not contradict), with the given rows changed. The margin policy: the default, or
+// the project file's, replaced by --policy FILE, with the given values changed.
 struct SizeRequest {
     std::optional<MechanismKind> kind;
     std::optional<std::string> projectPath; // --params FILE
     std::vector<std::string> assignments;   // NAME=VALUE
     std::vector<std::string> units;         // NAME=UNIT
+    std::optional<std::string> policyPath;  // --policy FILE
+    std::vector<std::string> margins;       // --margin NAME=VALUE
 };
 
 enum class ReportType { Pdf, Html, Csv };

@@ -67,6 +67,8 @@ nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts, const Resis
             {"regenEnergy", jsonNumber(verdict.regenEnergy)},
             {"resistorEnergy", jsonNumber(verdict.resistorEnergy)},
             {"regenPower", jsonNumber(verdict.regenPower)},
+            {"shares", toJson(verdict.shares)},
+            {"margin", jsonNumber(verdict.margin)},
             {"pass", verdict.passes()},
             {"failures", std::move(failures)},
             {"resistor", toJson(verdict.catalogueIndex < resistors.size() ? resistors[verdict.catalogueIndex]
@@ -131,13 +133,13 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
         throw UsageError("give the cycle with --cycle FILE or a project file that holds one with --params FILE");
     const MotorList catalogue = loadCatalogue(context);
     const MotorRecord* motor = request.motorModel ? &findMotor(catalogue, *request.motorModel) : nullptr;
-    const auto evaluated = evaluateCycle(kind, prepared.set, cycle->cycle, catalogue);
+    const auto evaluated = evaluateCycle(kind, prepared.set, cycle->cycle, catalogue, prepared.policy);
     if (!evaluated)
         throw cycleRefusal(*cycle, evaluated.error());
     const CycleEvaluation& evaluation = *evaluated;
     const auto profile = motor ? cycleProfile(evaluation.plan, *motor) : std::vector<ProfileSample>{};
     const Resistors resistors =
-        brakingResistors(evaluation.plan, catalogue, loadDrivesIfAny(context), kDefaultResistorSafetyFactor);
+        brakingResistors(evaluation.plan, catalogue, loadDrivesIfAny(context), prepared.policy.resistorFactor);
 
     switch (context.format) {
     case OutputFormat::Text:
@@ -151,6 +153,7 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
     case OutputFormat::Json: {
         nlohmann::json document = {
             {"kind", kindNumber(kind)},
+            {"policy", toJson(prepared.policy)},
             {"cycleTime", jsonNumber(evaluation.plan.cycleTime)},
             {"segments", segmentsJson(evaluation.plan)},
             {"motors", motorsJson(evaluation.motors, resistors)},

@@ -87,11 +87,11 @@ void exportCommand(const CommandContext& context, const ExportRequest& request)
     RunState state;
     const RunOutcome outcome = runSizingOnCatalogue(catalogue, kind, set, state);
     const DriveList drives = loadDrivesIfAny(context);
-    RunReportData data = runReportData(kind, set, outcome, state, drives);
+    RunReportData data = runReportData(kind, set, outcome, state, drives, prepared.policy);
     // A cycle that cannot be laid out on the run is refused here as by the cycle command; the
     // window files the fault in the report instead, having shown it already.
     if (cycle) {
-        data.cycle = cycleSection(kind, set, cycle->cycle, catalogue, drives);
+        data.cycle = cycleSection(kind, set, cycle->cycle, catalogue, drives, prepared.policy);
         if (!data.cycle->evaluated)
             throw cycleRefusal(*cycle, data.cycle->evaluated.error());
     }

@@ -159,4 +159,22 @@ nlohmann::json toJson(const std::optional<BrakingResistor>& resistor)
     };
 }
 
+nlohmann::json toJson(const MarginPolicy& policy)
+{
+    auto object = nlohmann::json::object();
+    for (const PolicyKey& key : policyKeys())
+        object[std::string(key.name)] = jsonNumber(policy.*key.value);
+    return object;
+}
+
+nlohmann::json toJson(const LimitShares& shares)
+{
+    return {
+        {"rms", jsonNumber(shares.rms)},
+        {"peak", jsonNumber(shares.peak)},
+        {"speed", jsonNumber(shares.speed)},
+        {"inertia", jsonNumber(shares.inertia)},
+    };
+}
+
 } // namespace servosel::cli

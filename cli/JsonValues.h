@@ -4,6 +4,7 @@
 #include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 #include "views/TableContent.h"
 
@@ -30,6 +31,10 @@ nlohmann::json toJson(const MotorList& records);
 // null unless an external resistor is needed; null without a sizing.
 nlohmann::json toJson(const std::optional<BrakingResistor>& resistor);
 nlohmann::json toJson(const ParameterSet& set);
+// Every key of the policy, as a policy file holds it.
+nlohmann::json toJson(const MarginPolicy& policy);
+// {"rms": …, "peak": …, "speed": …, "inertia": …}
+nlohmann::json toJson(const LimitShares& shares);
 // {"columns": [titles], "rows": [[cells]]}
 nlohmann::json toJson(const TableContent& table);
 nlohmann::json toJson(const CalculationReport& report);

@@ -5,8 +5,10 @@
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
 #include "data/ProjectFile.h"
+#include "policy/PolicyFile.h"
 #include "views/CycleErrorText.h"
 #include "views/DatabaseFailureText.h"
+#include "views/PolicyErrorText.h"
 #include "views/ProjectFileText.h"
 
 namespace servosel::cli {
@@ -36,7 +38,32 @@ PreparedSet fromProject(const SizeRequest& request)
             throw UsageError(*request.projectPath + ": " + cycleErrorText(cycle.error()));
         prepared.cycle = std::move(*cycle);
     }
+    if (opened->policy) {
+        auto policy = projectPolicy(*opened->policy);
+        if (!policy)
+            throw UsageError(*request.projectPath + ": " + policyErrorText(policy.error()));
+        prepared.policy = *policy;
+    }
     return prepared;
+}
+
+// --policy FILE in place of what the run had, then each --margin on top.
+void applyPolicy(MarginPolicy& policy, const SizeRequest& request)
+{
+    if (request.policyPath) {
+        auto read = openPolicyFile(*request.policyPath);
+        if (!read) {
+            // A file that cannot be read is named by the error itself.
+            const PolicyFault fault = read.error().fault;
+            const bool aboutTheFile = fault == PolicyFault::CannotRead || fault == PolicyFault::TooLarge;
+            throw UsageError((aboutTheFile ? "" : *request.policyPath + ": ") + policyErrorText(read.error()));
+        }
+        policy = *read;
+    }
+    for (const std::string& margin : request.margins) {
+        if (auto problem = assignPolicyValue(policy, margin))
+            throw UsageError("--margin " + policyErrorText(*problem));
+    }
 }
 
 // "the unit of S must be one of 'mm', 'cm', not 'm'"
@@ -93,6 +120,7 @@ PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request
     else
         throw UsageError("give the mechanism with --kind K or a project file with --params FILE");
     applyAssignments(prepared.set, prepared.kind, request);
+    applyPolicy(prepared.policy, request);
     return prepared;
 }
 

@@ -34,13 +34,15 @@ struct PreparedSet {
     MechanismKind kind = MechanismKind::None;
     ParameterSet set;
     std::optional<DutyCycle> cycle = std::nullopt; // the project file's duty cycle, if it holds one
+    MarginPolicy policy = MarginPolicy{};          // the run's margin policy (SizeRequest)
 };
 
 // The set a run of size, export, sweep or cycle works on: the kind's defaults from the settings
 // database, or the project file with its duty cycle, then --set and --unit on top. Throws
 // UsageError for a kind that contradicts the project file, an unusable project file (a cycle
 // in it that the cycle file's reader refuses too), a bad assignment or a unit that its row does
-// not take (rowTakesUnit), DataError when the defaults cannot be read.
+// not take (rowTakesUnit), a policy in the project, in --policy or --margin that is refused
+// (naming its place), DataError when the defaults cannot be read.
 PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request);
 
 // A duty cycle and the file it came from, for the messages about it.

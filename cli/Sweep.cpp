@@ -158,7 +158,7 @@ std::vector<SweepStep> runSweep(const MotorList& catalogue, MechanismKind kind, 
 void sweepCommand(const CommandContext& context, const SweepRequest& request)
 {
     const VaryRange range = parseVary(request.vary);
-    auto [kind, set, cycle] = prepareSet(context, request.run); // a sweep varies the set alone
+    auto [kind, set, cycle, policy] = prepareSet(context, request.run); // a sweep varies the set alone
     const std::size_t row = findRow(set, range.name);
     const MotorList catalogue = loadCatalogue(context);
     const auto steps = runSweep(catalogue, kind, set, row, sweepValues(range));

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(again.has_value(), "the reader refuses what the writer wrote");
     require(*again == *read, "the written cycle reads back to another");
 
-    const auto evaluated = evaluateCycle(kind, sensibleTable(), *read, twoMotors());
+    const auto evaluated = evaluateCycle(kind, sensibleTable(), *read, twoMotors(), {});
     require(evaluated.has_value(), "the planner refuses a cycle the reader took, on a sensible table");
     const CycleEvaluation& evaluation = *evaluated;
     require(evaluation.plan.segments.size() == read->segments.size(), "the plan lost segments");

@@ -78,12 +78,13 @@ void DutyCycleDialog::connectControls()
 }
 
 void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors,
-                             DriveList driveModels)
+                             DriveList driveModels, const MarginPolicy& limits)
 {
     kind = mechanismKind;
     set = parameters;
     catalogue = std::move(motors);
     drives = std::move(driveModels);
+    policy = limits;
     setWindowTitle(QStringLiteral("工作循环 — ") + toQString(kindCaption(kind)));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
@@ -172,7 +173,7 @@ void DutyCycleDialog::evaluate()
         section = {};
         showStatus(toQString(kEmptyCycleText), false);
     } else {
-        section = cycleSection(kind, set, session.cycle, catalogue, drives, session.pickedMotor);
+        section = cycleSection(kind, set, session.cycle, catalogue, drives, policy, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
@@ -181,7 +182,7 @@ void DutyCycleDialog::evaluate()
             verdicts = passingFirst(section.evaluated->motors);
             const auto passing = std::count_if(verdicts.begin(), verdicts.end(),
                                                [](const MotorVerdict& verdict) { return verdict.passes(); });
-            showStatus(QStringLiteral("%1 台电机中 %2 台通过全部检查（rms、peak、speed、inertia）")
+            showStatus(QStringLiteral("%1 台电机中 %2 台通过全部检查（按裕量设置：rms、peak、speed、inertia）")
                            .arg(verdicts.size())
                            .arg(passing),
                        false);

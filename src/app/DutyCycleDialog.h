@@ -4,6 +4,7 @@
 #include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "views/CycleSection.h"
 
 #include <QDialog>
@@ -35,10 +36,11 @@ public:
     explicit DutyCycleDialog(CycleSession& session, QWidget* parent = nullptr);
     ~DutyCycleDialog() override;
 
-    // Lays the session's cycle out on `set` of `kind` against `catalogue`, with the braking
-    // resistors of `drives`, and shows everything anew, the segment list and the axis as the
-    // session now holds them.
-    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue, DriveList drives);
+    // Lays the session's cycle out on `set` of `kind` against `catalogue` under `policy`, with
+    // the braking resistors of `drives`, and shows everything anew, the segment list and the axis
+    // as the session now holds them.
+    void follow(MechanismKind kind, const ParameterSet& set, MotorList catalogue, DriveList drives,
+                const MarginPolicy& policy);
 
     // What the window shows, for those who drive it.
     const CycleSection& shownSection() const { return section; }
@@ -71,6 +73,7 @@ private:
     ParameterSet set;
     MotorList catalogue;
     DriveList drives;
+    MarginPolicy policy;
     CycleSection section;
     std::vector<MotorVerdict> verdicts;
     // Set while the verdict list is filled, whose selection then is the window's own doing.

@@ -6,6 +6,7 @@
 #include "app/FileDialogChooser.h"
 #include "app/ParameterEditing.h"
 #include "cycle/BrakingResistor.h"
+#include "app/PolicySettings.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -40,7 +41,8 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages), ownFileChooser(std::make_unique<FileDialogChooser>(this)), fileChooser(ownFileChooser.get())
+      messages(messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
+      fileChooser(ownFileChooser.get())
 {
     buildControls();
     editors = std::make_unique<CellEditors>(*upperList);
@@ -298,8 +300,8 @@ void MainWindow::showSuggestions()
     lowerView = LowerView::Suggestions;
     const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
     const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
-                                                  driveCatalogue(), kDefaultResistorSafetyFactor);
-    lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors));
+                                                  driveCatalogue(), policy.resistorFactor);
+    lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors, policy));
 }
 
 void MainWindow::showCatalogue()

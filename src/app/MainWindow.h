@@ -5,6 +5,7 @@
 #include "app/FileChooser.h"
 #include "app/ParameterEditing.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "views/RunReport.h"
 #include "views/UserMessages.h"
 
@@ -74,6 +75,12 @@ public:
     // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
     // this one and follows each new calculation.
     void openDutyCycle();
+    // The "裕量设置" button: the margin policy's dialog, window-modal; "确定" applies and stores it.
+    void editMarginPolicy();
+    // The policy the suggestions' margins and the duty cycle's verdicts are judged by, as if set
+    // in the dialog: kept with the user's settings and shown at once.
+    void setMarginPolicy(const MarginPolicy& policy);
+    const MarginPolicy& marginPolicy() const { return policy; }
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
     void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
@@ -147,6 +154,8 @@ private:
     void refreshCharts();
     void buildChartViews();
 
+    // Shows the margins anew under the policy in force.
+    void showPolicy();
     // Shows the session's cycle on the table's set in the duty-cycle window.
     void followInCycleWindow();
     MotorList cycleCatalogue() const;
@@ -186,6 +195,8 @@ private:
     // The user's pick of the chart motor; none until one is picked after the last run.
     std::optional<MotorRecord> pickedChartMotor;
     CycleSession cycleSession;
+    // The user's stored policy, or the one of the project opened last.
+    MarginPolicy policy;
     std::unique_ptr<FileChooser> ownFileChooser;
     FileChooser* fileChooser = nullptr;
     QSettings* settings = nullptr;
@@ -207,6 +218,7 @@ private:
     QPushButton* motionTabButton = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* cycleButton = nullptr;
+    QPushButton* policyButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
     QToolButton* recentButton = nullptr;

@@ -149,11 +149,13 @@ void MainWindow::buildControls()
     calculateButton = pushButton("calculateButton", 54, 19, "计算");
     exportButton = pushButton("exportButton", 40, 15, "导出");
     cycleButton = pushButton("cycleButton", 44, 15, "工作循环");
+    policyButton = pushButton("policyButton", 44, 15, "裕量设置");
     auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
     lowerTabs->addSpacing(dlu(3));
     lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(exportButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(cycleButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(policyButton, 0, Qt::AlignTop);
     lowerTabs->addStretch();
     lowerTabs->setContentsMargins(0, dlu(1), 0, 0);
 
@@ -186,8 +188,9 @@ void MainWindow::buildControls()
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
                            catalogueTabButton, densityTabButton, upperList, calculateButton, resultsTabButton,
-                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton, lowerList,
-                           saveButton, openButton, recentButton, inertiaButton, captionEdit, countEdit};
+                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton,
+                           policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton, captionEdit,
+                           countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -208,6 +211,7 @@ void MainWindow::connectControls()
     connect(motionTabButton, &QPushButton::clicked, this, &MainWindow::showMotionCurves);
     connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportRun);
     connect(cycleButton, &QPushButton::clicked, this, &MainWindow::openDutyCycle);
+    connect(policyButton, &QPushButton::clicked, this, &MainWindow::editMarginPolicy);
     connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveProject);
     connect(openButton, &QPushButton::clicked, this, &MainWindow::openProject);
     connect(lowerList, &TableContentView::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });

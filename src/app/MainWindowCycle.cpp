@@ -1,7 +1,10 @@
-// The session's duty cycle and its window ("工作循环"), which stays open beside the main window.
+// The session's duty cycle and its window ("工作循环"), which stays open beside the main window,
+// and the margin policy both it and the suggestions are judged by ("裕量设置").
 #include "app/MainWindow.h"
 
 #include "app/DutyCycleDialog.h"
+#include "app/MarginPolicyDialog.h"
+#include "app/PolicySettings.h"
 #include "views/DatabaseFailureText.h"
 #include "widgets/CellEditors.h"
 
@@ -26,7 +29,29 @@ void MainWindow::openDutyCycle()
 void MainWindow::followInCycleWindow()
 {
     if (cycleWindow != nullptr)
-        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue(), driveCatalogue());
+        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue(), driveCatalogue(), policy);
+}
+
+void MainWindow::editMarginPolicy()
+{
+    auto* dialog = new MarginPolicyDialog(policy, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { setMarginPolicy(dialog->policy()); });
+    dialog->open();
+}
+
+void MainWindow::setMarginPolicy(const MarginPolicy& chosen)
+{
+    storePolicy(chosen);
+    policy = chosen;
+    showPolicy();
+}
+
+void MainWindow::showPolicy()
+{
+    if (lowerView == LowerView::Suggestions)
+        showSuggestions();
+    followInCycleWindow();
 }
 
 MotorList MainWindow::cycleCatalogue() const

@@ -5,14 +5,17 @@
 
 #include "app/FileTargets.h"
 #include "app/KindButton.h"
+#include "app/PolicySettings.h"
 #include "cycle/CycleFile.h"
 #include "cycle/ProjectCycle.h"
 #include "data/ProjectFile.h"
 #include "data/SettingsDatabase.h"
+#include "policy/PolicyFile.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleSection.h"
 #include "views/export/ReportExport.h"
 #include "views/FileErrorText.h"
+#include "views/PolicyErrorText.h"
 #include "views/ProjectFileText.h"
 
 #include <array>
@@ -36,11 +39,11 @@ const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json
 RunReportData MainWindow::reportData() const
 {
     const DriveList drives = driveCatalogue();
-    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run, drives);
+    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run, drives, policy);
     if (const std::optional<MotorRecord> motor = chartMotor())
         data.chartMotor = *motor;
     if (!cycleSession.cycle.segments.empty()) {
-        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(), drives,
+        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(), drives, policy,
                                   cycleSession.pickedMotor);
     }
     return data;
@@ -68,6 +71,7 @@ void MainWindow::saveProject()
     // What an open editor holds belongs to the set, as when the catalogue is shown.
     commitPendingEdits(true);
     Project project{selectedKind(), paramSet};
+    project.policy = policyToJson(policy);
     if (!cycleSession.cycle.segments.empty()) {
         // A file must open again: a cycle the reader would refuse is not written.
         if (const auto problem = cycleProblem(cycleSession.cycle, selectedKind())) {
@@ -113,13 +117,24 @@ bool MainWindow::loadProject(const std::string& path)
         }
         cycle = std::move(*read);
     }
+    // A project saved before it kept a policy is judged by the one the user has set.
+    MarginPolicy openedPolicy = storedPolicy();
+    if (opened->policy) {
+        auto read = projectPolicy(*opened->policy);
+        if (!read) {
+            messages.showMessage("项目文件中的裕量设置有误：" + policyErrorText(read.error()));
+            return false;
+        }
+        openedPolicy = *read;
+    }
     kindButtons[static_cast<std::size_t>(kindNumber(kind) - 1)]->markChecked();
     showKind(kind);
     paramSet = std::move(opened->parameters);
     loadedKind = kind;
     fillParameterTable(paramSet);
     cycleSession.cycle = std::move(cycle);
-    followInCycleWindow();
+    policy = openedPolicy;
+    showPolicy();
     noteRecentProject(path);
     return true;
 }

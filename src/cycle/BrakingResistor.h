@@ -11,10 +11,6 @@
 
 namespace servosel {
 
-// How many times the average braking power an external resistor must be rated for, until the
-// user's margin policy says otherwise.
-inline constexpr double kDefaultResistorSafetyFactor = 2.0;
-
 // What a drive does with the energy a motor brakes over a cycle.
 enum class ResistorNeed {
     None,     // the capacitors store every interval's energy: nothing is left for a resistor

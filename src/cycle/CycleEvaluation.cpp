@@ -2,10 +2,10 @@
 
 #include "cycle/CycleMath.h"
 #include "sizing/ExtractInputs.h"
-#include "sizing/MotorSelection.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace servosel {
 
@@ -199,7 +199,7 @@ void addMove(const PlannedSegment& move, SquareTerms& squares, std::vector<Motor
 }
 
 MotorVerdict verdict(const CyclePlan& plan, const SquareTerms& squares, double largestInertia,
-                     const MotorRecord& motor, const MotorTally& tally, std::size_t index)
+                     const MotorRecord& motor, const MotorTally& tally, std::size_t index, const MarginPolicy& policy)
 {
     const double JM = tally.rotorInertia;
     MotorVerdict verdict;
@@ -214,16 +214,7 @@ MotorVerdict verdict(const CyclePlan& plan, const SquareTerms& squares, double l
     verdict.regenEnergy = tally.regenerated;
     verdict.resistorEnergy = tally.resistor;
     verdict.regenPower = tally.resistor / plan.cycleTime;
-
-    // Written so that a value that is not a number fails its check.
-    if (!(verdict.Trms <= motor.ratedTorque))
-        verdict.failures.push_back(CycleCheck::Rms);
-    if (!(verdict.peakTorque <= motor.maxTorque))
-        verdict.failures.push_back(CycleCheck::Peak);
-    if (!(verdict.maxSpeed <= motor.maxSpeed))
-        verdict.failures.push_back(CycleCheck::Speed);
-    if (!(verdict.inertiaRatio <= kInertiaRatioLimit))
-        verdict.failures.push_back(CycleCheck::Inertia);
+    judgeVerdict(verdict, motor, policy);
     return verdict;
 }
 
@@ -240,7 +231,26 @@ std::string_view cycleCheckName(CycleCheck check)
     return {};
 }
 
-std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue)
+void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy)
+{
+    verdict.shares = limitShares({verdict.Trms, verdict.peakTorque, verdict.maxSpeed, verdict.inertiaRatio}, motor,
+                                 policy);
+    verdict.margin = worstShare(verdict.shares);
+    verdict.failures.clear();
+    const std::pair<CycleCheck, double> checks[] = {
+        {CycleCheck::Rms, verdict.shares.rms},
+        {CycleCheck::Peak, verdict.shares.peak},
+        {CycleCheck::Speed, verdict.shares.speed},
+        {CycleCheck::Inertia, verdict.shares.inertia},
+    };
+    for (const auto& [check, share] : checks) {
+        if (!withinLimit(share))
+            verdict.failures.push_back(check);
+    }
+}
+
+std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue,
+                                         const MarginPolicy& policy)
 {
     std::vector<MotorTally> tallies;
     tallies.reserve(catalogue.size());
@@ -260,7 +270,7 @@ std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList&
     std::vector<MotorVerdict> verdicts;
     verdicts.reserve(catalogue.size());
     for (std::size_t i = 0; i < catalogue.size(); ++i)
-        verdicts.push_back(verdict(plan, squares, largestInertia, catalogue[i], tallies[i], i));
+        verdicts.push_back(verdict(plan, squares, largestInertia, catalogue[i], tallies[i], i, policy));
     return verdicts;
 }
 
@@ -278,19 +288,19 @@ std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorReco
 }
 
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,
-                                           const MotorList& catalogue)
+                                           const MotorList& catalogue, const MarginPolicy& policy)
 {
     auto plan = planCycle(kind, inputs, cycle);
     if (!plan)
         return Failure(std::move(plan).error());
-    auto motors = evaluateMotors(*plan, catalogue);
+    auto motors = evaluateMotors(*plan, catalogue, policy);
     return CycleEvaluation{std::move(*plan), std::move(motors)};
 }
 
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                                           const MotorList& catalogue)
+                                           const MotorList& catalogue, const MarginPolicy& policy)
 {
-    return evaluateCycle(kind, extractInputs(kind, set), cycle, catalogue);
+    return evaluateCycle(kind, extractInputs(kind, set), cycle, catalogue, policy);
 }
 
 } // namespace servosel

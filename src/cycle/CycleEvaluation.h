@@ -5,6 +5,7 @@
 #include "cycle/DutyCycle.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 
 #include <string>
@@ -13,12 +14,13 @@
 
 namespace servosel {
 
-// The checks a motor must pass over the cycle, in the order a verdict lists its failures.
+// The checks a motor must pass over the cycle, in the order a verdict lists its failures: each
+// keeps a figure within the margin policy's limit (LimitShares).
 enum class CycleCheck {
-    Rms,     // RMS torque within the rated torque
-    Peak,    // peak torque within the maximum torque
-    Speed,   // top speed within the maximum speed
-    Inertia, // inertia ratio within kInertiaRatioLimit
+    Rms,     // RMS torque within its share of the derated rated torque
+    Peak,    // peak torque within its share of the maximum torque
+    Speed,   // top speed within its share of the maximum speed
+    Inertia, // inertia ratio within the policy's ratio
 };
 
 // "rms", "peak", "speed", "inertia": the checks' names in files and on the command line.
@@ -37,7 +39,9 @@ struct MotorVerdict {
     double regenEnergy = 0.0;     // J, over every interval of negative power T·ω, its magnitude, summed
     double resistorEnergy = 0.0;  // J, per such interval max(0, 0.9·E − EC), summed
     double regenPower = 0.0;      // W, resistorEnergy averaged over the cycle time
-    std::vector<CycleCheck> failures; // empty when the motor passes
+    LimitShares shares;               // of the policy's limits, 1 exactly at a limit
+    double margin = 0.0;              // the largest of the shares (worstShare)
+    std::vector<CycleCheck> failures; // the checks whose share is beyond 1; empty when the motor passes
 
     bool passes() const { return failures.empty(); }
     bool operator==(const MotorVerdict&) const = default;
@@ -50,8 +54,13 @@ struct CycleEvaluation {
 
 // Every motor of the catalogue over the planned cycle. The integrals are exact: torque is
 // piecewise linear in time and the speed piecewise quadratic, so ∫T²dt, the peaks and the
-// energies of the intervals of negative power all have closed forms.
-std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue);
+// energies of the intervals of negative power all have closed forms. Each verdict is judged
+// against `policy`.
+std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue,
+                                         const MarginPolicy& policy);
+
+// A motor's figures judged against `policy`: its shares, margin and failures.
+void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy);
 
 // The energy (J, a magnitude) of each interval of negative power T·ω of one motor over the
 // planned cycle, in time order: the intervals whose sum is the verdict's regenEnergy.
@@ -59,10 +68,10 @@ std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorReco
 
 // planCycle, then evaluateMotors.
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,
-                                           const MotorList& catalogue);
+                                           const MotorList& catalogue, const MarginPolicy& policy);
 
 // The same on a parameter set of `kind` as the table holds it.
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                                           const MotorList& catalogue);
+                                           const MotorList& catalogue, const MarginPolicy& policy);
 
 } // namespace servosel

@@ -23,6 +23,7 @@ constexpr std::string_view kFormatName = "servosel-project";
 constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
 
 constexpr std::string_view kCycleKey = "cycle";
+constexpr std::string_view kPolicyKey = "policy";
 
 Failure<ProjectError> refused(ProjectFault fault)
 {
@@ -109,7 +110,7 @@ Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, co
     return ParamRow{name->get<std::string>(), *number, unitText, ""};
 }
 
-// The cycle's object as a member of the project: each of its lines indented one level more.
+// An object's text as a member of the project: each of its lines indented one level more.
 // Line breaks in JSON text are white space only, never inside a string.
 std::string indentedMember(std::string_view object)
 {
@@ -141,6 +142,8 @@ std::string projectToJson(const Project& project)
     text += project.parameters.empty() ? "]" : "\n  ]";
     if (project.cycle)
         text += ",\n  \"" + std::string(kCycleKey) + "\": " + indentedMember(*project.cycle);
+    if (project.policy)
+        text += ",\n  \"" + std::string(kPolicyKey) + "\": " + indentedMember(*project.policy);
     text += "\n}\n";
     return text;
 }
@@ -209,6 +212,12 @@ ProjectReadResult projectFromJson(std::string_view text)
         if (!cycle->is_object())
             return refused(ProjectFault::CycleNotObject);
         project.cycle = cycle->dump();
+    }
+    const auto policy = document.find(kPolicyKey);
+    if (policy != document.end()) {
+        if (!policy->is_object())
+            return refused(ProjectFault::PolicyNotObject);
+        project.policy = policy->dump();
     }
     applyRowTexts(project.parameters, kind);
     return project;

@@ -22,11 +22,14 @@ inline constexpr int kProjectFormatVersion = 1;
 // position. Descriptions are not stored: the fixed texts of the kind are applied on opening.
 // A project may hold a duty cycle: a member "cycle" after the parameters, the object of a cycle
 // file. This library keeps it as JSON text and leaves its reading to whoever lays cycles out.
+// Likewise a project may hold its margin policy: a member "policy", the object of a policy file.
 struct Project {
     MechanismKind kind = MechanismKind::None;
     ParameterSet parameters;
     // The cycle's JSON object; written as given, read back as compact text.
     std::optional<std::string> cycle = std::nullopt;
+    // The policy's JSON object, kept as the cycle is.
+    std::optional<std::string> policy = std::nullopt;
 
     bool operator==(const Project&) const = default;
 };
@@ -53,6 +56,7 @@ enum class ProjectFault {
     UnitTooLong,        // row, rowName
     UnitNotTaken,       // kind, row, rowName, unit
     CycleNotObject,     // the member "cycle" is not a JSON object
+    PolicyNotObject,    // the member "policy" is not a JSON object
 };
 
 struct ProjectError {
@@ -74,7 +78,8 @@ using ProjectReadResult = Result<Project, ProjectError>;
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
 // an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
-// than 79 bytes, a unit that its row does not take (rowTakesUnit), a cycle that is not an object.
+// than 79 bytes, a unit that its row does not take (rowTakesUnit), a cycle or a policy that is not
+// an object.
 ProjectReadResult projectFromJson(std::string_view text);
 
 // Writes the file whole or not at all (a temporary file renamed over the target).

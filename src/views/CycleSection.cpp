@@ -38,17 +38,18 @@ const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts,
 }
 
 CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                          const MotorList& catalogue, const DriveList& drives, std::optional<std::size_t> picked)
+                          const MotorList& catalogue, const DriveList& drives, const MarginPolicy& policy,
+                          std::optional<std::size_t> picked)
 {
     CycleSection section;
     if (auto problem = cycleProblem(cycle, kind)) {
         section.evaluated = Failure(std::move(*problem));
         return section;
     }
-    section.evaluated = evaluateCycle(kind, set, cycle, catalogue);
+    section.evaluated = evaluateCycle(kind, set, cycle, catalogue, policy);
     if (!section.evaluated)
         return section;
-    section.resistors = brakingResistors(section.evaluated->plan, catalogue, drives, kDefaultResistorSafetyFactor);
+    section.resistors = brakingResistors(section.evaluated->plan, catalogue, drives, policy.resistorFactor);
     const MotorVerdict* chart = cycleChartVerdict(section.evaluated->motors, picked);
     if (chart != nullptr && chart->catalogueIndex < catalogue.size()) {
         section.chartMotorIndex = chart->catalogueIndex;

@@ -6,6 +6,7 @@
 #include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "policy/MarginPolicy.h"
 
 #include <optional>
 #include <string>
@@ -35,10 +36,11 @@ std::vector<MotorVerdict> passingFirst(std::vector<MotorVerdict> verdicts);
 // hold it, else the first passing motor, else the first; null when there are no verdicts.
 const MotorVerdict* cycleChartVerdict(const std::vector<MotorVerdict>& verdicts, std::optional<std::size_t> picked);
 
-// The cycle on the set of `kind` against every motor of `catalogue`, with its chart motor and
-// the braking resistors of the drives in `drives`.
+// The cycle on the set of `kind` against every motor of `catalogue` under `policy`, with its
+// chart motor and the braking resistors of the drives in `drives` (sized with the policy's
+// resistor factor).
 CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const DutyCycle& cycle,
-                          const MotorList& catalogue, const DriveList& drives,
+                          const MotorList& catalogue, const DriveList& drives, const MarginPolicy& policy,
                           std::optional<std::size_t> picked = std::nullopt);
 
 // One line of the cycle's figures: its time and top speed, and for a motor its RMS and peak

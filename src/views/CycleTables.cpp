@@ -1,6 +1,7 @@
 #include "views/CycleTables.h"
 
 #include "views/ResistorColumns.h"
+#include "views/SuggestionMargins.h"
 
 #include <array>
 #include <string_view>
@@ -24,7 +25,7 @@ constexpr std::array<NumberColumn<PlannedSegment>, 6> kSegmentNumbers{{
     {"静扭矩(N.m)", &PlannedSegment::staticTorque},
 }};
 
-constexpr std::array<NumberColumn<MotorVerdict>, 8> kVerdictNumbers{{
+constexpr std::array<NumberColumn<MotorVerdict>, 9> kVerdictNumbers{{
     {"Trms(N.m)", &MotorVerdict::Trms},
     {"峰值扭矩(N.m)", &MotorVerdict::peakTorque},
     {"峰值扭矩转速(rpm)", &MotorVerdict::peakTorqueSpeed},
@@ -33,7 +34,11 @@ constexpr std::array<NumberColumn<MotorVerdict>, 8> kVerdictNumbers{{
     {"再生能量(J)", &MotorVerdict::regenEnergy},
     {"制动电阻能量(J)", &MotorVerdict::resistorEnergy},
     {"制动电阻功率(W)", &MotorVerdict::regenPower},
+    {"限值占比", &MotorVerdict::margin},
 }};
+
+// The verdict table's "限值占比": the last of its numbers, after the two models.
+constexpr std::size_t kMarginColumn = 2 + kVerdictNumbers.size() - 1;
 
 constexpr std::array<NumberColumn<ProfileSample>, 3> kProfileNumbers{{
     {"t(s)", &ProfileSample::time},
@@ -112,6 +117,8 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
         const bool sized = verdict.catalogueIndex < resistors.size();
         addResistorCells(row, sized ? resistors[verdict.catalogueIndex] : std::nullopt, number);
         row.push_back(verdictText(verdict));
+        std::vector<CellTone>& tones = table.tones.emplace_back(row.size(), CellTone::Plain);
+        tones[kMarginColumn] = shareTone(verdict.margin);
     }
     return table;
 }

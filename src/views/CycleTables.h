@@ -17,9 +17,10 @@ namespace servosel {
 // triangular, its load inertia and its static torque.
 TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number);
 
-// One row per motor, in the verdicts' order: the models, the cycle's figures, the braking
-// resistor's columns (ResistorColumns.h) from `resistors`, which holds one per catalogue record
-// by catalogue index, and the result, "通过" or the failed checks by name ("rms,peak").
+// One row per motor, in the verdicts' order: the models, the cycle's figures, the largest share
+// of the margin policy's limits (toned as the suggestions' margins), the braking resistor's
+// columns (ResistorColumns.h) from `resistors`, which holds one per catalogue record by
+// catalogue index, and the result, "通过" or the failed checks by name ("rms,peak").
 TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
                                const std::vector<std::optional<BrakingResistor>>& resistors, NumberFormat number);
 

@@ -71,6 +71,8 @@ std::string projectErrorText(const ProjectError& error)
         return damaged(rowText(error) + "的单位超过 " + std::to_string(kMaxUnitBytes) + " 字节");
     case ProjectFault::CycleNotObject:
         return damaged("工作循环（cycle）不是 JSON 对象");
+    case ProjectFault::PolicyNotObject:
+        return damaged("裕量设置（policy）不是 JSON 对象");
     case ProjectFault::UnitNotTaken:
         return damaged(rowText(error) + "的单位“" + error.unit + "”不可用（可用的单位：" + quotedUnits(error) + "）");
     }

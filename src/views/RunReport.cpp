@@ -242,7 +242,8 @@ MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& sugg
 }
 
 RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
-                            const RunState& state, const DriveList& drives)
+                            const RunState& state, const DriveList& drives,
+                            const MarginPolicy& policy)
 {
     RunReportData data;
     data.kind = kind;
@@ -253,7 +254,8 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
     data.firstStage = state.firstStageList;
     data.suggested = state.suggestedList;
     data.suggestedResistors = strokeBrakingResistors(kind, outcome.inputs, data.result, data.suggested, drives,
-                                                     kDefaultResistorSafetyFactor);
+                                                     policy.resistorFactor);
+    data.policy = policy;
     data.completed = outcome.completed;
     data.countText = runCountText(outcome, state);
     data.chartMotor = defaultChartMotor(state.firstStageList, state.suggestedList);
@@ -277,7 +279,7 @@ CalculationReport reportLines(const RunReportData& data)
 
 TableContent reportSuggestions(const RunReportData& data)
 {
-    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors);
+    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors, data.policy);
 }
 
 TableContent reportCycleSegments(const RunReportData& data)

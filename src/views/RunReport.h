@@ -30,16 +30,19 @@ struct RunReportData {
     MotorRecord chartMotor;
     // The session's duty cycle on this run; none: the report has no duty-cycle section.
     std::optional<CycleSection> cycle;
+    // The limits the suggestions' margins are marked against.
+    MarginPolicy policy;
 };
 
 // The motor whose curves a run shows first: the first suggestion, else the first first-stage
 // motor, else a record with an empty model.
 MotorRecord defaultChartMotor(const MotorList& firstStage, const MotorList& suggested);
 
-// The report of the last run of `kind`, as the window keeps it, with the default chart motor
-// and the braking resistors of the drives in `drives`.
+// The report of the last run of `kind`, as the window keeps it, with the default chart motor,
+// the braking resistors of the drives in `drives` and the margins marked against `policy`.
 RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, const RunOutcome& outcome,
-                            const RunState& state, const DriveList& drives);
+                            const RunState& state, const DriveList& drives,
+                            const MarginPolicy& policy);
 
 // The tables and lines of the report, as the window shows them.
 TableContent reportParameterTable(const RunReportData& data);

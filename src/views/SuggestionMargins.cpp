@@ -15,18 +15,23 @@ namespace {
 
 constexpr int kMarginColumnWidth = 100;
 
+// A margin column, and the limit of the policy its figure is toned by (none for the power).
 struct MarginColumn {
     std::string_view title;
     double MotorMargins::*value;
+    double LimitShares::*share;
 };
 
 constexpr std::array<MarginColumn, 5> kMarginColumns{{
-    {"惯量比JL/JM", &MotorMargins::inertiaRatio},
-    {"有效扭矩/额定(%)", &MotorMargins::rmsPercent},
-    {"峰值扭矩/最大(%)", &MotorMargins::peakPercent},
-    {"转速/最高转速(%)", &MotorMargins::speedPercent},
-    {"回生功率Pr(W)", &MotorMargins::Pr},
+    {"惯量比JL/JM", &MotorMargins::inertiaRatio, &LimitShares::inertia},
+    {"有效扭矩/额定(%)", &MotorMargins::rmsPercent, &LimitShares::rms},
+    {"峰值扭矩/最大(%)", &MotorMargins::peakPercent, &LimitShares::peak},
+    {"转速/最高转速(%)", &MotorMargins::speedPercent, &LimitShares::speed},
+    {"回生功率Pr(W)", &MotorMargins::Pr, nullptr},
 }};
+
+// A share above this is close enough to its limit to be pointed out.
+constexpr double kNearShare = 0.9;
 
 // The larger magnitude; not a number when either is, so that a broken torque shows as such.
 double peakMagnitude(double a, double b)
@@ -50,17 +55,38 @@ MotorMargins motorMargins(const SizingResult& result, const MotorRecord& motor)
     };
 }
 
+LimitShares strokeShares(const SizingResult& result, const MotorRecord& motor, const MarginPolicy& policy)
+{
+    const MotorMargins margins = motorMargins(result, motor);
+    return limitShares({motor.Trms, peakMagnitude(motor.TA, motor.TD), result.NV, margins.inertiaRatio}, motor,
+                       policy);
+}
+
+CellTone shareTone(double share)
+{
+    if (!withinLimit(share))
+        return CellTone::Over;
+    return share > kNearShare ? CellTone::Near : CellTone::Plain;
+}
+
 TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result,
-                                        const std::vector<std::optional<BrakingResistor>>& resistors)
+                                        const std::vector<std::optional<BrakingResistor>>& resistors,
+                                        const MarginPolicy& policy)
 {
     TableContent table = suggestionTable(suggested);
+    const std::size_t plainColumns = table.columns.size();
     for (const MarginColumn& column : kMarginColumns)
         table.columns.push_back({std::string(column.title), kMarginColumnWidth});
     addResistorColumns(table, kMarginColumnWidth);
+    table.tones.reserve(suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {
         const MotorMargins margins = motorMargins(result, suggested[i]);
-        for (const MarginColumn& column : kMarginColumns)
+        const LimitShares shares = strokeShares(result, suggested[i], policy);
+        std::vector<CellTone>& tones = table.tones.emplace_back(plainColumns, CellTone::Plain);
+        for (const MarginColumn& column : kMarginColumns) {
             table.rows[i].push_back(formatNumber(margins.*column.value));
+            tones.push_back(column.share != nullptr ? shareTone(shares.*column.share) : CellTone::Plain);
+        }
         addResistorCells(table.rows[i], i < resistors.size() ? resistors[i] : std::nullopt, formatNumber);
     }
     return table;

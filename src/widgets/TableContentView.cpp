@@ -3,6 +3,8 @@
 #include "widgets/ColumnFitting.h"
 
 #include <QAbstractTableModel>
+#include <QBrush>
+#include <QColor>
 #include <QHeaderView>
 
 namespace servosel {
@@ -10,6 +12,22 @@ namespace servosel {
 namespace {
 
 QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A toned cell is told by its colours and, for those who cannot see them, by its tooltip and
+// description. Dark text on a light ground keeps a contrast above 7:1 in both tones.
+QVariant toneData(CellTone tone, int role)
+{
+    if (tone == CellTone::Plain)
+        return {};
+    const bool over = tone == CellTone::Over;
+    switch (role) {
+    case Qt::BackgroundRole: return QBrush(over ? QColor(0xF8, 0xD7, 0xDA) : QColor(0xFF, 0xF3, 0xCD));
+    case Qt::ForegroundRole: return QBrush(over ? QColor(0x72, 0x1C, 0x24) : QColor(0x5C, 0x45, 0x03));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: return over ? QStringLiteral("超出裕量限值") : QStringLiteral("接近裕量限值");
+    default: return {};
+    }
+}
 
 } // namespace
 
@@ -37,8 +55,11 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (!index.isValid())
             return {};
+        if (role != Qt::DisplayRole)
+            return toneData(table.tone(static_cast<std::size_t>(index.row()), static_cast<std::size_t>(index.column())),
+                            role);
         const std::string* text = cell(index.row(), index.column());
         return text != nullptr ? toQString(*text) : QString();
     }

@@ -546,7 +546,8 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
             names.insert(item.key());
         return names;
     };
-    EXPECT_EQ(keys(json), (std::set<std::string>{"kind", "cycleTime", "segments", "motors", "profile", "report"}));
+    EXPECT_EQ(keys(json), (std::set<std::string>{"kind", "policy", "cycleTime", "segments", "motors", "profile",
+                                                 "report"}));
     EXPECT_EQ(json["kind"], 1);
 
     // The same cycle through the core, on the defaults with V = 30 m/min.
@@ -556,11 +557,11 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
     ASSERT_TRUE(loaded);
     const MotorList& catalogue = *loaded;
     const auto evaluated = evaluateCycle(MechanismKind::BallScrew, set,
-                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue);
+                                         *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), catalogue, MarginPolicy{});
     ASSERT_TRUE(evaluated);
     const CycleEvaluation& evaluation = *evaluated;
     const auto resistors = brakingResistors(evaluation.plan, catalogue, test::storedDrives(test::shippedDatabasePath()),
-                                            kDefaultResistorSafetyFactor);
+                                            MarginPolicy{}.resistorFactor);
     EXPECT_EQ(json["cycleTime"], evaluation.plan.cycleTime);
 
     ASSERT_EQ(json["segments"].size(), 4u);
@@ -581,11 +582,13 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
         const MotorVerdict& verdict = evaluation.motors[i];
         EXPECT_EQ(keys(motor), (std::set<std::string>{"driveModel", "motorModel", "Trms", "peakTorque",
                                                       "peakTorqueSpeed", "maxSpeed", "inertiaRatio", "regenEnergy",
-                                                      "resistorEnergy", "regenPower", "pass", "failures",
-                                                      "resistor"}));
+                                                      "resistorEnergy", "regenPower", "shares", "margin", "pass",
+                                                      "failures", "resistor"}));
         EXPECT_EQ(motor["motorModel"], catalogue[i].motorModel);
         EXPECT_EQ(motor["Trms"], verdict.Trms);
         EXPECT_EQ(motor["regenPower"], verdict.regenPower);
+        EXPECT_EQ(motor["shares"]["rms"], verdict.shares.rms);
+        EXPECT_EQ(motor["margin"], verdict.margin);
         EXPECT_EQ(motor["pass"], verdict.passes());
         EXPECT_EQ(motor["failures"].size(), verdict.failures.size());
         // Every drive of the shipped catalogue is described.
@@ -747,6 +750,112 @@ TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
     EXPECT_FALSE(fs::exists("x.csv"));
 }
 
+// The policy: the defaults, else the project's, replaced by --policy, then each --margin.
+TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
+{
+    const CycleFile cycle;
+    test::TempFolder folder;
+    const std::string policyPath = (folder.path() / "policy.json").string();
+    test::writeFile(policyPath, R"({"rms": 60, "ambient": 50})");
+    Project project{MechanismKind::BallScrew, test::storedSet(test::shippedDatabasePath(), MechanismKind::BallScrew)};
+    project.cycle = std::string(kLiftCycle);
+    project.policy = R"({"peak": 70})";
+    const std::string projectPath = (folder.path() / "lift.json").string();
+    ASSERT_TRUE(saveProjectFile(projectPath, project));
+
+    const auto cycleWith = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const auto run = runWith(args);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        return run.status == kExitOk ? run.json() : nlohmann::json::object();
+    };
+    const auto plain = cycleWith({});
+    EXPECT_EQ(plain["policy"], (nlohmann::json{{"rms", 80.0}, {"peak", 80.0}, {"speed", 100.0}, {"inertia", 15.0},
+                                               {"ambient", 40.0}, {"resistorFactor", 2.0}}));
+    const auto fromFile = cycleWith({"--policy", policyPath});
+    EXPECT_EQ(fromFile["policy"]["rms"], 60.0);
+    EXPECT_EQ(fromFile["policy"]["ambient"], 50.0);
+    const auto margins = cycleWith({"--policy", policyPath, "--margin", "rms=90", "--margin", "inertia=5"});
+    EXPECT_EQ(margins["policy"]["rms"], 90.0);
+    EXPECT_EQ(margins["policy"]["ambient"], 50.0);
+    EXPECT_EQ(margins["policy"]["inertia"], 5.0);
+
+    // The same figures, judged anew: 60 % of 90 % of the rated torque is 0.54 of it, against 0.8.
+    for (std::size_t i = 0; i < plain["motors"].size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& before = plain["motors"][i];
+        const auto& after = fromFile["motors"][i];
+        EXPECT_EQ(after["Trms"], before["Trms"]);
+        EXPECT_NEAR(after["shares"]["rms"].get<double>(), before["shares"]["rms"].get<double>() * 0.8 / 0.54,
+                    1e-12 * after["shares"]["rms"].get<double>());
+        const double worst = std::max({after["shares"]["rms"].get<double>(), after["shares"]["peak"].get<double>(),
+                                       after["shares"]["speed"].get<double>(), after["shares"]["inertia"].get<double>()});
+        EXPECT_EQ(after["margin"], worst);
+        EXPECT_EQ(after["pass"], worst <= 1.0);
+    }
+
+    const auto projectRun = runWith({"--format", "json", "cycle", "--params", projectPath, "--margin", "speed=90"});
+    ASSERT_EQ(projectRun.status, kExitOk) << projectRun.err;
+    EXPECT_EQ(projectRun.json()["policy"]["peak"], 70.0) << "the project's policy";
+    EXPECT_EQ(projectRun.json()["policy"]["speed"], 90.0);
+    const auto replaced = runWith({"--format", "json", "cycle", "--params", projectPath, "--policy", policyPath});
+    ASSERT_EQ(replaced.status, kExitOk) << replaced.err;
+    EXPECT_EQ(replaced.json()["policy"]["peak"], 80.0) << "--policy takes the place of the project's";
+
+    const auto size = runWith({"--format", "json", "size", "--kind", "1", "--margin", "rms=50"});
+    ASSERT_EQ(size.status, kExitOk) << size.err;
+    const auto json = size.json();
+    EXPECT_EQ(json["policy"]["rms"], 50.0);
+    ASSERT_EQ(json["suggestedMargins"].size(), json["suggested"].size());
+    for (std::size_t i = 0; i < json["suggested"].size(); ++i) {
+        const auto& motor = json["suggested"][i];
+        const auto& margin = json["suggestedMargins"][i];
+        EXPECT_EQ(margin["motorModel"], motor["motorModel"]);
+        EXPECT_NEAR(margin["shares"]["rms"].get<double>(),
+                    motor["Trms"].get<double>() / (0.5 * motor["ratedTorque"].get<double>()), 1e-12);
+    }
+}
+
+TEST(CliPolicy, ABadPolicyIsAUsageErrorNamingThePlace)
+{
+    const CycleFile cycle;
+    test::TempFolder folder;
+    const std::string policyPath = (folder.path() / "policy.json").string();
+    test::writeFile(policyPath, R"({"rms": 80, "peak": 180})");
+    const std::string missing = (folder.path() / "none.json").string();
+    Project project{MechanismKind::BallScrew, test::storedSet(test::shippedDatabasePath(), MechanismKind::BallScrew)};
+    project.policy = R"({"ambient": 90})";
+    const std::string projectPath = (folder.path() / "hot.json").string();
+    ASSERT_TRUE(saveProjectFile(projectPath, project));
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"cycle", "--kind", "1", "--cycle", cycle.path, "--margin", "rms=0"},
+         "--margin rms: must be greater than 0 and at most 100"},
+        {{"size", "--kind", "1", "--margin", "peak=lots"}, "--margin peak: must be a number"},
+        {{"size", "--kind", "1", "--margin", "torque=3"}, "--margin torque: unknown key"},
+        {{"size", "--kind", "1", "--margin", "resistorFactor"}, "--margin resistorFactor: expected NAME=VALUE"},
+        {{"cycle", "--kind", "1", "--cycle", cycle.path, "--policy", policyPath},
+         policyPath + ": peak: must be greater than 0 and at most 100"},
+        {{"size", "--kind", "1", "--policy", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
+        {{"size", "--params", projectPath}, projectPath + ": policy.ambient: must be at least -20 and at most 80"},
+        {{"export", "--kind", "1", "--margin", "speed=0", "--format", "csv", "--output", "x.csv"},
+         "--margin speed: must be greater than 0 and at most 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto run = runWith(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    EXPECT_FALSE(fs::exists("x.csv"));
+}
+
 TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
 {
     test::TempFolder folder;
@@ -768,7 +877,7 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
     ASSERT_TRUE(catalogue);
     expected.cycle = cycleSection(MechanismKind::BallScrew, expected.parameters,
                                   *cycleFromJson(kLiftCycle, MechanismKind::BallScrew), *catalogue,
-                                  test::storedDrives(test::shippedDatabasePath()));
+                                  test::storedDrives(test::shippedDatabasePath()), MarginPolicy{});
     ASSERT_TRUE(expected.cycle->evaluated);
     EXPECT_EQ(exportWith({"--kind", "1", "--cycle", file.path}, "csv"), reportCsv(expected));
     EXPECT_EQ(exportWith({"--params", project.path}, "csv"), reportCsv(expected));

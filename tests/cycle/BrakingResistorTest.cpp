@@ -75,7 +75,7 @@ TEST(BrakingResistor, ALoweringAxisBrakesOverTheWholeLoweringMove)
     EXPECT_TRUE(closeTo(intervals[0], 80 * kPi));
     EXPECT_TRUE(closeTo(peakBrakingPower(plan, motor), 30 * kPi * kPi + 200 * kPi));
     // The evaluation's verdict sums the same intervals.
-    const auto verdicts = evaluateMotors(plan, {motor});
+    const auto verdicts = evaluateMotors(plan, {motor}, MarginPolicy{});
     EXPECT_TRUE(closeTo(verdicts.at(0).regenEnergy, 80 * kPi));
 }
 
@@ -212,7 +212,7 @@ TEST(BrakingResistor, AnUprightBallScrewLoweringItsLoadNeedsAnExternalResistor)
     EXPECT_FALSE(resistor.resistanceWindowEmpty());
 
     // The same cycle's verdict keeps the same rule for what the capacitors leave.
-    const auto verdict = evaluateMotors(*plan, {motor}).at(0);
+    const auto verdict = evaluateMotors(*plan, {motor}, MarginPolicy{}).at(0);
     EXPECT_TRUE(closeTo(verdict.regenPower, resistor.averagePower));
 }
 

@@ -58,7 +58,7 @@ TEST_P(SingleMove, ReproducesTheRunsTorquesPerMotor)
                                         formatRoundTrip(inputs.S * 1000) + R"(}, {"dwell": )" +
                                         formatRoundTrip(result.tR + inputs.tS) + "}]}",
                                     kind);
-    const auto evaluated = evaluateCycle(kind, defaults.set, cycle, defaults.catalogue);
+    const auto evaluated = evaluateCycle(kind, defaults.set, cycle, defaults.catalogue, {});
     ASSERT_TRUE(evaluated) << cycleErrorText(evaluated.error());
     const CycleEvaluation& evaluation = *evaluated;
     EXPECT_TRUE(closeTo(evaluation.plan.cycleTime, result.tP, 1e-12));
@@ -121,11 +121,11 @@ TEST(CycleMechanism, TableStrokeTooShortForTheRunDoesNotMatter)
 {
     Defaults defaults = shippedDefaults(MechanismKind::BallScrew);
     const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}]})");
-    const auto normal = evaluateCycle(MechanismKind::BallScrew, defaults.set, cycle, defaults.catalogue);
+    const auto normal = evaluateCycle(MechanismKind::BallScrew, defaults.set, cycle, defaults.catalogue, {});
     defaults.set[2].value = 0.001; // S in mm
     RunState run;
     ASSERT_FALSE(runSizingOnCatalogue(defaults.catalogue, MechanismKind::BallScrew, defaults.set, run).completed);
-    const auto shortStroke = evaluateCycle(MechanismKind::BallScrew, defaults.set, cycle, defaults.catalogue);
+    const auto shortStroke = evaluateCycle(MechanismKind::BallScrew, defaults.set, cycle, defaults.catalogue, {});
     ASSERT_TRUE(normal);
     ASSERT_TRUE(shortStroke);
     EXPECT_EQ(shortStroke->plan, normal->plan);

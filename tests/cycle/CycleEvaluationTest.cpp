@@ -20,9 +20,9 @@ using test::workedBallScrew;
 using test::workedMotor;
 
 MotorVerdict evaluateOne(const DutyCycle& cycle, const SizingInputs& inputs = workedBallScrew(),
-                         const MotorRecord& motor = workedMotor())
+                         const MotorRecord& motor = workedMotor(), const MarginPolicy& policy = {})
 {
-    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, inputs, cycle, {motor});
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, inputs, cycle, {motor}, policy);
     EXPECT_TRUE(evaluated) << cycleErrorText(evaluated.error());
     return evaluated ? evaluated->motors.at(0) : MotorVerdict{};
 }
@@ -221,7 +221,8 @@ TEST(CycleEvaluation, OmittedKeysTakeTheTablesRows)
     EXPECT_EQ(fromTable, given);
 }
 
-// Each check fails on its own figure; the motor that fits passes with none.
+// Each check fails on its own figure; the motor that fits passes with none. Under the default
+// policy "fits" uses 0.127852 / 1.6 of its RMS limit and "limits" exactly its top speed.
 TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
 {
     MotorRecord fits = workedMotor("fits");
@@ -236,7 +237,7 @@ TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
     limits.maxSpeed = 3000;
 
     const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}, {"dwell": 0.3}]})");
-    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycle, {small, fits, limits});
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycle, {small, fits, limits}, {});
     ASSERT_TRUE(evaluated);
     const auto& motors = evaluated->motors;
     ASSERT_EQ(motors.size(), 3u);
@@ -250,6 +251,53 @@ TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
     EXPECT_EQ(motors[2].catalogueIndex, 2u);
     EXPECT_TRUE(motors[2].passes()) << "a top speed equal to the maximum passes";
     EXPECT_EQ(cycleCheckName(CycleCheck::Inertia), "inertia");
+}
+
+// The horizontal move of HorizontalMove: Trms 0.254039404 N·m, peak 0.622566185 N·m at
+// 3000 rpm, inertia ratio 0.759908903. Under the default policy a motor of rated 0.3 N·m and
+// maximum 0.75 N·m, within both bare ratings, fails: RMS 0.254039404 / (0.8 · 0.3) = 1.05849752,
+// peak 0.622566185 / (0.8 · 0.75) = 1.03761031; speed 3000 / 5000 = 0.6, inertia
+// 0.759908903 / 15 = 0.0506605935.
+TEST(CycleEvaluation, DefaultPolicyKeepsRmsAndPeakWithinEightyPercent)
+{
+    MotorRecord motor = workedMotor();
+    motor.ratedTorque = 0.3;
+    motor.maxTorque = 0.75;
+    const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}, {"dwell": 0.3}]})");
+    const MotorVerdict verdict = evaluateOne(cycle, workedBallScrew(), motor);
+    EXPECT_TRUE(closeTo(verdict.shares.rms, 1.05849751569));
+    EXPECT_TRUE(closeTo(verdict.shares.peak, 1.03761030909));
+    EXPECT_TRUE(closeTo(verdict.shares.speed, 0.6));
+    EXPECT_TRUE(closeTo(verdict.shares.inertia, 0.0506605935495));
+    EXPECT_EQ(verdict.margin, verdict.shares.rms);
+    EXPECT_EQ(verdict.failures, (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Peak}));
+
+    MarginPolicy bare;
+    bare.rmsPercent = 100;
+    bare.peakPercent = 100;
+    const MotorVerdict atRatings = evaluateOne(cycle, workedBallScrew(), motor, bare);
+    // At the bare ratings RMS uses 0.254039404 / 0.3 = 0.846798013, more than the peak's 0.830088247.
+    EXPECT_TRUE(closeTo(atRatings.margin, 0.846798012553));
+    EXPECT_TRUE(atRatings.passes());
+}
+
+// Rated 0.35 N·m: at 40 °C the RMS limit is 0.8 · 0.35 = 0.28 N·m, a share of 0.907283585; at
+// 50 °C the rated torque is derated to 90 %, the limit 0.252 N·m and the share 1.00809287.
+TEST(CycleEvaluation, DeratingAtFiftyDegreesFailsTheRmsCheck)
+{
+    MotorRecord motor = workedMotor();
+    motor.ratedTorque = 0.35;
+    const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}, {"dwell": 0.3}]})");
+    const MotorVerdict temperate = evaluateOne(cycle, workedBallScrew(), motor);
+    EXPECT_TRUE(closeTo(temperate.shares.rms, 0.907283584879));
+    EXPECT_TRUE(temperate.passes());
+
+    MarginPolicy hot;
+    hot.ambientC = 50;
+    const MotorVerdict derated = evaluateOne(cycle, workedBallScrew(), motor, hot);
+    EXPECT_TRUE(closeTo(derated.shares.rms, 1.00809287209));
+    EXPECT_EQ(derated.failures, std::vector<CycleCheck>{CycleCheck::Rms});
+    EXPECT_EQ(derated.Trms, temperate.Trms) << "the policy judges the figures, it does not change them";
 }
 
 struct TableFault {

@@ -82,7 +82,7 @@ TEST(CycleProfile, PolylineCarriesTheVerdictsFigures)
 {
     const std::string_view json = R"({"axis": {"angle": 30}, "segments": [{"move": 300, "smoothing": 0.3},
         {"dwell": 0.2}, {"move": -120, "smoothing": 1, "payload": 4}, {"dwell": 0.1}, {"move": 15, "accel": 0.05}]})";
-    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycleOf(json), {workedMotor()});
+    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, workedBallScrew(), cycleOf(json), {workedMotor()}, {});
     ASSERT_TRUE(evaluated);
     const auto profile = cycleProfile(evaluated->plan, workedMotor());
     double squares = 0;

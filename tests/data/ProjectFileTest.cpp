@@ -272,6 +272,46 @@ TEST(ProjectFile, ACycleThatIsNotAnObjectIsRefused)
     }
 }
 
+// A policy is kept as a cycle is, after it; a file without one has none.
+TEST(ProjectFile, APolicyIsKeptAfterTheCycleAndReadsBackAsItsObject)
+{
+    Project project{MechanismKind::Roller, {{"RN", 2, " ", "x"}}};
+    project.cycle = R"({"segments":[{"move":300}]})";
+    project.policy = "{\n  \"rms\": 70.0,\n  \"ambient\": 50.0\n}\n";
+    EXPECT_EQ(projectToJson(project), "{\n"
+                                      "  \"format\": \"servosel-project\",\n"
+                                      "  \"version\": 1,\n"
+                                      "  \"kind\": 3,\n"
+                                      "  \"parameters\": [\n"
+                                      "    {\"name\":\"RN\",\"value\":2.0,\"unit\":\" \"}\n"
+                                      "  ],\n"
+                                      "  \"cycle\": {\"segments\":[{\"move\":300}]},\n"
+                                      "  \"policy\": {\n"
+                                      "    \"rms\": 70.0,\n"
+                                      "    \"ambient\": 50.0\n"
+                                      "  }\n"
+                                      "}\n");
+
+    Project full = defaults(MechanismKind::BallScrew);
+    full.policy = project.policy;
+    const ProjectReadResult read = projectFromJson(projectToJson(full));
+    ASSERT_TRUE(read) << refusal(read);
+    EXPECT_EQ(read->policy, R"({"rms":70.0,"ambient":50.0})");
+    EXPECT_FALSE(read->cycle);
+
+    const ProjectReadResult plain = projectFromJson(projectToJson(defaults(MechanismKind::BallScrew)));
+    ASSERT_TRUE(plain) << refusal(plain);
+    EXPECT_FALSE(plain->policy);
+
+    const std::string rows = rollerRows("{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}");
+    for (const char* policy : {"[]", "null", "80"}) {
+        SCOPED_TRACE(policy);
+        const std::string member = std::string("\"policy\": ") + policy + ", ";
+        EXPECT_EQ(refusal(projectFromJson(projectText("3", rows, member))),
+                  "项目文件已损坏：裕量设置（policy）不是 JSON 对象");
+    }
+}
+
 // A file written with each unit a row takes opens with that unit, and the value converts into
 // the SI figure worked out by hand.
 TEST(ProjectFile, EveryUnitARowTakesOpensAndConvertsAsWritten)

@@ -49,7 +49,7 @@ RunReportData ballScrewReportWithCycle()
                                      MechanismKind::BallScrew);
     EXPECT_TRUE(cycle);
     const DriveList drives = test::storedDrives(test::shippedDatabasePath());
-    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue, drives);
+    data.cycle = cycleSection(MechanismKind::BallScrew, data.parameters, *cycle, catalogue, drives, MarginPolicy{});
     EXPECT_TRUE(data.cycle->evaluated);
     return data;
 }

@@ -8,6 +8,7 @@
 #include "app/DutyCycleDialog.h"
 #include "cycle/CycleFile.h"
 #include "data/ProjectFile.h"
+#include "policy/PolicyFile.h"
 #include "TestFiles.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleSection.h"
@@ -361,7 +362,8 @@ TEST_F(DutyCycleWindowTest, TheCycleIsSavedAndOpenedWithTheProject)
     files.saveAnswer = ChosenFile{inFolder("平"), 0};
     press("saveButton");
     EXPECT_EQ(readFile(fs::u8path(inFolder("平.json"))),
-              projectToJson(Project{MechanismKind::BallScrew, dialog->parameterSet()}))
+              projectToJson(Project{MechanismKind::BallScrew, dialog->parameterSet(), std::nullopt,
+                                    policyToJson(dialog->marginPolicy())}))
         << "byte for byte as without cycles";
     files.openAnswer = inFolder("升降.json");
     press("openButton");
@@ -413,11 +415,12 @@ TEST_F(DutyCycleWindowTest, TheReportGainsTheCycleWithThePickedMotor)
     const HeadlessRun run = headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
     const DriveList drives = storedDrives(databasePath);
     RunReportData expected =
-        runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state, drives);
+        runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state, drives, MarginPolicy{});
     const auto catalogue = loadMotorCatalogue(databasePath);
     ASSERT_TRUE(catalogue);
+    expected.policy = dialog->marginPolicy();
     expected.cycle = cycleSection(MechanismKind::BallScrew, dialog->parameterSet(), cycle(), *catalogue, drives,
-                                  picked.catalogueIndex);
+                                  dialog->marginPolicy(), picked.catalogueIndex);
     EXPECT_EQ(readFile(fs::u8path(inFolder("报告.csv"))), reportCsv(expected));
     const std::string html = readFile(fs::u8path(inFolder("报告.html")));
     EXPECT_NE(html.find(">工作循环</h2>"), std::string::npos);

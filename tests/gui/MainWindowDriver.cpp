@@ -29,6 +29,19 @@ void PrintTo(const TableContent& content, std::ostream* out)
 
 namespace test {
 
+namespace {
+
+// A cell's tone as the list tells it to those who cannot see its colour.
+CellTone shownTone(const QModelIndex& cell)
+{
+    const QString told = cell.data(Qt::ToolTipRole).toString();
+    return told == QStringLiteral("超出裕量限值")   ? CellTone::Over
+           : told == QStringLiteral("接近裕量限值") ? CellTone::Near
+                                                    : CellTone::Plain;
+}
+
+} // namespace
+
 TableContent contentOf(const TableContentView& list)
 {
     const QAbstractItemModel& model = *list.model();
@@ -41,8 +54,11 @@ TableContent contentOf(const TableContentView& list)
     }
     for (int r = 0; r < model.rowCount(); ++r) {
         TableRow row;
-        for (int c = 0; c < model.columnCount(); ++c)
+        std::vector<CellTone>& tones = content.tones.emplace_back();
+        for (int c = 0; c < model.columnCount(); ++c) {
             row.push_back(model.index(r, c).data().toString().toStdString());
+            tones.push_back(shownTone(model.index(r, c)));
+        }
         content.rows.push_back(std::move(row));
     }
     return content;

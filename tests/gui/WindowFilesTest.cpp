@@ -95,7 +95,7 @@ TEST_F(WindowFilesTest, TheReportIsWrittenAsItsNameOrElseItsFilterSays)
     // The CSV shows the run as entered, with the motor picked for the charts.
     const HeadlessRun run = headlessRunWithInputs(databasePath, MechanismKind::BallScrew, dialog->parameterSet());
     RunReportData expected = runReportData(MechanismKind::BallScrew, dialog->parameterSet(), run.outcome, run.state,
-                                           storedDrives(databasePath));
+                                           storedDrives(databasePath), MarginPolicy{});
     expected.chartMotor = run.state.suggestedList.at(1);
     EXPECT_EQ(readFile(fs::u8path(inFolder("表格.CSV"))), reportCsv(expected));
 }

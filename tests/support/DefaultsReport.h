@@ -24,8 +24,8 @@ inline DriveList storedDrives(const std::string& databasePath)
 inline TableContent shownSuggestions(const std::string& databasePath, const HeadlessRun& run)
 {
     const auto resistors = strokeBrakingResistors(run.kind, run.outcome.inputs, run.result(), run.state.suggestedList,
-                                                  storedDrives(databasePath), kDefaultResistorSafetyFactor);
-    return suggestionTableWithMargins(run.state.suggestedList, run.result(), resistors);
+                                                  storedDrives(databasePath), MarginPolicy{}.resistorFactor);
+    return suggestionTableWithMargins(run.state.suggestedList, run.result(), resistors, MarginPolicy{});
 }
 
 // The filed report of the stored defaults of `kind` with the given rows changed, as the window
@@ -33,7 +33,7 @@ inline TableContent shownSuggestions(const std::string& databasePath, const Head
 inline RunReportData defaultsReport(MechanismKind kind, std::initializer_list<RowChange> changes = {})
 {
     const HeadlessRun run = runDefaults(kind, changes);
-    return runReportData(kind, run.set, run.outcome, run.state, storedDrives(shippedDatabasePath()));
+    return runReportData(kind, run.set, run.outcome, run.state, storedDrives(shippedDatabasePath()), MarginPolicy{});
 }
 
 } // namespace servosel::test

@@ -144,13 +144,15 @@ TEST(CycleSection, EachVerdictShowsItsOwnMotorsResistorBeforeTheResult)
     const TableContent table =
         cycleVerdictTable({verdict(1, true), verdict(0, false)}, {resistor, std::nullopt}, formatNumber);
     const std::vector<std::string> titles{"制动电阻", "平均功率(W)", "峰值功率(W)", "外接电阻功率(W)", "电阻范围(Ω)", "结果"};
-    ASSERT_EQ(table.columns.size(), 16u);
+    // The models, nine figures (the last the share of the policy's limits), then the resistor.
+    ASSERT_EQ(table.columns.size(), 17u);
+    EXPECT_EQ(table.columns[10].title, "限值占比");
     for (std::size_t i = 0; i < titles.size(); ++i)
-        EXPECT_EQ(table.columns[10 + i].title, titles[i]);
+        EXPECT_EQ(table.columns[11 + i].title, titles[i]);
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(TableRow(table.rows[0].begin() + 10, table.rows[0].end()),
+    EXPECT_EQ(TableRow(table.rows[0].begin() + 11, table.rows[0].end()),
               (TableRow{"", "", "", "", "", "通过"}));
-    EXPECT_EQ(TableRow(table.rows[1].begin() + 10, table.rows[1].end() - 1),
+    EXPECT_EQ(TableRow(table.rows[1].begin() + 11, table.rows[1].end() - 1),
               (TableRow{"需外接", "12.5", "400", "25", "40~240.25"}));
 }
 
@@ -213,7 +215,7 @@ TEST(CycleSection, LaysTheCycleOutOnTheSetWithItsChartMotor)
 {
     const MotorList catalogue = test::smallCatalogue();
     const CycleSection section =
-        cycleSection(MechanismKind::BallScrew, test::smallBallScrewSet(), cycleOf(kOutAndBack), catalogue, {}, 2);
+        cycleSection(MechanismKind::BallScrew, test::smallBallScrewSet(), cycleOf(kOutAndBack), catalogue, {}, {}, 2);
     ASSERT_TRUE(section.evaluated) << cycleErrorText(section.evaluated.error());
     EXPECT_NEAR(section.evaluated->plan.cycleTime, 2.5, 1e-12);
     EXPECT_EQ(section.evaluated->motors.size(), 3u);
@@ -223,7 +225,7 @@ TEST(CycleSection, LaysTheCycleOutOnTheSetWithItsChartMotor)
     // The table's ramp is the cycle's when a move leaves it out.
     ParameterSet noRamp = test::smallBallScrewSet();
     noRamp[7].value = 0;
-    const CycleSection refused = cycleSection(MechanismKind::BallScrew, noRamp, cycleOf(kOutAndBack), catalogue, {});
+    const CycleSection refused = cycleSection(MechanismKind::BallScrew, noRamp, cycleOf(kOutAndBack), catalogue, {}, {});
     ASSERT_FALSE(refused.evaluated);
     EXPECT_EQ(cycleErrorText(refused.evaluated.error()),
               "segments[0].accel: must be greater than 0 (taken from the table's tA)");
@@ -256,7 +258,7 @@ RunReportData smallReport(const std::optional<DutyCycle>& cycle, ParameterSet se
     data.chartMotor = data.suggested.front();
     data.countText = "建议选配组数:1";
     if (cycle)
-        data.cycle = cycleSection(data.kind, set, *cycle, test::smallCatalogue(), {});
+        data.cycle = cycleSection(data.kind, set, *cycle, test::smallCatalogue(), {}, {});
     return data;
 }
 

@@ -68,7 +68,8 @@ TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
 
     // Only M1's drive is described: M2 gets no braking resistor.
     const RunReportData data =
-        runReportData(MechanismKind::BallScrew, ballScrew, outcome, state, {DriveRecord{"D1", 310, 0, 0, 40}});
+        runReportData(MechanismKind::BallScrew, ballScrew, outcome, state, {DriveRecord{"D1", 310, 0, 0, 40}},
+                      MarginPolicy{});
 
     EXPECT_EQ(data.kind, MechanismKind::BallScrew);
     EXPECT_EQ(data.parameters, ballScrew);
@@ -92,7 +93,7 @@ TEST(RunReport, TablesAreTheWindowsTables)
     EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
     EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested));
     EXPECT_EQ(reportSuggestions(data),
-              suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors));
+              suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors, data.policy));
 }
 
 TEST(RunReport, CsvReadsBackAsResultsBlankLineSuggestions)

@@ -116,7 +116,8 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheR
     const SizingResult result = workedExampleResult();
 
     const TableContent plain = suggestionTable(suggested);
-    const TableContent table = suggestionTableWithMargins(suggested, result, {externalResistor(40, 384.4), {}});
+    const TableContent table =
+        suggestionTableWithMargins(suggested, result, {externalResistor(40, 384.4), {}}, MarginPolicy{});
 
     ASSERT_EQ(table.columns.size(), 17u);
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin(), table.columns.begin() + 7), plain.columns);
@@ -147,9 +148,55 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheR
     }
 }
 
+TEST(SuggestionMargins, AShareAboveNinetyPercentIsNearAndBeyondTheLimitOver)
+{
+    const struct {
+        double share;
+        CellTone tone;
+    } cases[] = {{0, CellTone::Plain},   {0.9, CellTone::Plain},     {0.900001, CellTone::Near},
+                 {1, CellTone::Near},    {1.000001, CellTone::Over}, {kInf, CellTone::Over},
+                 {kNaN, CellTone::Over}, {-1, CellTone::Plain}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.share);
+        EXPECT_EQ(shareTone(c.share), c.tone);
+    }
+}
+
+// The two motors of the table above under RMS 50 %, peak 40 %, speed 65 %: the first uses
+// 46.1283 / 50 = 0.923 of its RMS limit, 37.9553 / 40 = 0.949 of its peak and 60 / 65 = 0.923 of
+// its speed, all near; the second 41.841 / 50 = 0.837 (plain), 41.8994 / 40 = 1.047 (over) and
+// 0.923, and its infinite ratio is over 15. The plain columns and the power are never toned.
+TEST(SuggestionMargins, MarginColumnsAreTonedByThePolicy)
+{
+    const MotorList suggested{
+        screenedWorkedExampleMotor(),
+        workedExampleMotor("M2").rotorInertia(0).ratedTorque(2.39).maxTorque(7.16).Trms(1).TA(2).TD(-3).Pr(7)};
+    MarginPolicy policy;
+    policy.rmsPercent = 50;
+    policy.peakPercent = 40;
+    policy.speedPercent = 65;
+    const TableContent table = suggestionTableWithMargins(suggested, workedExampleResult(), {}, policy);
+
+    using enum CellTone;
+    const std::vector<std::vector<CellTone>> margins{{Plain, Near, Near, Near, Plain}, {Over, Plain, Over, Near, Plain}};
+    ASSERT_EQ(table.tones.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(table.tones[i].size(), 12u);
+        EXPECT_EQ(std::vector<CellTone>(table.tones[i].begin(), table.tones[i].begin() + 7),
+                  std::vector<CellTone>(7, Plain));
+        EXPECT_EQ(std::vector<CellTone>(table.tones[i].begin() + 7, table.tones[i].end()), margins[i]);
+    }
+    EXPECT_EQ(table.tone(5, 0), Plain) << "a cell beyond the tones is plain";
+
+    const TableContent relaxed = suggestionTableWithMargins(suggested, workedExampleResult(), {}, MarginPolicy{});
+    EXPECT_EQ(relaxed.tone(0, 8), Plain);
+    EXPECT_EQ(relaxed.rows, table.rows) << "the policy tones the margins, it does not change them";
+}
+
 TEST(SuggestionMargins, NoSuggestionGivesTheSeventeenTitlesOnly)
 {
-    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {});
+    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {}, MarginPolicy{});
     EXPECT_EQ(table.columns.size(), 17u);
     EXPECT_TRUE(table.rows.empty());
 }
@@ -172,7 +219,7 @@ TEST(SuggestionMargins, TheResistorsVerdictReadsInItsCells)
     };
     for (const auto& c : cases) {
         const TableContent table =
-            suggestionTableWithMargins({screenedWorkedExampleMotor()}, workedExampleResult(), {c.resistor});
+            suggestionTableWithMargins({screenedWorkedExampleMotor()}, workedExampleResult(), {c.resistor}, MarginPolicy{});
         ASSERT_EQ(table.rows.size(), 1u);
         EXPECT_EQ(TableRow(table.rows[0].begin() + 12, table.rows[0].end()), c.cells);
     }

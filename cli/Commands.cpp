@@ -137,11 +137,6 @@ void sizeCommand(const CommandContext& context, const SizeRequest& request)
         printSizeText(context, kind, set, outcome, state);
 }
 
-void catalogueCommand(const CommandContext& context)
-{
-    printTableCommand(context, catalogueTable(loadCatalogue(context)));
-}
-
 void densitiesCommand(const CommandContext& context)
 {
     DensityList densities = requireTable(context, loadDensityTable(context.databasePath), "the density table");

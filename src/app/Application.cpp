@@ -2,11 +2,20 @@
 
 #include "app/MessageBoxMessages.h"
 #include "app/StartupChecks.h"
+#include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
+
+#include <QStandardPaths>
 
 namespace servosel {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // They name the folder of the user's data, which the command line finds by the same names.
+    setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
+    setApplicationName(
+        QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
+}
 
 int Application::run()
 {
@@ -20,6 +29,8 @@ std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, Use
 {
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     auto dialog = std::make_unique<MainWindow>(databasePath, executableDir, messages);
+    dialog->setUserCataloguePath(
+        userCataloguePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
     dialog->show();
     // The window opens on the ball screw: a database it cannot read that set from is unusable.
     if (!dialog->parameterSetReadable())

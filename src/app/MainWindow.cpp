@@ -5,6 +5,7 @@
 #include "app/EnterEscapeFilter.h"
 #include "app/FileDialogChooser.h"
 #include "app/ParameterEditing.h"
+#include "app/UserCatalogueDialog.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -244,7 +245,10 @@ void MainWindow::runCalculation()
     countEdit->clear();
     showParameterTable();
     runParameters = paramSet;
-    runOutcome = runSizing(databasePath, loadedKind, paramSet, run);
+    // Reading the catalogues anew drops the per-motor values the previous run wrote into them.
+    CombinedCatalogue catalogue = readCatalogues();
+    runOutcome = runSizingOnCatalogue(catalogue.motors, loadedKind, paramSet, run);
+    runOutcome.catalogueError = std::move(catalogue.shippedError);
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
@@ -309,7 +313,10 @@ void MainWindow::showCatalogue()
     if (resultsValid) {
         upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
-        upperList->showContent(catalogueTable(loadedOrEmpty(loadMotorCatalogue(databasePath))));
+        CombinedCatalogue catalogue = readCatalogues();
+        if (catalogue.shippedError)
+            printDatabaseFailure(*catalogue.shippedError);
+        upperList->showContent(catalogueTable(catalogue.motors));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/CycleEditing.h"
 #include "app/FileChooser.h"
 #include "app/ParameterEditing.h"
+#include "catalogue/CombinedCatalogue.h"
 #include "data/ParameterSet.h"
 #include "views/RunReport.h"
 #include "views/UserMessages.h"
@@ -28,6 +29,7 @@ class CellEditors;
 class DutyCycleDialog;
 class KindButton;
 class TableContentView;
+class UserCatalogueDialog;
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, the
@@ -59,6 +61,13 @@ public:
     // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
     // this one and follows each new calculation.
     void openDutyCycle();
+    // The "我的电机" button: the editor of the user's own motors, which stays open beside this
+    // window; every run uses the motors as the editor leaves them.
+    void openUserCatalogue();
+    // The user's own motors, which follow the shipped ones in every run and list; none (and the
+    // button disabled) until a file is given.
+    void setUserCataloguePath(std::string path);
+    const std::string& userCatalogue() const { return userCataloguePath; }
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
     void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
@@ -127,6 +136,9 @@ private:
     // Shows the session's cycle on the table's set in the duty-cycle window.
     void followInCycleWindow();
     MotorList cycleCatalogue() const;
+    // The shipped motors followed by the user's. A user file that cannot be read is told once
+    // (again only when its fault changes) and leaves the shipped motors.
+    CombinedCatalogue readCatalogues() const;
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
@@ -134,6 +146,9 @@ private:
 
     std::string databasePath;
     std::string executableDir;
+    std::string userCataloguePath;
+    // The last fault of the user's file that was told, so that each run does not tell it again.
+    mutable std::string toldUserCatalogueFault;
     UserMessages& messages;
     std::string kindCaption;
     // runCatalogue, firstStageList, suggestedList and the four SizingResult records.
@@ -175,6 +190,7 @@ private:
     QPushButton* parameterTabButton = nullptr;
     QPushButton* catalogueTabButton = nullptr;
     QPushButton* densityTabButton = nullptr;
+    QPushButton* userMotorsButton = nullptr;
     QPushButton* resultsTabButton = nullptr;
     QPushButton* reportTabButton = nullptr;
     QPushButton* suggestionsTabButton = nullptr;
@@ -190,6 +206,7 @@ private:
     QChartView* torqueSpeedChartView = nullptr;
     // Built when first opened; it edits cycleSession, so it goes first.
     std::unique_ptr<DutyCycleDialog> cycleWindow;
+    std::unique_ptr<UserCatalogueDialog> userCatalogueWindow;
 };
 
 } // namespace servosel

@@ -2,13 +2,14 @@
 #include "app/MainWindow.h"
 
 #include "app/DutyCycleDialog.h"
+#include "app/UserCatalogueDialog.h"
 #include "views/DatabaseFailureText.h"
 #include "widgets/CellEditors.h"
 
 namespace servosel {
 
-// The duty-cycle window, a child of this one, and the editors go with the members, before the
-// session they edit.
+// The duty-cycle window and the user's motors, children of this one, and the editors go with the
+// members, before the session they edit.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::openDutyCycle()
@@ -32,7 +33,10 @@ void MainWindow::followInCycleWindow()
 MotorList MainWindow::cycleCatalogue() const
 {
     // A catalogue that cannot be read leaves the list empty; the cycle window says so.
-    return loadedOrEmpty(loadMotorCatalogue(databasePath));
+    CombinedCatalogue catalogue = readCatalogues();
+    if (catalogue.shippedError)
+        printDatabaseFailure(*catalogue.shippedError);
+    return std::move(catalogue.motors);
 }
 
 } // namespace servosel

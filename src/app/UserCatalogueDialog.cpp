@@ -102,6 +102,7 @@ void UserCatalogueDialog::buildControls()
 void UserCatalogueDialog::connectControls()
 {
     connect(model, &UserMotorModel::catalogueChanged, this, &UserCatalogueDialog::catalogueChanged);
+    connect(model, &UserMotorModel::catalogueChanged, faultList, &QWidget::hide);
     connect(model, &UserMotorModel::fault, this, &UserCatalogueDialog::showFault);
     connect(model, &UserMotorModel::pending, this, &UserCatalogueDialog::showStatus);
     connect(addButton, &QPushButton::clicked, this, &UserCatalogueDialog::addMotor);

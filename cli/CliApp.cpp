@@ -138,7 +138,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue, the shipped motors and the user's");
-    auto* catalogueImport = catalogue->add_subcommand("import", "add the motors of a CSV file to the user's, all or none");
+    auto* catalogueImport =
+        catalogue->add_subcommand("import", "add the motors of a CSV file to the user's, all or none");
     catalogueImport->add_option("FILE", arguments.catalogueFile, "the CSV file")->required();
     auto* catalogueExport = catalogue->add_subcommand("export", "the user's motors as CSV");
     catalogueExport->add_option("FILE", arguments.catalogueFile, "the file to write (default: standard output)");

@@ -9,6 +9,7 @@
 #include "TextTable.h"
 #include "views/CsvText.h"
 #include "views/CycleErrorText.h"
+#include "views/CycleReport.h"
 #include "views/CycleTables.h"
 
 #include <algorithm>
@@ -82,6 +83,20 @@ nlohmann::json profileJson(const std::vector<ProfileSample>& profile)
     return {{"t", std::move(times)}, {"speed", std::move(speeds)}, {"torque", std::move(torques)}};
 }
 
+// The calculation written out, with the torques of the chosen motor.
+CalculationReport cycleReport(MechanismKind kind, const CycleEvaluation& evaluation, const MotorRecord* motor)
+{
+    const MotorVerdict* verdict = nullptr;
+    if (motor != nullptr) {
+        const auto found = std::find_if(evaluation.motors.begin(), evaluation.motors.end(), [&](const MotorVerdict& v) {
+            return v.motorModel == motor->motorModel && v.driveModel == motor->driveModel;
+        });
+        if (found != evaluation.motors.end())
+            verdict = &*found;
+    }
+    return cycleCalculationReport(kind, evaluation.plan, verdict, verdict != nullptr ? motor : nullptr);
+}
+
 void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation& evaluation,
                     const MotorRecord* motor, const std::vector<ProfileSample>& profile)
 {
@@ -93,6 +108,10 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
         out << "\n电机：" << motor->driveModel << " / " << motor->motorModel << "\n\n";
         printTable(out, cycleProfileTable(profile, formatNumber));
     }
+    const CalculationReport report = cycleReport(kind, evaluation, motor);
+    out << '\n' << report.header << '\n';
+    for (const std::string& line : report.lines)
+        out << line << '\n';
 }
 
 } // namespace
@@ -127,6 +146,7 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
             {"cycleTime", jsonNumber(evaluation.plan.cycleTime)},
             {"segments", segmentsJson(evaluation.plan)},
             {"motors", motorsJson(evaluation.motors)},
+            {"report", toJson(cycleReport(kind, evaluation, motor))},
         };
         if (motor)
             document["profile"] = profileJson(profile);

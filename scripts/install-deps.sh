@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth
   locales
+  dpkg-dev file desktop-file-utils appstream
   clang-14 libclang-rt-14-dev llvm-14
 )
 

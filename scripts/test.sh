@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test; then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a short while.
+# Installs what is missing, builds, and runs every test; checks the Debian package of the build;
+# then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz
+# target for a short while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash scripts/check-package.sh build
 
 # The sanitizers stop at the first fault and print where it happened. Leaks are reported except
 # those the suppressions file names, which lie inside system libraries, never in our code.

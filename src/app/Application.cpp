@@ -5,36 +5,92 @@
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 
+#include <QCommandLineParser>
+#include <QSettings>
 #include <QStandardPaths>
+
+#include <iostream>
 
 namespace servosel {
 
+namespace {
+
+// Messages of a start that nobody watches: printed, and counted for the exit status.
+class StandardErrorMessages : public UserMessages {
+public:
+    void showMessage(std::string_view text) override
+    {
+        std::cerr << "servosel: " << text << '\n';
+        ++count;
+    }
+
+    int count = 0;
+};
+
+} // namespace
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // They name the folder of the user's data, which the command line finds by the same names.
+    // QSettings files the window's memory under these names (~/.config/NORDA/servosel.conf), and
+    // they name the folder of the user's data, which the command line finds by the same names.
     setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
     setApplicationName(
         QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
+    setApplicationVersion(QStringLiteral(SERVOSEL_VERSION));
 }
 
 int Application::run()
 {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kApplicationName.data(), kApplicationName.size()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption quitAfterStart(
+        QStringLiteral("quit-after-start"),
+        QStringLiteral("Open the window (and FILE) and quit at once, with status 1 if a message was shown; "
+                       "messages go to standard error and nothing is remembered. For checking an installation."));
+    parser.addOption(quitAfterStart);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A project file to open."), QStringLiteral("[FILE]"));
+    parser.process(*this);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::cerr << "servosel: one project file at most, not " << files.size() << '\n';
+        return 2;
+    }
+    WindowStart start;
+    if (!files.isEmpty())
+        start.projectFile = files.front().toStdString();
+    const std::string executableDir = applicationDirPath().toStdString();
+
+    if (parser.isSet(quitAfterStart)) {
+        StandardErrorMessages messages;
+        const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+        processEvents();
+        return messages.count == 0 && dialog->isVisible() ? 0 : 1;
+    }
     MessageBoxMessages messages;
-    const std::unique_ptr<MainWindow> dialog = openMainWindow(applicationDirPath().toStdString(), messages);
+    QSettings settings;
+    start.settings = &settings;
+    const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
     dialog->exec();
     return 0;
 }
 
-std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages)
+std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages,
+                                           const WindowStart& start)
 {
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     auto dialog = std::make_unique<MainWindow>(databasePath, executableDir, messages);
     dialog->setUserCataloguePath(
         userCataloguePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
+    if (start.settings != nullptr)
+        dialog->rememberIn(*start.settings);
     dialog->show();
     // The window opens on the ball screw: a database it cannot read that set from is unusable.
     if (!dialog->parameterSetReadable())
         messages.showMessage(settingsUnreadableText(databasePath));
+    if (start.projectFile)
+        dialog->loadProject(*start.projectFile);
     return dialog;
 }
 

@@ -6,11 +6,15 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 #include <string>
+
+class QSettings;
 
 namespace servosel {
 
-// The program: finds the settings database, shows the main window and returns when it closes.
+// The program: reads its command line (`servosel [--quit-after-start] [FILE]`), finds the
+// settings database, shows the main window and returns when it closes.
 class Application : public QApplication {
     Q_OBJECT
 public:
@@ -19,9 +23,19 @@ public:
     int run();
 };
 
+// What the main window starts with besides its database.
+struct WindowStart {
+    // Where it remembers its geometry and recent projects; nothing is remembered without.
+    QSettings* settings = nullptr;
+    // A project file to open once the window shows, as "打开" would.
+    std::optional<std::string> projectFile;
+};
+
 // The main window as the program opens it: over the settings database that locateDataFile finds
 // from the working directory or `executableDir`, shown, and followed by one message naming the
-// database when it holds no readable ball-screw set (the window then opens on empty tables).
-std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages);
+// database when it holds no readable ball-screw set (the window then opens on empty tables),
+// then by the start's project file, with the message of "打开" if it is refused.
+std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages,
+                                           const WindowStart& start = {});
 
 } // namespace servosel

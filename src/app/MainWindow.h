@@ -15,13 +15,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class QSettings;
 class QStackedWidget;
+class QToolButton;
 
 namespace servosel {
 
@@ -58,6 +62,17 @@ public:
     void exportRun();
     void saveProject();
     void openProject();
+    // Opens a project file as "打开" does once the file is chosen; false, with the message shown,
+    // when the file is refused.
+    bool loadProject(const std::string& path);
+    // An entry of "最近的项目": opened, or dropped with a message when the file is gone.
+    void openRecentProject(const std::string& path);
+    // Where the window keeps what outlives the session: its geometry, restored now and stored
+    // when it closes, and the recent project files, read now and stored on each change. Without
+    // it the window remembers nothing.
+    void rememberIn(QSettings& settings);
+    // The recent project files, the latest first.
+    const std::vector<std::string>& recentProjects() const { return recentFiles; }
     // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
     // this one and follows each new calculation.
     void openDutyCycle();
@@ -99,10 +114,18 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
     void connectControls();
+    // Ctrl+S, Ctrl+O and Ctrl+E for "保存", "打开" and "导出".
+    void addFileShortcuts();
+
+    // A project file was opened or saved: first in the recent list, which is stored at once.
+    void noteRecentProject(const std::string& path);
+    void setRecentProjects(std::vector<std::string> recent);
+    void fillRecentMenu();
 
     MechanismKind selectedKind() const { return shownKind; }
 
@@ -179,6 +202,8 @@ private:
     CycleSession cycleSession;
     std::unique_ptr<FileChooser> ownFileChooser;
     FileChooser* fileChooser = nullptr;
+    QSettings* settings = nullptr;
+    std::vector<std::string> recentFiles;
 
     std::array<KindButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;
@@ -199,6 +224,8 @@ private:
     QPushButton* cycleButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
+    QToolButton* recentButton = nullptr;
+    QMenu* recentMenu = nullptr;
     QStackedWidget* lowerArea = nullptr;
     QWidget* motionPage = nullptr;
     // Built when the motion curves are first shown, so that they cost the window's start nothing.

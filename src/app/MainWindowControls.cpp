@@ -13,10 +13,12 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QToolButton>
 
 namespace servosel {
 
@@ -100,8 +102,16 @@ void MainWindow::buildControls()
     // The design's files sit beside the other button that writes into the parameter set.
     saveButton = pushButton("saveButton", 36, 14, "保存");
     openButton = pushButton("openButton", 36, 14, "打开");
+    // The files opened or saved lately drop down beside "打开".
+    recentButton = named(new QToolButton, "recentButton");
+    recentButton->setText(QStringLiteral("最近的项目"));
+    recentButton->setPopupMode(QToolButton::InstantPopup);
+    recentButton->setMinimumHeight(dlu(14));
+    recentMenu = named(new QMenu(recentButton), "recentMenu");
+    recentButton->setMenu(recentMenu);
+    recentButton->setEnabled(false);
     inertiaButton = pushButton("inertiaButton", 34, 14, "惯量计算");
-    auto* files = row({saveButton, openButton, inertiaButton});
+    auto* files = row({saveButton, openButton, recentButton, inertiaButton});
     files->insertStretch(0);
     files->addSpacing(dlu(18));
     countEdit = centredBox("countEdit");
@@ -181,9 +191,10 @@ void MainWindow::buildControls()
 
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
-                           catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton, resultsTabButton,
-                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton, lowerList,
-                           saveButton, openButton, inertiaButton, captionEdit, countEdit};
+                           catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
+                           resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
+                           cycleButton, lowerList, saveButton, openButton, recentButton, inertiaButton, captionEdit,
+                           countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -212,6 +223,7 @@ void MainWindow::connectControls()
     // F2 does what a click does, on the current cell; in an open editor it ends the edit.
     auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(editKey, &QShortcut::activated, this, &MainWindow::onEditKey);
+    addFileShortcuts();
 }
 
 void MainWindow::showPicture(const std::string& path, PictureFrame frame)

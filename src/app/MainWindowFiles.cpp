@@ -1,6 +1,6 @@
 // The window's files: the report of a run ("导出") and the parameter set of a kind with the
-// session's duty cycle ("保存", "打开"). Nothing is written unless the user asks; a failure
-// leaves everything as it was.
+// session's duty cycle ("保存", "打开", "最近的项目"). Nothing is written unless the user asks; a
+// failure leaves everything as it was.
 #include "app/MainWindow.h"
 
 #include "app/FileTargets.h"
@@ -81,19 +81,25 @@ void MainWindow::saveProject()
         return;
     const std::string path = fileTarget(*chosen, kProjectFilters).path;
     const auto saved = saveProjectFile(path, project);
-    if (!saved)
+    if (!saved) {
         messages.showMessage(projectSaveErrorText(path, saved.error()));
+        return;
+    }
+    noteRecentProject(path);
 }
 
 void MainWindow::openProject()
 {
-    const std::optional<std::string> path = fileChooser->openFile("打开参数", kProjectFilters);
-    if (!path)
-        return;
-    ProjectReadResult opened = openProjectFile(*path);
+    if (const std::optional<std::string> path = fileChooser->openFile("打开参数", kProjectFilters))
+        loadProject(*path);
+}
+
+bool MainWindow::loadProject(const std::string& path)
+{
+    ProjectReadResult opened = openProjectFile(path);
     if (!opened) {
         messages.showMessage(projectErrorText(opened.error()));
-        return;
+        return false;
     }
     const MechanismKind kind = opened->kind;
     // The cycle is read before anything changes, so that a file it spoils changes nothing.
@@ -102,7 +108,7 @@ void MainWindow::openProject()
         auto read = projectCycle(*opened->cycle, kind);
         if (!read) {
             messages.showMessage("项目文件中的工作循环有误：" + cycleErrorText(read.error()));
-            return;
+            return false;
         }
         cycle = std::move(*read);
     }
@@ -113,6 +119,8 @@ void MainWindow::openProject()
     fillParameterTable(paramSet);
     cycleSession.cycle = std::move(cycle);
     followInCycleWindow();
+    noteRecentProject(path);
+    return true;
 }
 
 } // namespace servosel

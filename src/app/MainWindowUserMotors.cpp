@@ -36,7 +36,8 @@ void MainWindow::openUserCatalogue()
     if (userCataloguePath.empty())
         return;
     if (userCatalogueWindow == nullptr) {
-        userCatalogueWindow = std::make_unique<UserCatalogueDialog>(userCataloguePath, databasePath, *fileChooser, this);
+        userCatalogueWindow =
+            std::make_unique<UserCatalogueDialog>(userCataloguePath, databasePath, *fileChooser, this);
         // The catalogue list shows the motors as they now are; a run's results stay those of the
         // run until the next calculation.
         connect(userCatalogueWindow.get(), &UserCatalogueDialog::catalogueChanged, this, [this] {

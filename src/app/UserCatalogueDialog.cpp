@@ -175,8 +175,8 @@ void UserCatalogueDialog::exportCsv()
     if (!chosen)
         return;
     if (auto written = writeFileAtomically(chosen->path, motorCsv(model->storedMotors())); !written) {
-        showFault(QStringLiteral("无法导出：%1（%2）")
-                      .arg(QString::fromStdString(chosen->path), QString::fromStdString(fileErrorText(written.error()))));
+        const QString reason = QString::fromStdString(fileErrorText(written.error()));
+        showFault(QStringLiteral("无法导出：%1（%2）").arg(QString::fromStdString(chosen->path), reason));
         return;
     }
     showStatus(QStringLiteral("已导出 %1 台电机").arg(model->storedMotors().size()));

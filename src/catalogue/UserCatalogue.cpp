@@ -138,7 +138,10 @@ public:
     sqlite3* db() const { return db_.get(); }
     const std::string& path() const { return path_; }
 
-    bool exec(const std::string& sql) { return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool exec(const std::string& sql)
+    {
+        return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
 
     Failure<UserCatalogueError> failed() const { return refusal(writeFault(db_.get()), path_, db_.get()); }
 

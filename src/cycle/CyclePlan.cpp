@@ -125,20 +125,18 @@ SpeedRamp rampTo(double speed, double duration, double smoothing)
     return {duration, smoothing * duration / 2, speed / (duration * (1 - smoothing / 2))};
 }
 
-// The static torque at the motor while a linear axis moves in `direction` (+1 forward or up,
-// -1 back or down). Gravity acts against forward motion, friction and the external force
-// against any motion; η divides when the motor drives the load and multiplies when the load
-// drives the motor.
-double linearMoveTorque(const Mechanism& mechanism, const CycleAxis& axis, const CycleMove& move, double direction)
+// The forces along a linear axis moving in `direction` (+1 forward or up, -1 back or down).
+// Gravity acts against forward motion, friction and the external force against any motion.
+AxisForces linearMoveForces(const Mechanism& mechanism, const CycleAxis& axis, const CycleMove& move, double direction)
 {
-    const double mass = mechanism.carriedMass + move.payload;
+    AxisForces forces;
+    forces.mass = mechanism.carriedMass + move.payload;
     const double angle = radians(axis.angle);
-    const double gravity = (mass - axis.counterweight) * kGravity * std::sin(angle);
-    const double friction = mechanism.mu * mass * kGravity * std::cos(angle);
-    const double load = gravity + direction * (friction + *move.force);
-    if (load * direction > 0)
-        return load * mechanism.radius / mechanism.eta;
-    return load * mechanism.radius * mechanism.eta;
+    forces.gravity = (forces.mass - axis.counterweight) * kGravity * std::sin(angle);
+    forces.friction = mechanism.mu * forces.mass * kGravity * std::cos(angle);
+    forces.external = *move.force;
+    forces.load = forces.gravity + direction * (forces.friction + forces.external);
+    return forces;
 }
 
 PlannedSegment planMove(const Mechanism& mechanism, const CycleAxis& axis, const CycleMove& move)
@@ -152,6 +150,8 @@ PlannedSegment planMove(const Mechanism& mechanism, const CycleAxis& axis, const
     PlannedSegment segment;
     segment.type = SegmentType::Move;
     segment.distance = move.distance;
+    segment.speedLimit = speedLimit;
+    segment.smoothing = move.smoothing;
     double speed = speedLimit;
     segment.triangular = length < speedLimit * (accelTime + decelTime) / 2;
     if (segment.triangular) {
@@ -170,7 +170,11 @@ PlannedSegment planMove(const Mechanism& mechanism, const CycleAxis& axis, const
     segment.duration = accelTime + segment.cruiseTime + decelTime;
     if (isLinearAxis(mechanism.kind)) {
         segment.loadInertia = inertiaWith(mechanism, move.payload + axis.counterweight);
-        segment.staticTorque = linearMoveTorque(mechanism, axis, move, direction);
+        segment.forces = linearMoveForces(mechanism, axis, move, direction);
+        // η divides when the motor drives the load and multiplies when the load drives the motor.
+        segment.loadDrivesMotor = segment.forces.load * direction <= 0;
+        segment.staticTorque = segment.loadDrivesMotor ? segment.forces.load * mechanism.radius * mechanism.eta
+                                                       : segment.forces.load * mechanism.radius / mechanism.eta;
     } else {
         segment.loadInertia = mechanism.JL;
         segment.staticTorque = mechanism.TL;
@@ -186,15 +190,19 @@ PlannedSegment planDwell(const Mechanism& mechanism, const CycleAxis& axis, cons
     segment.duration = dwell.duration;
     if (isLinearAxis(mechanism.kind)) {
         segment.loadInertia = inertiaWith(mechanism, axis.counterweight);
-        const double weight = (mechanism.carriedMass - axis.counterweight) * kGravity;
-        segment.staticTorque = weight * std::sin(radians(axis.angle)) * mechanism.radius;
+        segment.forces.mass = mechanism.carriedMass;
+        segment.forces.gravity =
+            (mechanism.carriedMass - axis.counterweight) * kGravity * std::sin(radians(axis.angle));
+        segment.forces.load = segment.forces.gravity;
+        segment.staticTorque = segment.forces.gravity * mechanism.radius;
     } else {
         segment.loadInertia = mechanism.JL;
         if (mechanism.kind == MechanismKind::Conveyor)
             segment.staticTorque =
                 mechanism.beltLoad * kGravity * std::sin(radians(mechanism.beltAngle)) * mechanism.radius;
     }
-    if (axis.brakeInDwell)
+    segment.braked = axis.brakeInDwell;
+    if (segment.braked)
         segment.staticTorque = 0;
     return segment;
 }
@@ -207,6 +215,9 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
         return Failure(std::move(*problem));
     const Mechanism mechanism = mechanismOf(kind, inputs);
     CyclePlan plan;
+    plan.radius = mechanism.radius;
+    plan.mechanismInertia = mechanism.JL;
+    plan.mechanismTorque = mechanism.TL;
     plan.segments.reserve(cycle.segments.size());
     bool hasMove = false;
     for (std::size_t i = 0; i < cycle.segments.size(); ++i) {

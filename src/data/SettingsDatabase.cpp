@@ -89,15 +89,26 @@ std::string locateDataFile(std::string_view relativePath, const std::string& exe
 {
     namespace fs = std::filesystem;
     // Only a file counts: an empty path names the folder itself, and a folder is no data file.
-    std::error_code ignored;
+    const auto isFile = [](const fs::path& path) {
+        std::error_code ignored;
+        return fs::is_regular_file(path, ignored);
+    };
     const fs::path relative(relativePath);
-    if (fs::is_regular_file(relative, ignored))
+    if (isFile(relative))
+        return std::string(relativePath);
+    if (!executableDir.empty() && isFile(fs::path(executableDir) / relative))
+        return (fs::path(executableDir) / relative).string();
+    // An installed program keeps the Data folder's files in its own data folder.
+    const fs::path insideDataFolder = relative.lexically_relative(kDataFolder);
+    if (insideDataFolder.empty() || *insideDataFolder.begin() == "..")
         return std::string(relativePath);
     if (!executableDir.empty()) {
-        const fs::path besideExecutable = fs::path(executableDir) / relative;
-        if (fs::is_regular_file(besideExecutable, ignored))
-            return besideExecutable.string();
+        const fs::path installed = fs::path(executableDir) / SERVOSEL_DATA_FROM_PROGRAM / insideDataFolder;
+        if (isFile(installed))
+            return installed.lexically_normal().string();
     }
+    if (const fs::path installed = fs::path(SERVOSEL_INSTALLED_DATA_DIR) / insideDataFolder; isFile(installed))
+        return installed.string();
     return std::string(relativePath);
 }
 

@@ -27,9 +27,11 @@ struct DatabaseError {
     bool operator==(const DatabaseError&) const = default;
 };
 
-// A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it: the path
-// itself when it is a file relative to the working directory, otherwise the same path below
-// `executableDir` when that is a file there, otherwise the path unchanged.
+// A relative data path ("Data/sysQVT.qvt", "Data/1.JPG") as the program opens it, from the first
+// place that holds it as a file: the working directory, the folder `executableDir` (a build
+// folder), the installed data folder beside it (`executableDir`/../share/servosel/1.JPG for
+// Data/1.JPG), the installed data folder of the build's install prefix. Found nowhere, the path
+// comes back unchanged.
 std::string locateDataFile(std::string_view relativePath, const std::string& executableDir);
 
 // The cells of one data row as SQLite returned them. A cell beyond the row, or SQL NULL,

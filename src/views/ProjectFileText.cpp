@@ -77,6 +77,11 @@ std::string projectErrorText(const ProjectError& error)
     return {};
 }
 
+std::string recentProjectGoneText(const std::string& path)
+{
+    return "项目文件已不存在，已从最近的项目中移除：" + path;
+}
+
 std::string projectSaveErrorText(const std::string& path, const FileError& error)
 {
     return "无法保存项目文件：" + path + "（" + fileErrorText(error) + "）";

@@ -3,6 +3,7 @@
 #include "data/NumberText.h"
 #include "views/CsvText.h"
 #include "views/CycleErrorText.h"
+#include "views/CycleReport.h"
 #include "views/CycleTables.h"
 #include "views/ParameterTable.h"
 #include "views/ResultsTable.h"
@@ -214,6 +215,9 @@ void appendCycleSection(std::string& html, const RunReportData& data, std::strin
     appendParagraph(html, cycleSummary(evaluation->plan, motor));
     appendTable(html, reportCycleSegments(data));
     appendTable(html, reportCycleVerdicts(data));
+    const bool hasMotor = motor != nullptr && !data.cycle->chartMotor.motorModel.empty();
+    appendReportLines(html, cycleCalculationReport(data.kind, evaluation->plan, hasMotor ? motor : nullptr,
+                                                   hasMotor ? &data.cycle->chartMotor : nullptr));
     if (!chartPng.empty()) {
         appendParagraph(html, "电机：" + data.cycle->chartMotor.driveModel + " / " + data.cycle->chartMotor.motorModel);
         appendImage(html, chartPng, kCycleTitle, kChartDisplayWidth);

@@ -546,7 +546,7 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
             names.insert(item.key());
         return names;
     };
-    EXPECT_EQ(keys(json), (std::set<std::string>{"kind", "cycleTime", "segments", "motors", "profile"}));
+    EXPECT_EQ(keys(json), (std::set<std::string>{"kind", "cycleTime", "segments", "motors", "profile", "report"}));
     EXPECT_EQ(json["kind"], 1);
 
     // The same cycle through the core, on the defaults with V = 30 m/min.
@@ -594,6 +594,15 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
     EXPECT_EQ(profile["t"].size(), profile["torque"].size());
     EXPECT_EQ(profile["t"].back(), evaluation.plan.cycleTime);
 
+    // The written-out calculation ends with the chosen motor's torques.
+    const auto& lines = json["report"]["lines"];
+    const auto motorAt = std::find(lines.begin(), lines.end(), "3. 电机 SMQ-040L60-30 在整个循环中的扭矩");
+    ASSERT_NE(motorAt, lines.end());
+    const auto motorIndex = static_cast<std::size_t>(
+        std::find_if(catalogue.begin(), catalogue.end(), [](const MotorRecord& m) { return m.motorModel == "SMQ-040L60-30"; }) -
+        catalogue.begin());
+    EXPECT_EQ(*(motorAt + 3), "  Trms = √( ∫T^2 dt / 循环时间 ) = " + formatNumber(evaluation.motors[motorIndex].Trms) + "(N.m)");
+
     const auto withoutMotor = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
     ASSERT_EQ(withoutMotor.status, kExitOk) << withoutMotor.err;
     EXPECT_FALSE(withoutMotor.json().contains("profile"));
@@ -608,6 +617,8 @@ TEST(CliCycle, TextAndCsvShowTheVerdictsOrTheProfile)
     EXPECT_EQ(text.out.rfind("齿条传动\n", 0), 0u);
     EXPECT_NE(text.out.find("循环时间(s): " + formatNumber(json["cycleTime"].get<double>())), std::string::npos);
     EXPECT_NE(text.out.find("电机：SVD2-10A / SMQ-100L80-30"), std::string::npos);
+    EXPECT_NE(text.out.find("\n------------工作循环\tDuty Cycle------------\n"), std::string::npos);
+    EXPECT_NE(text.out.find("\n3. 电机 SMQ-100L80-30 在整个循环中的扭矩\n"), std::string::npos);
 
     const auto csv = runWith({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path});
     ASSERT_EQ(csv.status, kExitOk) << csv.err;

@@ -240,5 +240,28 @@ TEST(LocateDataFile, PrefersTheWorkingDirectoryThenTheExecutableFolder)
     EXPECT_EQ(locateDataFile("Data/1.JPG", exeDir), (executable.path() / "Data" / "1.JPG").string());
 }
 
+TEST(LocateDataFile, AnInstalledProgramReadsTheDataFolderBesideItsBinFolder)
+{
+    const TempFolder working;
+    const TempFolder prefix;
+    const std::filesystem::path bin = prefix.path() / "bin";
+    const std::filesystem::path installed = prefix.path() / "share" / "servosel";
+    std::filesystem::create_directories(bin);
+    const WorkingDirectory cd(working.path());
+
+    touch(installed / "sysQVT.qvt");
+    touch(installed / "5.bmp");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", bin.string()), (installed / "sysQVT.qvt").string());
+    EXPECT_EQ(locateDataFile("Data/5.bmp", bin.string()), (installed / "5.bmp").string());
+    EXPECT_EQ(locateDataFile("Data/1.JPG", bin.string()), "Data/1.JPG") << "not installed either";
+    EXPECT_EQ(locateDataFile("5.bmp", bin.string()), "5.bmp") << "only the Data folder's files are installed";
+
+    // A Data folder beside the program, then one in the working directory, come first.
+    touch(bin / "Data" / "sysQVT.qvt");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", bin.string()), (bin / "Data" / "sysQVT.qvt").string());
+    touch(working.path() / "Data" / "sysQVT.qvt");
+    EXPECT_EQ(locateDataFile("Data/sysQVT.qvt", bin.string()), "Data/sysQVT.qvt");
+}
+
 } // namespace
 } // namespace servosel

@@ -132,6 +132,9 @@ TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
         for (const TableRow& row : table.rows)
             expected.insert(expected.end(), row.begin(), row.end());
     }
+    // The calculation written out, ending with the chart motor's torques.
+    expected.push_back("3. 电机 " + data.cycle->chartMotor.motorModel + " 在整个循环中的扭矩");
+    expected.push_back("r = ΔS / 2π = ");
     for (const std::string& text : expected) {
         if (!comparable(text).isEmpty()) {
             EXPECT_TRUE(all.contains(comparable(text))) << text;

@@ -2,7 +2,10 @@
 
 #include "CliInput.h"
 #include "Commands.h"
+#include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
+
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 
@@ -12,6 +15,7 @@ namespace {
 
 struct Arguments {
     std::string databasePath;
+    std::string userCataloguePath;
     std::string format = "text";
     std::string kind;
     std::string projectPath;
@@ -28,6 +32,8 @@ struct Arguments {
     std::string masses;
     std::string inertias;
     bool massKnown = false;
+    std::string catalogueFile;
+    std::string driveModel;
 };
 
 void addKindOption(CLI::App& command, Arguments& arguments)
@@ -80,6 +86,28 @@ OutputFormat outputFormat(const std::string& text)
     return text == "json" ? OutputFormat::Json : text == "csv" ? OutputFormat::Csv : OutputFormat::Text;
 }
 
+CatalogueRequest catalogueRequest(const CLI::App& catalogue, const Arguments& arguments)
+{
+    using Action = CatalogueRequest::Action;
+    CatalogueRequest request;
+    if (catalogue.get_subcommand("import")->parsed()) {
+        request.action = Action::Import;
+        request.file = arguments.catalogueFile;
+    } else if (const auto* exportCommand = catalogue.get_subcommand("export"); exportCommand->parsed()) {
+        request.action = Action::Export;
+        if (exportCommand->count("FILE") > 0)
+            request.file = arguments.catalogueFile;
+    } else if (catalogue.get_subcommand("add")->parsed()) {
+        request.action = Action::Add;
+        request.assignments = arguments.assignments;
+    } else if (catalogue.get_subcommand("remove")->parsed()) {
+        request.action = Action::Remove;
+        request.driveModel = arguments.driveModel;
+        request.motorModel = arguments.motorModel;
+    }
+    return request;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
@@ -91,6 +119,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     app.require_subcommand(1);
     app.fallthrough();
     app.add_option("--db", arguments.databasePath, "the settings database (default: Data/sysQVT.qvt)");
+    app.add_option("--user-catalogue", arguments.userCataloguePath,
+                   "the user's own motors (default: the file the window uses, in the user's data folder)");
     app.add_option("--format", arguments.format, "text (default) or json; sweep and cycle also csv")
         ->check(CLI::IsMember({"text", "json", "csv"}));
 
@@ -125,7 +155,18 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON) (default: the cycle of --params)");
     cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
 
-    auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue");
+    auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue, the shipped motors and the user's");
+    auto* catalogueImport =
+        catalogue->add_subcommand("import", "add the motors of a CSV file to the user's, all or none");
+    catalogueImport->add_option("FILE", arguments.catalogueFile, "the CSV file")->required();
+    auto* catalogueExport = catalogue->add_subcommand("export", "the user's motors as CSV");
+    catalogueExport->add_option("FILE", arguments.catalogueFile, "the file to write (default: standard output)");
+    auto* catalogueAdd = catalogue->add_subcommand("add", "add one motor to the user's");
+    catalogueAdd->add_option("--set", arguments.assignments, "FIELD=VALUE: a value of the motor (field as in CSV)")
+        ->required();
+    auto* catalogueRemove = catalogue->add_subcommand("remove", "remove one motor of the user's");
+    catalogueRemove->add_option("--drive", arguments.driveModel, "the drive model")->required();
+    catalogueRemove->add_option("--motor", arguments.motorModel, "the motor model")->required();
     auto* densities = app.add_subcommand("densities", "the density table");
     auto* reducers = app.add_subcommand("reducers", "the reducer table");
     auto* drives = app.add_subcommand("drives", "the drive table");
@@ -156,7 +197,12 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const std::string databasePath = arguments.databasePath.empty()
                                          ? locateDataFile(kSettingsDatabaseFile, executableDir)
                                          : arguments.databasePath;
-    const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir};
+    const std::string userCataloguePath =
+        app.count("--user-catalogue") > 0
+            ? arguments.userCataloguePath
+            : servosel::userCataloguePath(applicationDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+    const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir, userCataloguePath,
+                                 err};
     try {
         if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed())
             throw UsageError("--format csv is for sweep and cycle; other commands write text or json");
@@ -180,7 +226,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
                 request.motorModel = arguments.motorModel;
             cycleCommand(context, request);
         } else if (catalogue->parsed()) {
-            catalogueCommand(context);
+            catalogueCommand(context, catalogueRequest(*catalogue, arguments));
         } else if (densities->parsed()) {
             densitiesCommand(context);
         } else if (reducers->parsed()) {

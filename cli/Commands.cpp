@@ -175,11 +175,6 @@ void sizeCommand(const CommandContext& context, const SizeRequest& request)
         printSizeText(context, kind, set, outcome, state, resistors, policy);
 }
 
-void catalogueCommand(const CommandContext& context)
-{
-    printTableCommand(context, catalogueTable(loadCatalogue(context)));
-}
-
 void reducersCommand(const CommandContext& context)
 {
     const ReducerList reducers = requireTable(context, loadReducerCatalogue(context.databasePath), "the reducer table");

@@ -27,6 +27,10 @@ struct CommandContext {
     std::ostream& out;
     // Where the program's data files are looked for when the working directory has none.
     std::string executableDir;
+    // The user's own motors, which follow the shipped ones; empty for none.
+    std::string userCataloguePath;
+    // Where the facts that stop nothing go (a user catalogue that cannot be read).
+    std::ostream& warnings;
 };
 
 // The parameter set of a run: the kind's defaults, or a project file (whose kind --kind may
@@ -69,12 +73,21 @@ struct InertiaRequest {
     bool massKnown = false;
 };
 
+// The user's own motors: a change to them, or their file.
+struct CatalogueRequest {
+    enum class Action { Show, Import, Export, Add, Remove } action = Action::Show;
+    std::optional<std::string> file;     // import: the CSV file; export: the output (stdout without)
+    std::vector<std::string> assignments; // add: FIELD=VALUE
+    std::string driveModel;              // remove
+    std::string motorModel;              // remove
+};
+
 void paramsCommand(const CommandContext& context, MechanismKind kind);
 void sizeCommand(const CommandContext& context, const SizeRequest& request);
 void exportCommand(const CommandContext& context, const ExportRequest& request);
 void sweepCommand(const CommandContext& context, const SweepRequest& request);
 void cycleCommand(const CommandContext& context, const CycleRequest& request);
-void catalogueCommand(const CommandContext& context);
+void catalogueCommand(const CommandContext& context, const CatalogueRequest& request);
 void densitiesCommand(const CommandContext& context);
 void reducersCommand(const CommandContext& context);
 void drivesCommand(const CommandContext& context);

@@ -1,5 +1,6 @@
 #include "JsonValues.h"
 
+#include "data/MotorFields.h"
 #include "data/NumberText.h"
 #include "sizing/ComputeQuantities.h"
 
@@ -30,25 +31,6 @@ constexpr Field<SizingResult> kResultFields[] = {
     {"tM", &SizingResult::tM}, {"tP", &SizingResult::tP}, {"JB", &SizingResult::JB},   {"JG", &SizingResult::JG},
     {"JF", &SizingResult::JF}, {"JL", &SizingResult::JL}, {"TL", &SizingResult::TL},   {"TRO", &SizingResult::TRO},
     {"TF", &SizingResult::TF}, {"TW", &SizingResult::TW}, {"NV", &SizingResult::NV},
-};
-
-constexpr Field<MotorRecord> kMotorFields[] = {
-    {"power", &MotorRecord::power},
-    {"ratedTorque", &MotorRecord::ratedTorque},
-    {"maxTorque", &MotorRecord::maxTorque},
-    {"ratedSpeed", &MotorRecord::ratedSpeed},
-    {"maxSpeed", &MotorRecord::maxSpeed},
-    {"rotorInertia", &MotorRecord::rotorInertia},
-    {"capacitorEnergy", &MotorRecord::capacitorEnergy},
-    {"flange", &MotorRecord::flange},
-    {"Trms", &MotorRecord::Trms},
-    {"TA", &MotorRecord::TA},
-    {"TD", &MotorRecord::TD},
-    {"Pr", &MotorRecord::Pr},
-    {"EA", &MotorRecord::EA},
-    {"ED", &MotorRecord::ED},
-    {"EE", &MotorRecord::EE},
-    {"ER", &MotorRecord::ER},
 };
 
 template <typename Record, std::size_t N>
@@ -106,8 +88,15 @@ nlohmann::json resultsTableRowsJson(const TableContent& table)
 
 nlohmann::json toJson(const MotorRecord& record)
 {
-    nlohmann::json object = {{"driveModel", record.driveModel}, {"motorModel", record.motorModel}};
-    return fieldsToJson(record, kMotorFields, std::move(object));
+    nlohmann::json object = nlohmann::json::object();
+    for (const MotorField& field : motorFields()) {
+        const std::string key(field.key);
+        if (field.text)
+            object[key] = record.*field.text;
+        else
+            object[key] = jsonNumber(record.*field.number);
+    }
+    return object;
 }
 
 nlohmann::json toJson(const MotorList& records)

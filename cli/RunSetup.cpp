@@ -1,5 +1,6 @@
 #include "RunSetup.h"
 
+#include "catalogue/CombinedCatalogue.h"
 #include "CliInput.h"
 #include "cycle/CycleFile.h"
 #include "cycle/ProjectCycle.h"
@@ -10,6 +11,7 @@
 #include "views/DatabaseFailureText.h"
 #include "views/PolicyErrorText.h"
 #include "views/ProjectFileText.h"
+#include "views/UserCatalogueText.h"
 
 namespace servosel::cli {
 
@@ -152,7 +154,12 @@ UsageError cycleRefusal(const CycleInput& input, const CycleError& error)
 
 MotorList loadCatalogue(const CommandContext& context)
 {
-    return requireTable(context, loadMotorCatalogue(context.databasePath), "the motor catalogue");
+    CombinedCatalogue catalogue = loadCombinedCatalogue(context.databasePath, context.userCataloguePath);
+    if (catalogue.shippedError)
+        failOnTable(context, *catalogue.shippedError, "the motor catalogue");
+    if (catalogue.userError)
+        context.warnings << "servosel-cli: " << userCatalogueErrorText(*catalogue.userError) << '\n';
+    return std::move(catalogue.motors);
 }
 
 DriveList loadDrivesIfAny(const CommandContext& context)

@@ -2,10 +2,12 @@
 
 #include "app/MessageBoxMessages.h"
 #include "app/StartupChecks.h"
+#include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <iostream>
 
@@ -29,9 +31,11 @@ public:
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // QSettings files the window's memory under these names: ~/.config/NORDA/servosel.conf.
-    setOrganizationName(QStringLiteral("NORDA"));
-    setApplicationName(QStringLiteral("servosel"));
+    // QSettings files the window's memory under these names (~/.config/NORDA/servosel.conf), and
+    // they name the folder of the user's data, which the command line finds by the same names.
+    setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
+    setApplicationName(
+        QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
     setApplicationVersion(QStringLiteral(SERVOSEL_VERSION));
 }
 
@@ -77,6 +81,8 @@ std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, Use
 {
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     auto dialog = std::make_unique<MainWindow>(databasePath, executableDir, messages);
+    dialog->setUserCataloguePath(
+        userCataloguePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
     if (start.settings != nullptr)
         dialog->rememberIn(*start.settings);
     dialog->show();

@@ -7,6 +7,7 @@
 #include "app/ParameterEditing.h"
 #include "cycle/BrakingResistor.h"
 #include "app/PolicySettings.h"
+#include "app/UserCatalogueDialog.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -247,7 +248,10 @@ void MainWindow::runCalculation()
     countEdit->clear();
     showParameterTable();
     runParameters = paramSet;
-    runOutcome = runSizing(databasePath, loadedKind, paramSet, run);
+    // Reading the catalogues anew drops the per-motor values the previous run wrote into them.
+    CombinedCatalogue catalogue = readCatalogues();
+    runOutcome = runSizingOnCatalogue(catalogue.motors, loadedKind, paramSet, run);
+    runOutcome.catalogueError = std::move(catalogue.shippedError);
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
@@ -314,7 +318,10 @@ void MainWindow::showCatalogue()
     if (resultsValid) {
         upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
-        upperList->showContent(catalogueTable(loadedOrEmpty(loadMotorCatalogue(databasePath))));
+        CombinedCatalogue catalogue = readCatalogues();
+        if (catalogue.shippedError)
+            printDatabaseFailure(*catalogue.shippedError);
+        upperList->showContent(catalogueTable(catalogue.motors));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/CycleEditing.h"
 #include "app/FileChooser.h"
 #include "app/ParameterEditing.h"
+#include "catalogue/CombinedCatalogue.h"
 #include "data/ParameterSet.h"
 #include "policy/MarginPolicy.h"
 #include "views/RunReport.h"
@@ -33,6 +34,7 @@ class CellEditors;
 class DutyCycleDialog;
 class KindButton;
 class TableContentView;
+class UserCatalogueDialog;
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, the
@@ -81,6 +83,13 @@ public:
     // in the dialog: kept with the user's settings and shown at once.
     void setMarginPolicy(const MarginPolicy& policy);
     const MarginPolicy& marginPolicy() const { return policy; }
+    // The "我的电机" button: the editor of the user's own motors, which stays open beside this
+    // window; every run uses the motors as the editor leaves them.
+    void openUserCatalogue();
+    // The user's own motors, which follow the shipped ones in every run and list; none (and the
+    // button disabled) until a file is given.
+    void setUserCataloguePath(std::string path);
+    const std::string& userCatalogue() const { return userCataloguePath; }
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
     void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
@@ -160,6 +169,9 @@ private:
     void followInCycleWindow();
     MotorList cycleCatalogue() const;
     DriveList driveCatalogue() const;
+    // The shipped motors followed by the user's. A user file that cannot be read is told once
+    // (again only when its fault changes) and leaves the shipped motors.
+    CombinedCatalogue readCatalogues() const;
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
@@ -167,6 +179,9 @@ private:
 
     std::string databasePath;
     std::string executableDir;
+    std::string userCataloguePath;
+    // The last fault of the user's file that was told, so that each run does not tell it again.
+    mutable std::string toldUserCatalogueFault;
     UserMessages& messages;
     std::string kindCaption;
     // runCatalogue, firstStageList, suggestedList and the four SizingResult records.
@@ -212,6 +227,7 @@ private:
     QPushButton* parameterTabButton = nullptr;
     QPushButton* catalogueTabButton = nullptr;
     QPushButton* densityTabButton = nullptr;
+    QPushButton* userMotorsButton = nullptr;
     QPushButton* resultsTabButton = nullptr;
     QPushButton* reportTabButton = nullptr;
     QPushButton* suggestionsTabButton = nullptr;
@@ -230,6 +246,7 @@ private:
     QChartView* torqueSpeedChartView = nullptr;
     // Built when first opened; it edits cycleSession, so it goes first.
     std::unique_ptr<DutyCycleDialog> cycleWindow;
+    std::unique_ptr<UserCatalogueDialog> userCatalogueWindow;
 };
 
 } // namespace servosel

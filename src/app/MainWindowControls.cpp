@@ -139,6 +139,12 @@ void MainWindow::buildControls()
     catalogueTabButton = pushButton("catalogueTabButton", 50, 14, "电机规格表");
     densityTabButton = pushButton("densityTabButton", 50, 14, "密度表");
     auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
+    // The user's own motors open from beside the catalogue they join.
+    userMotorsButton = pushButton("userMotorsButton", 44, 14, "我的电机");
+    userMotorsButton->setAccessibleName(QStringLiteral("编辑我的电机"));
+    userMotorsButton->setEnabled(false);
+    upperTabs->addSpacing(dlu(3));
+    upperTabs->addWidget(userMotorsButton);
     upperTabs->addStretch();
     upperList = named(new TableContentView, "upperList");
 
@@ -187,10 +193,10 @@ void MainWindow::buildControls()
 
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
-                           catalogueTabButton, densityTabButton, upperList, calculateButton, resultsTabButton,
-                           reportTabButton, suggestionsTabButton, motionTabButton, exportButton, cycleButton,
-                           policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton, captionEdit,
-                           countEdit};
+                           catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
+                           resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
+                           cycleButton, policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton,
+                           captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -205,6 +211,7 @@ void MainWindow::connectControls()
     connect(parameterTabButton, &QPushButton::clicked, this, &MainWindow::showParameterTable);
     connect(catalogueTabButton, &QPushButton::clicked, this, &MainWindow::showCatalogue);
     connect(densityTabButton, &QPushButton::clicked, this, &MainWindow::showDensityTable);
+    connect(userMotorsButton, &QPushButton::clicked, this, &MainWindow::openUserCatalogue);
     connect(resultsTabButton, &QPushButton::clicked, this, &MainWindow::showResultsTable);
     connect(reportTabButton, &QPushButton::clicked, this, &MainWindow::showReport);
     connect(suggestionsTabButton, &QPushButton::clicked, this, &MainWindow::showSuggestions);

@@ -5,13 +5,14 @@
 #include "app/DutyCycleDialog.h"
 #include "app/MarginPolicyDialog.h"
 #include "app/PolicySettings.h"
+#include "app/UserCatalogueDialog.h"
 #include "views/DatabaseFailureText.h"
 #include "widgets/CellEditors.h"
 
 namespace servosel {
 
-// The duty-cycle window, a child of this one, and the editors go with the members, before the
-// session they edit.
+// The duty-cycle window and the user's motors, children of this one, and the editors go with the
+// members, before the session they edit.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::openDutyCycle()
@@ -57,7 +58,10 @@ void MainWindow::showPolicy()
 MotorList MainWindow::cycleCatalogue() const
 {
     // A catalogue that cannot be read leaves the list empty; the cycle window says so.
-    return loadedOrEmpty(loadMotorCatalogue(databasePath));
+    CombinedCatalogue catalogue = readCatalogues();
+    if (catalogue.shippedError)
+        printDatabaseFailure(*catalogue.shippedError);
+    return std::move(catalogue.motors);
 }
 
 DriveList MainWindow::driveCatalogue() const

@@ -1,5 +1,6 @@
 #include "data/MotorCatalogue.h"
 
+#include "data/MotorFields.h"
 #include "data/NumberText.h"
 
 #include <algorithm>
@@ -33,15 +34,6 @@ constexpr std::array<Material, 16> kMaterials{{
     {"钻石(*)", "3500"},
 }};
 
-// Columns 2 to 17 of Motor_PARAM, in order.
-constexpr std::array kCatalogueNumbers{
-    &MotorRecord::power, &MotorRecord::ratedTorque, &MotorRecord::maxTorque, &MotorRecord::ratedSpeed,
-    &MotorRecord::maxSpeed, &MotorRecord::rotorInertia, &MotorRecord::capacitorEnergy, &MotorRecord::flange,
-    &MotorRecord::Trms, &MotorRecord::TA, &MotorRecord::TD, &MotorRecord::Pr,
-    &MotorRecord::EA, &MotorRecord::ED, &MotorRecord::EE, &MotorRecord::ER,
-};
-constexpr int kFirstNumberColumn = 2;
-
 constexpr std::string_view kMotorTable = "Motor_PARAM";
 constexpr std::string_view kDensityTable = "SYS_DENSITY";
 
@@ -74,6 +66,20 @@ std::span<const std::string_view> materialList()
     return views;
 }
 
+MotorRecord motorFromCells(const RowCells& cells)
+{
+    MotorRecord record;
+    int column = 0;
+    for (const MotorField& field : motorFields()) {
+        if (field.text)
+            record.*field.text = cells.text(column);
+        else
+            record.*field.number = readNumber(cells.raw(column));
+        ++column;
+    }
+    return record;
+}
+
 int materialEntryFor(std::string_view text)
 {
     const auto entries = materialList();
@@ -94,13 +100,7 @@ Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databaseP
 {
     MotorList list;
     auto read = queryTable(databasePath, kMotorTable, [&list](const RowCells& cells) {
-        MotorRecord record;
-        record.driveModel = cells.text(0);
-        record.motorModel = cells.text(1);
-        int column = kFirstNumberColumn;
-        for (const auto field : kCatalogueNumbers)
-            record.*field = readNumber(cells.raw(column++));
-        list.push_back(std::move(record));
+        list.push_back(motorFromCells(cells));
     });
     if (!read)
         return Failure(std::move(read).error());

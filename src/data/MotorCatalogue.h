@@ -10,6 +10,9 @@
 
 namespace servosel {
 
+// Whose a motor is: the shipped catalogue's, or one the user added to their own catalogue.
+enum class MotorOrigin { Shipped, User };
+
 // One motor/drive pair of the catalogue, with the per-motor results of the last run.
 struct MotorRecord {
     std::string driveModel;
@@ -30,6 +33,7 @@ struct MotorRecord {
     double ED = 0.0;              // J
     double EE = 0.0;              // J
     double ER = 0.0;              // J
+    MotorOrigin origin = MotorOrigin::Shipped;
 
     bool operator==(const MotorRecord&) const = default;
 };
@@ -67,6 +71,9 @@ struct ModelNames {
 
 // The 41 drive/motor model pairs of the catalogue, by row position.
 std::span<const ModelNames> modelNames();
+
+// One row of Motor_PARAM, its cells in the table's column order (motorFields()), as stored.
+MotorRecord motorFromCells(const RowCells& cells);
 
 // The rows of Motor_PARAM, with the fixed model names of the first 41 records.
 Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath);

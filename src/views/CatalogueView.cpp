@@ -3,6 +3,7 @@
 #include "data/NumberText.h"
 #include "views/MotorColumns.h"
 
+#include <algorithm>
 #include <array>
 
 namespace servosel {
@@ -30,11 +31,35 @@ constexpr std::array<MotorColumn, 18> kCatalogueColumns{{
     {"ER", 80, nullptr, &MotorRecord::ER},
 }};
 
+constexpr std::string_view kOriginTitle = "来源";
+constexpr int kOriginWidth = 60;
+constexpr std::string_view kShippedOrigin = "标准";
+constexpr std::string_view kUserOrigin = "用户";
+
 } // namespace
 
 TableContent catalogueTable(const MotorList& catalogue)
 {
-    return motorTable(kCatalogueColumns, catalogue);
+    TableContent table = motorTable(kCatalogueColumns, catalogue);
+    // The shipped catalogue alone is shown as it always was; the user's motors bring the column
+    // that tells the two apart.
+    const bool anyUserMotor = std::ranges::any_of(
+        catalogue, [](const MotorRecord& motor) { return motor.origin == MotorOrigin::User; });
+    if (!anyUserMotor)
+        return table;
+    table.columns.push_back({std::string(kOriginTitle), kOriginWidth});
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        table.rows[i].emplace_back(catalogue[i].origin == MotorOrigin::User ? kUserOrigin : kShippedOrigin);
+    return table;
+}
+
+std::string_view catalogueColumnTitle(const MotorField& field)
+{
+    for (const MotorColumn& column : kCatalogueColumns) {
+        if ((field.text && column.text == field.text) || (field.number && column.number == field.number))
+            return column.title;
+    }
+    return field.key;
 }
 
 TableContent densityTable(const DensityList& densities)

@@ -34,7 +34,8 @@ struct CliRun {
 
 CliRun runWith(std::vector<std::string> args, const std::string& database = test::shippedDatabasePath())
 {
-    args.insert(args.begin(), {"--db", database});
+    // No test reads the user's own motors unless it names them.
+    args.insert(args.begin(), {"--db", database, "--user-catalogue", "/nonexistent/motors.sqlite"});
     std::ostringstream out;
     std::ostringstream err;
     CliRun run;

@@ -3,6 +3,8 @@
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
 #include "app/MainWindow.h"
+#include "app/UserCatalogueDialog.h"
+#include "catalogue/UserCatalogue.h"
 #include "data/SettingsDatabase.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
 #include "views/UserMessages.h"
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -66,6 +69,37 @@ int main(int argc, char* argv[])
     written = save(window, folder, "screenshot-suggestions.png") && written;
     press(window, "motionTabButton");
     written = save(window, folder, "screenshot-motion.png") && written;
+
+    // "我的电机" with two motors of another maker's catalogue, in a file of its own.
+    const QTemporaryDir userFolder;
+    const std::string userPath = userFolder.filePath(QStringLiteral("motors.sqlite")).toStdString();
+    const auto motor = [](const char* drive, const char* model, double power, double torque, double inertia) {
+        servosel::MotorRecord record;
+        record.driveModel = drive;
+        record.motorModel = model;
+        record.power = power;
+        record.ratedTorque = torque;
+        record.maxTorque = 3 * torque;
+        record.ratedSpeed = 3000;
+        record.maxSpeed = 5000;
+        record.rotorInertia = inertia;
+        record.capacitorEnergy = 20;
+        record.flange = 80;
+        return record;
+    };
+    const bool added = servosel::addUserMotors(userPath,
+                                               {motor("AX-08", "AXM-075-80", 0.75, 2.39, 1.2),
+                                                motor("AX-10", "AXM-100-80", 1.0, 3.18, 1.6)},
+                                               {})
+                           .has_value();
+    window.setUserCataloguePath(userPath);
+    press(window, "userMotorsButton");
+    if (auto* editor = window.findChild<servosel::UserCatalogueDialog*>(); added && editor != nullptr) {
+        written = save(*editor, folder, "screenshot-usercatalogue.png") && written;
+        editor->close();
+    } else {
+        written = false;
+    }
 
     // The calculator on the solid cone, its inertia computed.
     QTimer::singleShot(0, [&] {

@@ -1,0 +1,146 @@
+// The motor catalogue, and the user's own motors: shown with the shipped ones, imported from and
+// exported to CSV, added and removed one at a time.
+#include "Commands.h"
+
+#include "CliInput.h"
+#include "catalogue/UserCatalogue.h"
+#include "data/AtomicFile.h"
+#include "data/MotorFields.h"
+#include "JsonValues.h"
+#include "RunSetup.h"
+#include "TextTable.h"
+#include "views/CatalogueView.h"
+#include "views/FileErrorText.h"
+#include "views/MotorCsv.h"
+#include "views/UserCatalogueText.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace servosel::cli {
+
+namespace {
+
+// A refusal of the motors or of the pair is the command line's fault (status 2); a file that
+// cannot be read or written is the file's (status 1).
+[[noreturn]] void failOnChange(const UserCatalogueError& error)
+{
+    const std::string text = userCatalogueErrorText(error);
+    if (error.fault == UserCatalogueFault::MotorsRefused || error.fault == UserCatalogueFault::NoSuchMotor)
+        throw UsageError(error.path + ": " + text);
+    throw DataError(text);
+}
+
+void requireUserCatalogue(const CommandContext& context)
+{
+    if (context.userCataloguePath.empty())
+        throw UsageError("no user catalogue: give one with --user-catalogue PATH");
+}
+
+MotorList shippedMotors(const CommandContext& context)
+{
+    return requireTable(context, loadMotorCatalogue(context.databasePath), "the motor catalogue");
+}
+
+void showCatalogue(const CommandContext& context)
+{
+    const TableContent table = catalogueTable(loadCatalogue(context));
+    if (context.format == OutputFormat::Json)
+        writeJson(context.out, toJson(table));
+    else
+        printTable(context.out, table);
+}
+
+void importMotors(const CommandContext& context, const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw UsageError(file + ": cannot be opened");
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+    const MotorList shipped = shippedMotors(context);
+    auto user = loadUserMotors(context.userCataloguePath);
+    if (!user)
+        failOnChange(user.error());
+    MotorList taken = shipped;
+    taken.insert(taken.end(), user->begin(), user->end());
+
+    // Every fault of the file, one a line, and nothing imported.
+    const auto refuse = [&file](const std::vector<MotorCsvFault>& faults) {
+        std::string text = file + ": nothing imported, " + std::to_string(faults.size()) + " faults";
+        for (const MotorCsvFault& fault : faults)
+            text += "\n" + file + ": " + motorCsvFaultText(fault);
+        throw UsageError(text);
+    };
+    auto rows = readMotorCsv(bytes, taken);
+    if (!rows)
+        refuse(rows.error());
+    auto added = addUserMotors(context.userCataloguePath, rows->motors, shipped);
+    if (!added && added.error().fault == UserCatalogueFault::MotorsRefused)
+        refuse(placeMotorFaults(*rows, added.error().motorFaults));
+    if (!added)
+        failOnChange(added.error());
+    context.out << "imported " << rows->motors.size() << " motors into " << context.userCataloguePath << '\n';
+}
+
+void exportMotors(const CommandContext& context, const std::optional<std::string>& file)
+{
+    auto user = loadUserMotors(context.userCataloguePath);
+    if (!user)
+        failOnChange(user.error());
+    const std::string csv = motorCsv(*user);
+    if (!file) {
+        context.out << csv;
+        return;
+    }
+    if (auto written = writeFileAtomically(*file, csv); !written)
+        throw DataError("cannot write " + *file + " (" + fileErrorText(written.error()) + ")");
+}
+
+void addMotor(const CommandContext& context, const std::vector<std::string>& assignments)
+{
+    MotorRecord motor;
+    const auto fields = motorFields();
+    for (const std::string& assignment : assignments) {
+        const auto [name, value] = splitAssignment(assignment);
+        const auto field = motorFieldNamed(name);
+        if (!field)
+            throw UsageError("no motor field is called '" + name + "'");
+        if (fields[*field].text) {
+            motor.*fields[*field].text = value;
+        } else if (const auto number = motorCellNumber(value)) {
+            motor.*fields[*field].number = *number;
+        } else {
+            throw UsageError("the value of " + name + " is not a number: '" + value + "'");
+        }
+    }
+    if (auto added = addUserMotors(context.userCataloguePath, {motor}, shippedMotors(context)); !added)
+        failOnChange(added.error());
+}
+
+void removeMotor(const CommandContext& context, const CatalogueRequest& request)
+{
+    if (auto removed = removeUserMotor(context.userCataloguePath, {request.driveModel, request.motorModel}); !removed)
+        failOnChange(removed.error());
+}
+
+} // namespace
+
+void catalogueCommand(const CommandContext& context, const CatalogueRequest& request)
+{
+    using Action = CatalogueRequest::Action;
+    if (request.action == Action::Show) {
+        showCatalogue(context);
+        return;
+    }
+    requireUserCatalogue(context);
+    switch (request.action) {
+    case Action::Import: importMotors(context, request.file.value_or(std::string())); break;
+    case Action::Export: exportMotors(context, request.file); break;
+    case Action::Add: addMotor(context, request.assignments); break;
+    case Action::Remove: removeMotor(context, request); break;
+    case Action::Show: break;
+    }
+}
+
+} // namespace servosel::cli

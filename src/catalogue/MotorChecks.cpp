@@ -1,0 +1,77 @@
+#include "catalogue/MotorChecks.h"
+
+#include "data/MotorFields.h"
+
+#include <cmath>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+namespace servosel {
+
+namespace {
+
+std::size_t fieldIndex(double MotorRecord::*member)
+{
+    const auto fields = motorFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].number == member)
+            return i;
+    }
+    return 0;
+}
+
+std::optional<MotorCheck> valueFault(const MotorRecord& motor, const MotorField& field)
+{
+    if (field.text)
+        return (motor.*field.text).empty() ? std::optional(MotorCheck::EmptyModel) : std::nullopt;
+    const double value = motor.*field.number;
+    if (!std::isfinite(value))
+        return MotorCheck::NotFinite;
+    if (field.rule == MotorValueRule::Positive && value <= 0.0)
+        return MotorCheck::NotPositive;
+    if (field.rule == MotorValueRule::NonNegative && value < 0.0)
+        return MotorCheck::Negative;
+    return std::nullopt;
+}
+
+using ModelPair = std::pair<std::string, std::string>;
+
+} // namespace
+
+std::vector<MotorFault> checkMotors(const MotorList& candidates, const MotorList& taken)
+{
+    std::set<ModelPair> pairs;
+    for (const MotorRecord& motor : taken)
+        pairs.emplace(motor.driveModel, motor.motorModel);
+
+    std::vector<MotorFault> faults;
+    const auto fields = motorFields();
+    for (std::size_t record = 0; record < candidates.size(); ++record) {
+        const MotorRecord& motor = candidates[record];
+        std::set<std::size_t> faultyFields;
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            if (const auto check = valueFault(motor, fields[field])) {
+                faults.push_back({record, field, *check});
+                faultyFields.insert(field);
+            }
+        }
+        // A maximum is compared only with a rated value that is itself sound.
+        const auto compare = [&](double MotorRecord::*rated, double MotorRecord::*maximum, MotorCheck check) {
+            const std::size_t ratedField = fieldIndex(rated);
+            const std::size_t maximumField = fieldIndex(maximum);
+            if (!faultyFields.contains(ratedField) && !faultyFields.contains(maximumField) &&
+                motor.*maximum < motor.*rated)
+                faults.push_back({record, maximumField, check});
+        };
+        compare(&MotorRecord::ratedTorque, &MotorRecord::maxTorque, MotorCheck::MaxTorqueBelowRated);
+        compare(&MotorRecord::ratedSpeed, &MotorRecord::maxSpeed, MotorCheck::MaxSpeedBelowRated);
+        if (!motor.driveModel.empty() && !motor.motorModel.empty() &&
+            !pairs.emplace(motor.driveModel, motor.motorModel).second)
+            faults.push_back({record, kMotorModelField, MotorCheck::PairTaken});
+    }
+    return faults;
+}
+
+} // namespace servosel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/MotorCatalogue.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace servosel {
+
+// What is wrong with one value of a motor the user enters.
+enum class MotorCheck {
+    EmptyModel,          // a model text is empty
+    NotFinite,           // a number is infinite or not a number
+    NotPositive,         // a rating is zero or below
+    Negative,            // a value that may be zero is below it
+    MaxTorqueBelowRated, // the maximum torque is below the rated torque
+    MaxSpeedBelowRated,  // the maximum speed is below the rated speed
+    PairTaken,           // the drive/motor model pair is already in a catalogue
+};
+
+// One refused value: the record's place in the list checked, the field's index in motorFields().
+struct MotorFault {
+    std::size_t record = 0;
+    std::size_t field = 0;
+    MotorCheck check = MotorCheck::EmptyModel;
+
+    bool operator==(const MotorFault&) const = default;
+};
+
+// Every fault of `candidates`, record by record: each value against its field's rule,
+// the maximum ratings against the rated ones, and each model pair against the pairs of `taken`
+// and of the candidates before it. Model texts are compared as they are.
+std::vector<MotorFault> checkMotors(const MotorList& candidates, const MotorList& taken);
+
+} // namespace servosel

@@ -1,0 +1,329 @@
+#include "catalogue/UserCatalogue.h"
+
+#include "data/MotorFields.h"
+#include "data/SettingsDatabase.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace servosel {
+
+namespace {
+
+constexpr std::string_view kMotorTable = "Motor_PARAM";
+// Another program writing the file (the window and the command line at once) holds it for
+// moments; waiting this long for it is better than refusing a change.
+constexpr int kBusyTimeoutMs = 2000;
+
+struct DatabaseCloser {
+    void operator()(sqlite3* db) const { sqlite3_close(db); }
+};
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using DatabaseHandle = std::unique_ptr<sqlite3, DatabaseCloser>;
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+template <class T>
+using Outcome = Result<T, UserCatalogueError>;
+
+Failure<UserCatalogueError> refusal(UserCatalogueFault fault, const std::string& path, sqlite3* db = nullptr)
+{
+    UserCatalogueError error{fault, path, 0, {}, {}};
+    if (db != nullptr) {
+        error.sqliteCode = sqlite3_errcode(db);
+        error.sqliteMessage = sqlite3_errmsg(db);
+    }
+    return Failure(std::move(error));
+}
+
+// A failed statement on a file that is no database, or a damaged one, is about reading it;
+// anything else while changing it is about writing.
+UserCatalogueFault writeFault(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? UserCatalogueFault::CannotRead
+                                                           : UserCatalogueFault::CannotWrite;
+}
+
+Outcome<DatabaseHandle> openFile(const std::string& path, int flags)
+{
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    DatabaseHandle db(opened);
+    if (result != SQLITE_OK)
+        return refusal(UserCatalogueFault::CannotOpen, path, db.get());
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    return db;
+}
+
+Statement prepare(sqlite3* db, const std::string& sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+// The stored motors with their row ids, from a query whose first column is the row id when
+// `withRowIds` is set.
+struct StoredMotors {
+    MotorList motors;
+    std::vector<sqlite3_int64> rowIds;
+};
+
+Outcome<StoredMotors> readMotors(sqlite3* db, const std::string& path, bool withRowIds)
+{
+    const Statement query =
+        prepare(db, std::string(withRowIds ? "SELECT rowid, * FROM " : "SELECT * FROM ") + std::string(kMotorTable));
+    if (!query)
+        return refusal(UserCatalogueFault::CannotRead, path, db);
+    const int firstCell = withRowIds ? 1 : 0;
+    const int columnCount = static_cast<int>(motorFields().size());
+    if (sqlite3_column_count(query.get()) != firstCell + columnCount)
+        return refusal(UserCatalogueFault::WrongShape, path);
+
+    StoredMotors stored;
+    std::vector<const char*> cells(static_cast<std::size_t>(columnCount));
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(query.get())) == SQLITE_ROW) {
+        for (int column = 0; column < columnCount; ++column)
+            cells[static_cast<std::size_t>(column)] =
+                reinterpret_cast<const char*>(sqlite3_column_text(query.get(), firstCell + column));
+        MotorRecord motor = motorFromCells(RowCells(cells.data(), columnCount));
+        motor.origin = MotorOrigin::User;
+        stored.motors.push_back(std::move(motor));
+        if (withRowIds)
+            stored.rowIds.push_back(sqlite3_column_int64(query.get(), 0));
+    }
+    if (step != SQLITE_DONE)
+        return refusal(UserCatalogueFault::CannotRead, path, db);
+    return stored;
+}
+
+// An open transaction on the user's file, rolled back unless committed.
+class Change {
+public:
+    static Outcome<std::unique_ptr<Change>> begin(const std::string& path)
+    {
+        namespace fs = std::filesystem;
+        std::error_code ignored;
+        const fs::path folder = fs::path(path).parent_path();
+        if (!folder.empty())
+            fs::create_directories(folder, ignored);
+        auto db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!db)
+            return Failure(std::move(db).error());
+        auto change = std::unique_ptr<Change>(new Change(path, std::move(*db)));
+        // The log mode is a property of the file; setting it again costs nothing.
+        if (!change->exec("PRAGMA journal_mode=WAL") || !change->exec("BEGIN IMMEDIATE"))
+            return change->failed();
+        change->open_ = true;
+        if (!change->exec(createTableSql()))
+            return change->failed();
+        return change;
+    }
+
+    ~Change()
+    {
+        if (open_)
+            sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    sqlite3* db() const { return db_.get(); }
+    const std::string& path() const { return path_; }
+
+    bool exec(const std::string& sql)
+    {
+        return sqlite3_exec(db_.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+    Failure<UserCatalogueError> failed() const { return refusal(writeFault(db_.get()), path_, db_.get()); }
+
+    Outcome<void> commit()
+    {
+        if (!exec("COMMIT"))
+            return failed();
+        open_ = false;
+        return {};
+    }
+
+private:
+    Change(std::string path, DatabaseHandle db) : path_(std::move(path)), db_(std::move(db)) {}
+
+    // The settings database's Motor_PARAM, column by column.
+    static std::string createTableSql()
+    {
+        std::string sql = "CREATE TABLE IF NOT EXISTS " + std::string(kMotorTable) + " (";
+        bool first = true;
+        for (const MotorField& field : motorFields()) {
+            sql += first ? "" : ", ";
+            sql += std::string(field.column) + (field.text ? " TEXT" : " REAL");
+            first = false;
+        }
+        return sql + ")";
+    }
+
+    std::string path_;
+    DatabaseHandle db_;
+    bool open_ = false;
+};
+
+// Binds the record's values to parameters 1 to 18.
+void bindMotor(sqlite3_stmt* statement, const MotorRecord& motor)
+{
+    int parameter = 1;
+    for (const MotorField& field : motorFields()) {
+        if (field.text) {
+            const std::string& text = motor.*field.text;
+            sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_double(statement, parameter, motor.*field.number);
+        }
+        ++parameter;
+    }
+}
+
+std::string insertSql()
+{
+    std::string sql = "INSERT INTO " + std::string(kMotorTable) + " VALUES (";
+    for (std::size_t i = 0; i < motorFields().size(); ++i)
+        sql += i == 0 ? "?" : ", ?";
+    return sql + ")";
+}
+
+std::string updateSql()
+{
+    std::string sql = "UPDATE " + std::string(kMotorTable) + " SET ";
+    bool first = true;
+    for (const MotorField& field : motorFields()) {
+        sql += first ? "" : ", ";
+        sql += std::string(field.column) + " = ?";
+        first = false;
+    }
+    return sql + " WHERE rowid = ?";
+}
+
+Outcome<void> runStatement(Change& change, const std::string& sql, const MotorRecord* motor,
+                           std::optional<sqlite3_int64> rowId)
+{
+    const Statement statement = prepare(change.db(), sql);
+    if (!statement)
+        return change.failed();
+    if (motor != nullptr)
+        bindMotor(statement.get(), *motor);
+    if (rowId)
+        sqlite3_bind_int64(statement.get(), sqlite3_bind_parameter_count(statement.get()), *rowId);
+    if (sqlite3_step(statement.get()) != SQLITE_DONE)
+        return change.failed();
+    return {};
+}
+
+Failure<UserCatalogueError> motorsRefused(const std::string& path, std::vector<MotorFault> faults)
+{
+    return Failure(UserCatalogueError{UserCatalogueFault::MotorsRefused, path, 0, {}, std::move(faults)});
+}
+
+std::optional<std::size_t> placeOf(const MotorList& motors, const ModelPair& which)
+{
+    for (std::size_t i = 0; i < motors.size(); ++i) {
+        if (modelPairOf(motors[i]) == which)
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+ModelPair modelPairOf(const MotorRecord& motor)
+{
+    return {motor.driveModel, motor.motorModel};
+}
+
+Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path)
+{
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+        return MotorList{};
+    // Read-write without creating, so that SQLite can take up a log a crash left behind; a file
+    // the user may not write is opened read-only by SQLite itself.
+    auto db = openFile(path, SQLITE_OPEN_READWRITE);
+    if (!db)
+        return Failure(std::move(db).error());
+    auto stored = readMotors(db->get(), path, false);
+    if (!stored)
+        return Failure(std::move(stored).error());
+    return std::move(stored->motors);
+}
+
+Result<void, UserCatalogueError> addUserMotors(const std::string& path, const MotorList& motors,
+                                               const MotorList& shipped)
+{
+    auto change = Change::begin(path);
+    if (!change)
+        return Failure(std::move(change).error());
+    auto stored = readMotors((*change)->db(), path, false);
+    if (!stored)
+        return Failure(std::move(stored).error());
+    MotorList taken = shipped;
+    taken.insert(taken.end(), stored->motors.begin(), stored->motors.end());
+    if (auto faults = checkMotors(motors, taken); !faults.empty())
+        return motorsRefused(path, std::move(faults));
+    const std::string sql = insertSql();
+    for (const MotorRecord& motor : motors) {
+        if (auto inserted = runStatement(**change, sql, &motor, std::nullopt); !inserted)
+            return inserted;
+    }
+    return (*change)->commit();
+}
+
+Result<void, UserCatalogueError> replaceUserMotor(const std::string& path, const ModelPair& which,
+                                                  const MotorRecord& motor, const MotorList& shipped)
+{
+    auto change = Change::begin(path);
+    if (!change)
+        return Failure(std::move(change).error());
+    auto stored = readMotors((*change)->db(), path, true);
+    if (!stored)
+        return Failure(std::move(stored).error());
+    const auto place = placeOf(stored->motors, which);
+    if (!place)
+        return refusal(UserCatalogueFault::NoSuchMotor, path);
+    MotorList taken = shipped;
+    for (std::size_t i = 0; i < stored->motors.size(); ++i) {
+        if (i != *place)
+            taken.push_back(stored->motors[i]);
+    }
+    if (auto faults = checkMotors({motor}, taken); !faults.empty())
+        return motorsRefused(path, std::move(faults));
+    if (auto updated = runStatement(**change, updateSql(), &motor, stored->rowIds[*place]); !updated)
+        return updated;
+    return (*change)->commit();
+}
+
+Result<void, UserCatalogueError> removeUserMotor(const std::string& path, const ModelPair& which)
+{
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+        return refusal(UserCatalogueFault::NoSuchMotor, path);
+    auto change = Change::begin(path);
+    if (!change)
+        return Failure(std::move(change).error());
+    auto stored = readMotors((*change)->db(), path, true);
+    if (!stored)
+        return Failure(std::move(stored).error());
+    const auto place = placeOf(stored->motors, which);
+    if (!place)
+        return refusal(UserCatalogueFault::NoSuchMotor, path);
+    const std::string sql = "DELETE FROM " + std::string(kMotorTable) + " WHERE rowid = ?";
+    if (auto removed = runStatement(**change, sql, nullptr, stored->rowIds[*place]); !removed)
+        return removed;
+    return (*change)->commit();
+}
+
+} // namespace servosel

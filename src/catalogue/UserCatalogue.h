@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalogue/MotorChecks.h"
+#include "data/MotorCatalogue.h"
+#include "data/Result.h"
+
+#include <string>
+#include <vector>
+
+namespace servosel {
+
+// The user's own motors: a SQLite file holding a Motor_PARAM table of the settings database's
+// shape, beside which the shipped settings file is never written. The file is made on the
+// first change, kept in write-ahead-log mode, and every change is one transaction, so that a
+// change that fails or is cut short by a crash leaves the motors as they were.
+
+enum class UserCatalogueFault {
+    CannotOpen,    // the file or its folder cannot be opened or made
+    CannotRead,    // not a database, damaged, or its Motor_PARAM cannot be queried
+    WrongShape,    // Motor_PARAM has another number of columns than the settings database's
+    CannotWrite,   // a change could not be written (full disk, read-only, locked by another writer)
+    NoSuchMotor,   // the model pair to change or remove is not in the file
+    MotorsRefused, // the motors break the rules of motor values (motorFaults says which)
+};
+
+struct UserCatalogueError {
+    UserCatalogueFault fault = UserCatalogueFault::CannotRead;
+    std::string path;
+    int sqliteCode = 0;            // SQLite's result code when SQLite refused, else 0
+    std::string sqliteMessage;     // SQLite's message when SQLite refused
+    std::vector<MotorFault> motorFaults; // for MotorsRefused
+
+    bool operator==(const UserCatalogueError&) const = default;
+};
+
+// Identifies a motor of the user's file: no two of its motors share the pair.
+struct ModelPair {
+    std::string driveModel;
+    std::string motorModel;
+
+    bool operator==(const ModelPair&) const = default;
+};
+
+ModelPair modelPairOf(const MotorRecord& motor);
+
+// The motors of the file, in stored order, marked as the user's. A file that does not exist
+// holds no motors (and is not made).
+Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path);
+
+// Adds `motors` at the end, all or none. They are checked (checkMotors) against the shipped
+// motors and the file's own; a fault refuses them all, each fault naming its place in `motors`.
+Result<void, UserCatalogueError> addUserMotors(const std::string& path, const MotorList& motors,
+                                               const MotorList& shipped);
+
+// Puts `motor` in the place of the motor with the pair `which`, checked as addUserMotors checks
+// (against every other motor).
+Result<void, UserCatalogueError> replaceUserMotor(const std::string& path, const ModelPair& which,
+                                                  const MotorRecord& motor, const MotorList& shipped);
+
+Result<void, UserCatalogueError> removeUserMotor(const std::string& path, const ModelPair& which);
+
+} // namespace servosel

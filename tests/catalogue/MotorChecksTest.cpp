@@ -1,0 +1,102 @@
+#include "catalogue/MotorChecks.h"
+
+#include "data/MotorFields.h"
+#include "UserMotorFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace servosel {
+namespace {
+
+using test::soundMotor;
+
+// The motorFields() index of a field key, found by its name so that a test reads as the rule.
+std::size_t field(std::string_view key)
+{
+    const auto fields = motorFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].key == key)
+            return i;
+    }
+    ADD_FAILURE() << "no field " << key;
+    return 0;
+}
+
+TEST(MotorFields, FollowMotorParamColumnByColumn)
+{
+    const auto fields = motorFields();
+    ASSERT_EQ(fields.size(), 18u);
+    EXPECT_EQ(fields[0].column, "drive_model");
+    EXPECT_EQ(fields[1].column, "motor_model");
+    EXPECT_EQ(fields[kMotorModelField].key, "motorModel");
+    EXPECT_EQ(fields[2].column, "power_kW");
+    EXPECT_EQ(fields[9].column, "flange_mm");
+    EXPECT_EQ(fields[17].column, "ER");
+}
+
+struct BadValue {
+    const char* what;
+    MotorRecord motor;
+    std::size_t field;
+    MotorCheck check;
+};
+
+TEST(MotorChecks, EachRuleNamesTheFieldItRefuses)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const BadValue cases[] = {
+        {"empty drive", soundMotor("", "M"), field("driveModel"), MotorCheck::EmptyModel},
+        {"empty motor", soundMotor("D", ""), field("motorModel"), MotorCheck::EmptyModel},
+        {"zero power", soundMotor("D", "M").power(0), field("power"), MotorCheck::NotPositive},
+        {"negative inertia", soundMotor("D", "M").rotorInertia(-0.3), field("rotorInertia"), MotorCheck::NotPositive},
+        {"zero flange", soundMotor("D", "M").flange(0), field("flange"), MotorCheck::NotPositive},
+        {"NaN torque", soundMotor("D", "M").ratedTorque(nan), field("ratedTorque"), MotorCheck::NotFinite},
+        {"infinite speed", soundMotor("D", "M").maxSpeed(inf), field("maxSpeed"), MotorCheck::NotFinite},
+        {"negative capacitor energy", soundMotor("D", "M").capacitorEnergy(-1), field("capacitorEnergy"),
+         MotorCheck::Negative},
+        {"infinite run value", soundMotor("D", "M").Trms(inf), field("Trms"), MotorCheck::NotFinite},
+        {"peak below rated torque", soundMotor("D", "M").maxTorque(1.2), field("maxTorque"),
+         MotorCheck::MaxTorqueBelowRated},
+        {"top below rated speed", soundMotor("D", "M").maxSpeed(2999), field("maxSpeed"),
+         MotorCheck::MaxSpeedBelowRated},
+    };
+    for (const BadValue& bad : cases) {
+        const std::vector<MotorFault> expected{{0, bad.field, bad.check}};
+        EXPECT_EQ(checkMotors({bad.motor}, {}), expected) << bad.what;
+    }
+}
+
+TEST(MotorChecks, ZeroCapacitorEnergyAndNegativeRunValuesPass)
+{
+    EXPECT_TRUE(checkMotors({soundMotor("D", "M").capacitorEnergy(0).TA(-2).ER(-5)}, {}).empty());
+    // Equal maximum and rated values are a motor without overload room, not a fault.
+    EXPECT_TRUE(checkMotors({soundMotor("D", "M").maxTorque(1.27).maxSpeed(3000)}, {}).empty());
+}
+
+TEST(MotorChecks, AModelPairMayBeTakenOnlyOnce)
+{
+    const MotorList taken{soundMotor("SVD2-01A", "SMQ-005L40-30")};
+    const MotorList candidates{
+        soundMotor("SVD2-01A", "SMQ-005L40-30"), // in the taken list
+        soundMotor("SVD2-01A", "X1"),            // new
+        soundMotor("SVD2-02A", "SMQ-005L40-30"), // the same motor on another drive: a new pair
+        soundMotor("SVD2-01A", "X1"),            // repeats the second candidate
+    };
+    const std::vector<MotorFault> expected{{0, kMotorModelField, MotorCheck::PairTaken},
+                                           {3, kMotorModelField, MotorCheck::PairTaken}};
+    EXPECT_EQ(checkMotors(candidates, taken), expected);
+}
+
+TEST(MotorChecks, AMaximumIsNotComparedWithARatingThatIsItselfRefused)
+{
+    const std::vector<MotorFault> expected{{0, field("ratedTorque"), MotorCheck::NotFinite}};
+    EXPECT_EQ(checkMotors({soundMotor("D", "M").ratedTorque(std::numeric_limits<double>::infinity())}, {}),
+              expected);
+}
+
+} // namespace
+} // namespace servosel

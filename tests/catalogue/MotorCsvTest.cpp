@@ -1,0 +1,149 @@
+#include "views/MotorCsv.h"
+
+#include "data/MotorFields.h"
+#include "RecordPrinting.h"
+#include "UserMotorFixture.h"
+#include "views/UserCatalogueText.h"
+
+#include <gtest/gtest.h>
+
+namespace servosel {
+
+void PrintTo(const MotorCsvFault& fault, std::ostream* out)
+{
+    *out << motorCsvFaultText(fault);
+}
+
+namespace {
+
+using test::soundMotor;
+
+const std::string kHeader =
+    "driveModel,motorModel,power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,capacitorEnergy,flange\r\n";
+
+constexpr std::size_t kPower = 2;
+constexpr std::size_t kRatedTorque = 3;
+constexpr std::size_t kMaxTorque = 4;
+constexpr std::size_t kFlange = 9;
+
+MotorList readOrFail(const std::string& csv, const MotorList& taken = {})
+{
+    auto read = readMotorCsv(csv, taken);
+    if (!read) {
+        for (const MotorCsvFault& fault : read.error())
+            ADD_FAILURE() << motorCsvFaultText(fault);
+        return {};
+    }
+    return read->motors;
+}
+
+TEST(MotorCsv, HeadersInEveryNamingAndTheirOrderFindTheColumns)
+{
+    const MotorRecord expected = soundMotor("D1", "M1");
+    const std::string rows[] = {
+        // The command line's field names.
+        kHeader + "D1,M1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+        // The catalogue's titles, in another order, and LF line ends.
+        "电机型号,驱动器型号,电机功率(kw),额定扭矩(N.m),最大扭矩(N.m),额定转速(rpm),最高转速(rpm),"
+        "转子转动惯量(10^-4kg.m^2),EC电容储存能量(J),电机法兰(mm)\nM1,D1,0.4,1.27,3.81,3000,6000,0.3,9,60\n",
+        // English words with units, the settings file's column names, blanks around cells.
+        "Drive model, Motor Model ,Power (kW),rated_torque,Max torque (N·m),Rated speed,MAX_SPEED,Rotor inertia,"
+        "capacitor_J,flange_mm\n D1 ,M1,0.4, 1.27 ,3.81,3000,6000,0.3,9,60",
+    };
+    for (const std::string& csv : rows)
+        EXPECT_EQ(readOrFail(csv), MotorList{expected}) << csv;
+}
+
+TEST(MotorCsv, SemicolonsQuotesAndTheRunColumns)
+{
+    const std::string csv = "driveModel;motorModel;power;ratedTorque;maxTorque;ratedSpeed;maxSpeed;rotorInertia;"
+                            "capacitorEnergy;flange;TA\n"
+                            "\"D;1\";\"M \"\"big\"\"\n2\";0.4;1.27;3.81;3000;6000;0.3;9;60;\n"
+                            "D2;M3;0.4;1.27;3.81;3000;6000;0.3;9;60;-1.5\n"
+                            "\n";
+    const MotorList expected{soundMotor("D;1", "M \"big\"\n2"), soundMotor("D2", "M3").TA(-1.5)};
+    auto read = readMotorCsv(csv, {});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->motors, expected);
+    // The quoted line break puts the second motor on line 4.
+    EXPECT_EQ(read->lines, (std::vector<int>{2, 4}));
+}
+
+TEST(MotorCsv, GbkTextAndAByteOrderMarkAreRead)
+{
+    // "驱动器型号,电机型号" in GBK (code page 936), then a GBK motor model "伺服1".
+    const std::string gbkTitles = "\xC7\xFD\xB6\xAF\xC6\xF7\xD0\xCD\xBA\xC5,\xB5\xE7\xBB\xFA\xD0\xCD\xBA\xC5";
+    const std::string rest = ",power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,capacitorEnergy,flange\r\n";
+    const std::string gbkModel = "\xCB\xC5\xB7\xFE" "1";
+    EXPECT_EQ(readOrFail(gbkTitles + rest + "D1," + gbkModel + ",0.4,1.27,3.81,3000,6000,0.3,9,60\r\n"),
+              MotorList{soundMotor("D1", "伺服1")});
+    EXPECT_EQ(readOrFail("\xEF\xBB\xBF" + kHeader + "D1,M1,0.4,1.27,3.81,3000,6000,0.3,9,60"),
+              MotorList{soundMotor("D1", "M1")});
+}
+
+struct BadFile {
+    const char* what;
+    std::string csv;
+    std::vector<MotorCsvFault> faults;
+};
+
+TEST(MotorCsv, EveryFaultIsListedWithItsLineAndColumn)
+{
+    const std::string ok = "D,OK,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n";
+    const BadFile cases[] = {
+        {"empty file", "", {{1, 0, CsvProblem::NoHeader}}},
+        {"unknown and repeated columns, a missing one",
+         "driveModel,motorModel,power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,colour,power\n",
+         {{1, 9, CsvProblem::UnknownColumn},
+          {1, 10, CsvProblem::RepeatedColumn, kPower},
+          {1, 0, CsvProblem::MissingColumn, 8},
+          {1, 0, CsvProblem::MissingColumn, kFlange}}},
+        {"numbers that are no numbers, and a short row",
+         kHeader + ok + "D,M2,0.4,1,27,3.81,3000,6000,0.3,9,60\r\nD,M3,0.4,abc,3.81,3000,6000,0.3,9,\r\n",
+         {{3, 0, CsvProblem::FieldCount}, {4, 4, CsvProblem::NotANumber, kRatedTorque},
+          {4, 10, CsvProblem::NotANumber, kFlange}}},
+        {"rules of motor values, all rows",
+         kHeader + ok + "D,,0.4,1.27,3.81,3000,6000,0.3,9,60\r\nD,M4,0,1.27,1,3000,6000,0.3,9,60\r\n",
+         {{3, 2, CsvProblem::MotorRefused, 1, MotorCheck::EmptyModel},
+          {4, 3, CsvProblem::MotorRefused, kPower, MotorCheck::NotPositive},
+          {4, 5, CsvProblem::MotorRefused, kMaxTorque, MotorCheck::MaxTorqueBelowRated}}},
+        {"a pair twice in the file and one already taken",
+         kHeader + ok + ok + "SVD2-01A,SMQ-005L40-30,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{3, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::PairTaken},
+          {4, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::PairTaken}}},
+        {"infinity is no rating", kHeader + "D,M,inf,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 3, CsvProblem::MotorRefused, kPower, MotorCheck::NotFinite}}},
+        {"a quote that never closes", kHeader + ok + "D,\"M,0.4\r\n", {{3, 2, CsvProblem::UnclosedQuote}}},
+        {"text after a closing quote", kHeader + "D,\"M\"x,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 2, CsvProblem::TextAfterQuote}}},
+    };
+    const MotorList taken{soundMotor("SVD2-01A", "SMQ-005L40-30")};
+    for (const BadFile& bad : cases) {
+        auto read = readMotorCsv(bad.csv, taken);
+        ASSERT_FALSE(read) << bad.what;
+        EXPECT_EQ(read.error(), bad.faults) << bad.what;
+    }
+}
+
+TEST(MotorCsv, TheLinesOfAFaultSayWhereAndWhat)
+{
+    EXPECT_EQ(motorCsvFaultText({4, 4, CsvProblem::NotANumber, kRatedTorque}), "第 4 行第 4 列（额定扭矩(N.m)）：不是数字");
+    EXPECT_EQ(motorCsvFaultText({3, 0, CsvProblem::FieldCount}), "第 3 行：字段数与标题行不同");
+    EXPECT_EQ(motorCsvFaultText({5, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::PairTaken}),
+              "第 5 行第 2 列（电机型号）：这一驱动器与电机型号的组合已在电机库中");
+}
+
+TEST(MotorCsv, AnExportReadsBackToTheSameValues)
+{
+    // Values whose shortest texts need all 17 digits, a tiny and a huge one, and texts to quote.
+    const MotorList motors{
+        soundMotor("D,1", "M \"1\"").ratedTorque(1.0 / 3.0).maxTorque(2.0 / 3.0).rotorInertia(1e-7),
+        soundMotor("驱动器", "电机").power(0.1 + 0.2).maxSpeed(1e300).Trms(-0.5),
+    };
+    const std::string csv = motorCsv(motors);
+    EXPECT_TRUE(csv.starts_with("驱动器型号,电机型号,电机功率(kw),"));
+    EXPECT_EQ(readOrFail(csv), motors);
+}
+
+} // namespace
+} // namespace servosel

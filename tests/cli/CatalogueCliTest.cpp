@@ -1,0 +1,149 @@
+#include "CliApp.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+namespace servosel::cli {
+namespace {
+
+const std::string kHeader =
+    "driveModel,motorModel,power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,capacitorEnergy,flange\n";
+// The values of SMQ-040L60-30, which the shipped ball screw's defaults suggest, under models of
+// the user's.
+const std::string kStrongMotor = "MY-DRIVE,MY-MOTOR,0.4,1.27,3.81,3000,6000,0.3,9,60\n";
+
+class CatalogueCli : public ::testing::Test {
+protected:
+    struct Run {
+        int status = -1;
+        std::string out;
+        std::string err;
+    };
+
+    Run run(std::vector<std::string> args, bool namedCatalogue = true) const
+    {
+        if (namedCatalogue)
+            args.insert(args.begin(), {"--user-catalogue", userPath()});
+        args.insert(args.begin(), {"--db", test::shippedDatabasePath()});
+        std::ostringstream out;
+        std::ostringstream err;
+        Run result;
+        result.status = runCli(args, "/nonexistent", out, err);
+        result.out = out.str();
+        result.err = err.str();
+        return result;
+    }
+
+    std::string userPath() const { return (folder.path() / "motors.sqlite").string(); }
+    std::string file(const std::string& name, const std::string& bytes) const
+    {
+        const auto path = folder.path() / name;
+        test::writeFile(path, bytes);
+        return path.string();
+    }
+    // The user's motors as the export writes them, header and all.
+    std::string exported() const { return run({"catalogue", "export"}).out; }
+
+    test::TempFolder folder;
+};
+
+TEST_F(CatalogueCli, AnImportJoinsTheCatalogueAndTheRuns)
+{
+    const auto imported = run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)});
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+
+    const auto catalogue = run({"--format", "json", "catalogue"});
+    ASSERT_EQ(catalogue.status, kExitOk) << catalogue.err;
+    const auto rows = nlohmann::json::parse(catalogue.out)["rows"];
+    ASSERT_EQ(rows.size(), 42u);
+    EXPECT_EQ(rows[41][1], "MY-MOTOR");
+    EXPECT_EQ(rows[41].back(), "用户");
+    EXPECT_EQ(rows[0].back(), "标准");
+
+    const auto sized = run({"--format", "json", "size", "--kind", "1"});
+    ASSERT_EQ(sized.status, kExitOk) << sized.err;
+    const auto json = nlohmann::json::parse(sized.out);
+    // The shipped defaults suggest 18 motors; the copy of one of them is the 19th.
+    EXPECT_EQ(json["countText"], "建议选配组数:19");
+    EXPECT_EQ(json["suggested"].back()["motorModel"], "MY-MOTOR");
+
+    const auto cycle = run({"--format", "json", "cycle", "--kind", "1", "--cycle",
+                            file("cycle.json", R"({"segments": [{"move": 300}, {"dwell": 0.5}]})")});
+    ASSERT_EQ(cycle.status, kExitOk) << cycle.err;
+    EXPECT_EQ(nlohmann::json::parse(cycle.out)["motors"].size(), 42u);
+}
+
+TEST_F(CatalogueCli, ABadImportListsEveryFaultAndImportsNothing)
+{
+    ASSERT_EQ(run({"catalogue", "import", file("one.csv", kHeader + kStrongMotor)}).status, kExitOk);
+    const std::string before = exported();
+    const std::string bad = kHeader + "D,GOOD,1,1,2,3000,3000,1,0,60\n" + "D,BAD,x,1,2,3000,3000,1,0,60\n" + kStrongMotor;
+    const auto refused = run({"catalogue", "import", file("bad.csv", bad)});
+    EXPECT_EQ(refused.status, kExitUsageError);
+    EXPECT_NE(refused.err.find("nothing imported, 2 faults"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("bad.csv: 第 3 行第 3 列（电机功率(kw)）：不是数字"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("bad.csv: 第 4 行第 2 列（电机型号）：这一驱动器与电机型号的组合已在电机库中"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(exported(), before);
+    EXPECT_EQ(run({"catalogue", "import", (folder.path() / "none.csv").string()}).status, kExitUsageError);
+}
+
+TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
+{
+    const auto added = run({"catalogue", "add", "--set", "driveModel=D", "--set", "电机型号=M", "--set", "power=0.4",
+                            "--set", "Rated torque=1.27", "--set", "maxTorque=3.81", "--set", "ratedSpeed=3000",
+                            "--set", "maxSpeed=6000", "--set", "rotorInertia=0.3", "--set", "capacitorEnergy=9",
+                            "--set", "flange=60"});
+    ASSERT_EQ(added.status, kExitOk) << added.err;
+    const auto output = (folder.path() / "out.csv").string();
+    ASSERT_EQ(run({"catalogue", "export", output}).status, kExitOk);
+    const std::string expected = "驱动器型号,电机型号,电机功率(kw),额定扭矩(N.m),最大扭矩(N.m),额定转速(rpm),"
+                                 "最高转速(rpm),转子转动惯量(10^-4kg.m^2),EC电容储存能量(J),电机法兰(mm),"
+                                 "Trms,TA,TD,Pr,EA,ED,EE,ER\r\n"
+                                 "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0\r\n";
+    EXPECT_EQ(test::readFile(output), expected);
+    EXPECT_EQ(exported(), expected);
+
+    const auto incomplete = run({"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=N"});
+    EXPECT_EQ(incomplete.status, kExitUsageError);
+    EXPECT_NE(incomplete.err.find("电机功率(kw)：必须大于 0"), std::string::npos) << incomplete.err;
+    EXPECT_EQ(run({"catalogue", "add", "--set", "colour=red"}).status, kExitUsageError);
+
+    ASSERT_EQ(run({"catalogue", "remove", "--drive", "D", "--motor", "M"}).status, kExitOk);
+    EXPECT_EQ(run({"catalogue", "remove", "--drive", "D", "--motor", "M"}).status, kExitUsageError);
+    EXPECT_EQ(run({"--format", "json", "catalogue"}).out.find("\"用户\""), std::string::npos);
+}
+
+TEST_F(CatalogueCli, ADamagedUserCatalogueIsToldAndTheRunGoesOn)
+{
+    file("motors.sqlite", "not a database at all");
+    const auto sized = run({"--format", "json", "size", "--kind", "1"});
+    EXPECT_EQ(sized.status, kExitOk);
+    EXPECT_NE(sized.err.find("无法读取用户电机库 " + userPath()), std::string::npos) << sized.err;
+    EXPECT_EQ(nlohmann::json::parse(sized.out)["kind"], 1);
+    EXPECT_EQ(run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}).status, kExitDataError);
+}
+
+TEST_F(CatalogueCli, WithoutTheOptionTheFileIsInTheUsersDataFolder)
+{
+    const std::string previous = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const bool wasSet = std::getenv("XDG_DATA_HOME") != nullptr;
+    setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+    const auto imported = run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}, false);
+    if (wasSet)
+        setenv("XDG_DATA_HOME", previous.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "NORDA" / "servosel" / "motors.sqlite"));
+}
+
+} // namespace
+} // namespace servosel::cli

@@ -61,6 +61,12 @@ int main(int argc, char* argv[])
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
 
+    // The user's own motors in a file of their own, empty until the editor's picture, so that
+    // "我的电机" shows as a user sees it and the runs keep to the shipped motors.
+    const QTemporaryDir userFolder;
+    const std::string userPath = userFolder.filePath(QStringLiteral("motors.sqlite")).toStdString();
+    window.setUserCataloguePath(userPath);
+
     bool written = true;
     QTest::mouseClick(window.findChild<QRadioButton*>("kindButton1"), Qt::LeftButton);
     press(window, "calculateButton");
@@ -70,9 +76,7 @@ int main(int argc, char* argv[])
     press(window, "motionTabButton");
     written = save(window, folder, "screenshot-motion.png") && written;
 
-    // "我的电机" with two motors of another maker's catalogue, in a file of its own.
-    const QTemporaryDir userFolder;
-    const std::string userPath = userFolder.filePath(QStringLiteral("motors.sqlite")).toStdString();
+    // "我的电机" with two motors of another maker's catalogue.
     const auto motor = [](const char* drive, const char* model, double power, double torque, double inertia) {
         servosel::MotorRecord record;
         record.driveModel = drive;
@@ -92,7 +96,6 @@ int main(int argc, char* argv[])
                                                 motor("AX-10", "AXM-100-80", 1.0, 3.18, 1.6)},
                                                {})
                            .has_value();
-    window.setUserCataloguePath(userPath);
     press(window, "userMotorsButton");
     if (auto* editor = window.findChild<servosel::UserCatalogueDialog*>(); added && editor != nullptr) {
         written = save(*editor, folder, "screenshot-usercatalogue.png") && written;

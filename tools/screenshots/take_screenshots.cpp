@@ -2,9 +2,12 @@
 // shipped settings database, then grabbed as it paints itself. Messages are written to standard
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
+#include "app/DutyCycleDialog.h"
 #include "app/MainWindow.h"
 #include "app/UserCatalogueDialog.h"
 #include "catalogue/UserCatalogue.h"
+#include "data/ParameterSet.h"
+#include "data/ProjectFile.h"
 #include "data/SettingsDatabase.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
 #include "views/UserMessages.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -43,11 +47,44 @@ bool save(QWidget& window, const QDir& folder, const char* name)
 
 void press(QWidget& window, const char* name) { QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton); }
 
+// A vertical ball screw on the shipped defaults that lifts 300 mm with a 2 kg payload on an
+// S-curve, dwells, lowers at the table's speed and dwells, with 5 kg of counterweight.
+constexpr std::string_view kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},
+    "segments": [{"move": 300, "speed": 20, "smoothing": 0.5, "payload": 2}, {"dwell": 0.4},
+                 {"move": -300}, {"dwell": 0.6}]})";
+
+// The duty-cycle window on that cycle, opened from a project file as a user would open it.
+bool saveCyclePicture(servosel::MainWindow& window, const std::string& database, const QDir& folder)
+{
+    const QTemporaryDir projectFolder;
+    const std::string path = projectFolder.filePath(QStringLiteral("lift.json")).toStdString();
+    auto defaults = servosel::loadParameterSet(database, servosel::MechanismKind::BallScrew);
+    if (!defaults)
+        return false;
+    servosel::Project project{servosel::MechanismKind::BallScrew, *defaults};
+    project.cycle = std::string(kLiftCycle);
+    if (!servosel::saveProjectFile(path, project) || !window.loadProject(path))
+        return false;
+    press(window, "calculateButton");
+    press(window, "cycleButton");
+    auto* cycleWindow = window.findChild<servosel::DutyCycleDialog*>();
+    if (cycleWindow == nullptr || !QTest::qWaitForWindowExposed(cycleWindow))
+        return false;
+    const bool written = save(*cycleWindow, folder, "screenshot-cycle.png");
+    cycleWindow->close();
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The window's remembered settings (recent projects, size) go to a folder of their own, not
+    // the user's.
+    const QTemporaryDir settingsFolder;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     if (argc != 2) {
         std::cerr << "usage: take-screenshots FOLDER\n";
         return 2;
@@ -75,6 +112,8 @@ int main(int argc, char* argv[])
     written = save(window, folder, "screenshot-suggestions.png") && written;
     press(window, "motionTabButton");
     written = save(window, folder, "screenshot-motion.png") && written;
+
+    written = saveCyclePicture(window, database, folder) && written;
 
     // "我的电机" with two motors of another maker's catalogue.
     const auto motor = [](const char* drive, const char* model, double power, double torque, double inertia) {

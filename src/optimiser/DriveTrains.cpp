@@ -78,6 +78,16 @@ std::string_view reducerCheckName(ReducerCheck check)
     return {};
 }
 
+std::vector<std::string_view> failureNames(const DriveTrainCandidate& candidate)
+{
+    std::vector<std::string_view> names;
+    for (const CycleCheck check : candidate.verdict.failures)
+        names.push_back(cycleCheckName(check));
+    for (const ReducerCheck check : candidate.reducerFailures)
+        names.push_back(reducerCheckName(check));
+    return names;
+}
+
 SizingInputs withReducer(const SizingInputs& table, const ReducerRecord& reducer)
 {
     SizingInputs inputs = table;

@@ -44,6 +44,9 @@ struct DriveTrainCandidate {
     bool operator==(const DriveTrainCandidate&) const = default;
 };
 
+// The names of every failed check, the motor's (cycleCheckName) and then the reducer's.
+std::vector<std::string_view> failureNames(const DriveTrainCandidate& candidate);
+
 // The inputs of the table with a reducer in place of the table's: its ratio for RN, its input
 // inertia (10^-4 kg·m²) for JR, its efficiency multiplied into η.
 SizingInputs withReducer(const SizingInputs& table, const ReducerRecord& reducer);

@@ -37,6 +37,7 @@ nlohmann::json candidatesJson(const std::vector<DriveTrainCandidate>& candidates
         entry["reducer"] = candidate.reducerIndex ? nlohmann::json(reducers.at(*candidate.reducerIndex).model)
                                                   : nlohmann::json(nullptr);
         entry["ratio"] = jsonNumber(candidate.ratio);
+        entry["motorPower"] = jsonNumber(candidate.motorPower);
         entry["reducerShares"] = sharesJson(candidate.reducerShares);
         entry["margin"] = jsonNumber(candidate.margin);
         entry["pass"] = candidate.passes();

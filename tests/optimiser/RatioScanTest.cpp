@@ -9,6 +9,12 @@
 
 #include "optimiser/RatioScan.h"
 
+#include "cycle/CycleEvaluation.h"
+#include "data/MotorCatalogue.h"
+#include "data/ParameterSet.h"
+#include "sizing/ExtractInputs.h"
+#include "TestDatabase.h"
+
 #include "views/CycleErrorText.h"
 #include "CycleFixtures.h"
 
@@ -71,6 +77,42 @@ TEST(RatioScan, RangesEndAtTheBounds)
     EXPECT_EQ(inside.ratios, (std::vector<double>{3, 4, 5, 6, 7, 8, 9}));
     // None of 11 to 12 does.
     EXPECT_TRUE(scan(11, 12, 2).feasible.empty());
+}
+
+// The scan scales one plan instead of laying the cycle out at every ratio; its figures must be
+// those of the cycle planned at each ratio, on every kind's shipped table with a lowering where
+// the kind has one.
+TEST(RatioScan, ScaledPlansAreThePlannedOnes)
+{
+    const std::string database = test::shippedDatabasePath();
+    const MotorList catalogue = loadMotorCatalogue(database).value_or(MotorList{});
+    ASSERT_FALSE(catalogue.empty());
+    const MotorRecord& motor = catalogue[catalogue.size() / 2];
+    const char* linear = R"({"axis": {"angle": 90, "counterweight": 5},
+        "segments": [{"move": 300, "payload": 20, "smoothing": 0.5}, {"dwell": 0.2}, {"move": -300},
+                     {"move": 10}, {"move": -10}, {"dwell": 0.4}]})";
+    const char* forward = R"({"segments": [{"move": 300}, {"dwell": 0.2}, {"move": 10}, {"dwell": 0.4}]})";
+    for (const MechanismKind kind :
+         {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller, MechanismKind::Conveyor}) {
+        SCOPED_TRACE(kindNumber(kind));
+        const bool onAxis = kind == MechanismKind::BallScrew || kind == MechanismKind::RackPinion;
+        const DutyCycle cycle = cycleOf(onAxis ? linear : forward, kind);
+        const SizingInputs table = extractInputs(kind, loadParameterSet(database, kind).value_or(ParameterSet{}));
+        const auto scanned = scanRatios(kind, table, cycle, motor, MarginPolicy{}, 0.5, 40, 200);
+        ASSERT_TRUE(scanned) << cycleErrorText(scanned.error());
+        for (std::size_t i = 0; i < scanned->ratios.size(); ++i) {
+            SizingInputs inputs = table;
+            inputs.invRN = 1 / scanned->ratios[i];
+            const auto planned = evaluateCycle(kind, inputs, cycle, {motor}, MarginPolicy{});
+            ASSERT_TRUE(planned) << cycleErrorText(planned.error());
+            const MotorVerdict& verdict = planned->motors.front();
+            const LimitShares& shares = scanned->shares[i];
+            EXPECT_NEAR(shares.rms, verdict.shares.rms, 1e-9 * verdict.shares.rms) << scanned->ratios[i];
+            EXPECT_NEAR(shares.peak, verdict.shares.peak, 1e-9 * verdict.shares.peak) << scanned->ratios[i];
+            EXPECT_NEAR(shares.speed, verdict.shares.speed, 1e-9 * verdict.shares.speed) << scanned->ratios[i];
+            EXPECT_NEAR(shares.inertia, verdict.shares.inertia, 1e-9 * verdict.shares.inertia) << scanned->ratios[i];
+        }
+    }
 }
 
 } // namespace

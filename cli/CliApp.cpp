@@ -5,7 +5,10 @@
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <string_view>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 
@@ -34,6 +37,11 @@ struct Arguments {
     bool massKnown = false;
     std::string catalogueFile;
     std::string driveModel;
+    std::string objective = "power";
+    std::string inertiaTarget;
+    std::size_t top = 0;
+    std::string scanMotor;
+    std::string ratios;
 };
 
 void addKindOption(CLI::App& command, Arguments& arguments)
@@ -108,6 +116,41 @@ CatalogueRequest catalogueRequest(const CLI::App& catalogue, const Arguments& ar
     return request;
 }
 
+// --ratios FROM:TO, two numbers with 0 < FROM ≤ TO.
+std::pair<double, double> parseRatios(std::string_view text)
+{
+    const auto colon = text.find(':');
+    const auto from = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(0, colon));
+    const auto to = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(colon + 1));
+    if (!from || !to || !std::isfinite(*from) || !std::isfinite(*to) || *from <= 0 || *to < *from)
+        throw UsageError("--ratios expects FROM:TO, two numbers with 0 < FROM <= TO, got '" + std::string(text) + "'");
+    return {*from, *to};
+}
+
+OptimizeRequest optimizeRequest(const CLI::App& optimize, const Arguments& arguments)
+{
+    OptimizeRequest request;
+    request.run = runRequest(optimize, arguments);
+    if (optimize.count("--cycle") > 0)
+        request.cyclePath = arguments.cyclePath;
+    request.objective = objectiveNamed(arguments.objective).value_or(OptimiserObjective::Power);
+    if (optimize.count("--inertia-target") > 0) {
+        const auto target = parseWholeNumber(arguments.inertiaTarget);
+        if (!target || !std::isfinite(*target) || *target < 0)
+            throw UsageError("--inertia-target expects a number of 0 or more, got '" + arguments.inertiaTarget + "'");
+        request.inertiaTarget = *target;
+    }
+    if (optimize.count("--top") > 0)
+        request.top = arguments.top;
+    if ((optimize.count("--scan") > 0) != (optimize.count("--ratios") > 0))
+        throw UsageError("--scan MOTOR and --ratios FROM:TO go together");
+    if (optimize.count("--scan") > 0) {
+        const auto [from, to] = parseRatios(arguments.ratios);
+        request.scan = OptimizeRequest::Scan{arguments.scanMotor, from, to};
+    }
+    return request;
+}
+
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
@@ -154,6 +197,20 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     addPolicyOptions(*cycle, arguments);
     cycle->add_option("--cycle", arguments.cyclePath, "the cycle file (JSON) (default: the cycle of --params)");
     cycle->add_option("--motor", arguments.motorModel, "MODEL: that motor's speed and torque over the cycle");
+
+    auto* optimize =
+        app.add_subcommand("optimize", "every motor with direct drive and each fitting reducer, ranked; a ratio scan");
+    addRunOptions(*optimize, arguments);
+    addPolicyOptions(*optimize, arguments);
+    optimize->add_option("--cycle", arguments.cyclePath,
+                         "the cycle file (JSON) (default: the cycle of --params, else the table's stroke)");
+    optimize->add_option("--objective", arguments.objective, "power (default), margin or inertia")
+        ->check(CLI::IsMember({"power", "margin", "inertia"}));
+    optimize->add_option("--inertia-target", arguments.inertiaTarget,
+                         "X: the inertia ratio the inertia objective aims at (default 5)");
+    optimize->add_option("--top", arguments.top, "N: only the first N ranked trains")->check(CLI::PositiveNumber);
+    optimize->add_option("--scan", arguments.scanMotor, "MOTOR: scan that motor's ratios (with --ratios)");
+    optimize->add_option("--ratios", arguments.ratios, "FROM:TO: the bounds of the scan, both included");
 
     auto* catalogue = app.add_subcommand("catalogue", "the motor catalogue, the shipped motors and the user's");
     auto* catalogueImport =
@@ -204,8 +261,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir, userCataloguePath,
                                  err};
     try {
-        if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed())
-            throw UsageError("--format csv is for sweep and cycle; other commands write text or json");
+        if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed() && !optimize->parsed())
+            throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
         if (params->parsed()) {
             paramsCommand(context, parseKind(arguments.kind));
         } else if (size->parsed()) {
@@ -225,6 +282,8 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             if (cycle->count("--motor") > 0)
                 request.motorModel = arguments.motorModel;
             cycleCommand(context, request);
+        } else if (optimize->parsed()) {
+            optimizeCommand(context, optimizeRequest(*optimize, arguments));
         } else if (catalogue->parsed()) {
             catalogueCommand(context, catalogueRequest(*catalogue, arguments));
         } else if (densities->parsed()) {

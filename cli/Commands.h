@@ -2,6 +2,7 @@
 
 #include "inertia/InertiaShapes.h"
 #include "data/MechanismKind.h"
+#include "optimiser/Ranking.h"
 #include "policy/MarginPolicy.h"
 
 #include <optional>
@@ -66,6 +67,22 @@ struct CycleRequest {
     std::optional<std::string> motorModel; // --motor MODEL
 };
 
+// Every motor with direct drive and each fitting reducer over the cycle (or the table's stroke),
+// ranked; with a scan, one motor over a range of ratios.
+struct OptimizeRequest {
+    SizeRequest run;
+    std::optional<std::string> cyclePath; // --cycle FILE; else the project's cycle, else the stroke
+    OptimiserObjective objective = OptimiserObjective::Power;
+    double inertiaTarget = kDefaultInertiaTarget;
+    std::optional<std::size_t> top; // --top N: the first N of the ranked trains
+    struct Scan {
+        std::string motorModel;
+        double from = 0.0;
+        double to = 0.0;
+    };
+    std::optional<Scan> scan; // --scan MOTOR --ratios FROM:TO
+};
+
 struct InertiaRequest {
     InertiaShape shape = InertiaShape::SolidCylinder;
     std::optional<std::string> masses;   // V,V,... for the mass list
@@ -87,6 +104,7 @@ void sizeCommand(const CommandContext& context, const SizeRequest& request);
 void exportCommand(const CommandContext& context, const ExportRequest& request);
 void sweepCommand(const CommandContext& context, const SweepRequest& request);
 void cycleCommand(const CommandContext& context, const CycleRequest& request);
+void optimizeCommand(const CommandContext& context, const OptimizeRequest& request);
 void catalogueCommand(const CommandContext& context, const CatalogueRequest& request);
 void densitiesCommand(const CommandContext& context);
 void reducersCommand(const CommandContext& context);

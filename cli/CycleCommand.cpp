@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliInput.h"
+#include "CycleCommon.h"
 #include "cycle/BrakingResistor.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleProfile.h"
@@ -20,15 +21,6 @@ namespace servosel::cli {
 namespace {
 
 using Resistors = std::vector<std::optional<BrakingResistor>>;
-
-const MotorRecord& findMotor(const MotorList& catalogue, const std::string& model)
-{
-    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [&](const MotorRecord& motor) { return motor.motorModel == model; });
-    if (found == catalogue.end())
-        throw UsageError("unknown motor '" + model + "': give a motor model of the catalogue");
-    return *found;
-}
 
 nlohmann::json segmentsJson(const CyclePlan& plan)
 {
@@ -53,27 +45,10 @@ nlohmann::json motorsJson(const std::vector<MotorVerdict>& verdicts, const Resis
 {
     auto motors = nlohmann::json::array();
     for (const MotorVerdict& verdict : verdicts) {
-        auto failures = nlohmann::json::array();
-        for (const CycleCheck check : verdict.failures)
-            failures.push_back(cycleCheckName(check));
-        motors.push_back({
-            {"driveModel", verdict.driveModel},
-            {"motorModel", verdict.motorModel},
-            {"Trms", jsonNumber(verdict.Trms)},
-            {"peakTorque", jsonNumber(verdict.peakTorque)},
-            {"peakTorqueSpeed", jsonNumber(verdict.peakTorqueSpeed)},
-            {"maxSpeed", jsonNumber(verdict.maxSpeed)},
-            {"inertiaRatio", jsonNumber(verdict.inertiaRatio)},
-            {"regenEnergy", jsonNumber(verdict.regenEnergy)},
-            {"resistorEnergy", jsonNumber(verdict.resistorEnergy)},
-            {"regenPower", jsonNumber(verdict.regenPower)},
-            {"shares", toJson(verdict.shares)},
-            {"margin", jsonNumber(verdict.margin)},
-            {"pass", verdict.passes()},
-            {"failures", std::move(failures)},
-            {"resistor", toJson(verdict.catalogueIndex < resistors.size() ? resistors[verdict.catalogueIndex]
-                                                                          : std::nullopt)},
-        });
+        nlohmann::json motor = verdictJson(verdict);
+        motor["resistor"] =
+            toJson(verdict.catalogueIndex < resistors.size() ? resistors[verdict.catalogueIndex] : std::nullopt);
+        motors.push_back(std::move(motor));
     }
     return motors;
 }
@@ -123,6 +98,38 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
 }
 
 } // namespace
+
+const MotorRecord& findMotor(const MotorList& catalogue, const std::string& model)
+{
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [&](const MotorRecord& motor) { return motor.motorModel == model; });
+    if (found == catalogue.end())
+        throw UsageError("unknown motor '" + model + "': give a motor model of the catalogue");
+    return *found;
+}
+
+nlohmann::json verdictJson(const MotorVerdict& verdict)
+{
+    auto failures = nlohmann::json::array();
+    for (const CycleCheck check : verdict.failures)
+        failures.push_back(cycleCheckName(check));
+    return {
+        {"driveModel", verdict.driveModel},
+        {"motorModel", verdict.motorModel},
+        {"Trms", jsonNumber(verdict.Trms)},
+        {"peakTorque", jsonNumber(verdict.peakTorque)},
+        {"peakTorqueSpeed", jsonNumber(verdict.peakTorqueSpeed)},
+        {"maxSpeed", jsonNumber(verdict.maxSpeed)},
+        {"inertiaRatio", jsonNumber(verdict.inertiaRatio)},
+        {"regenEnergy", jsonNumber(verdict.regenEnergy)},
+        {"resistorEnergy", jsonNumber(verdict.resistorEnergy)},
+        {"regenPower", jsonNumber(verdict.regenPower)},
+        {"shares", toJson(verdict.shares)},
+        {"margin", jsonNumber(verdict.margin)},
+        {"pass", verdict.passes()},
+        {"failures", std::move(failures)},
+    };
+}
 
 void cycleCommand(const CommandContext& context, const CycleRequest& request)
 {

@@ -3,7 +3,9 @@
 #include "cycle/CycleProfile.h"
 #include "data/NumberText.h"
 #include "views/ChartScale.h"
+#include "views/RatioScanChart.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -230,6 +232,38 @@ ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const
         chart.markers.push_back({point.label, point.label + " " + formatNumber(point.torque),
                                  {point.speed, point.torque}, kShapes[i % kShapes.size()], 10.0, colour,
                                  darker(colour)});
+    }
+    return chart;
+}
+
+ChartDescription ratioScanChartDescription(const RatioScan& scan, const std::string& motorModel)
+{
+    ChartDescription chart = emptyChart("减速比扫描 — 电机 " + motorModel);
+    ValueExtent ratio;
+    ValueExtent margin;
+    margin.add(1);
+    std::vector<CurvePoint> margins;
+    for (std::size_t i = 0; i < scan.ratios.size() && i < scan.margins.size(); ++i) {
+        ratio.add(scan.ratios[i]);
+        margin.add(scan.margins[i]);
+        margins.push_back({scan.ratios[i], scan.margins[i]});
+    }
+    chart.x = axis("减速比", axisScale(ratio, 5));
+    chart.y = axis("限值占比", axisScale(margin, 5));
+    const double first = scan.ratios.empty() ? 0.0 : scan.ratios.front();
+    const double last = scan.ratios.empty() ? 0.0 : scan.ratios.back();
+    chart.lines = {
+        line("marginSeries", "最大限值占比", margins, kTorqueColour, LineStyle::Solid),
+        line("limitSeries", "限值 (1)", {{first, 1.0}, {last, 1.0}}, kMaxColour, LineStyle::Dashed),
+    };
+    for (const auto& [from, to] : scan.feasible)
+        chart.bands.push_back({"可行", from, to});
+    if (scan.bestRatio) {
+        const auto at = std::find(scan.ratios.begin(), scan.ratios.end(), *scan.bestRatio) - scan.ratios.begin();
+        if (static_cast<std::size_t>(at) < scan.margins.size())
+            chart.markers.push_back({"bestRatio", "建议 " + formatNumber(*scan.bestRatio),
+                                     {*scan.bestRatio, scan.margins[static_cast<std::size_t>(at)]},
+                                     MarkerShape::Circle, 10.0, kRatedColour, darker(kRatedColour)});
     }
     return chart;
 }

@@ -1,0 +1,109 @@
+// The drive-train optimiser on the shipped catalogue and reducers: every motor with direct drive
+// and every fitting reducer over a 100-segment cycle, and one motor's scan of 10 000 ratios.
+#include "views/CycleErrorText.h"
+#include "cycle/CycleFile.h"
+#include "data/ParameterSet.h"
+#include "data/ReducerCatalogue.h"
+#include "optimiser/Ranking.h"
+#include "optimiser/RatioScan.h"
+#include "sizing/ExtractInputs.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace servosel;
+
+const std::string kDatabase = SERVOSEL_BENCH_DATABASE;
+
+// The vertical pick and place of CycleBench.cpp: an S-curve lift with a payload, a dwell, a
+// lowering at the table's speed, a short triangular correction up and back, and a dwell.
+DutyCycle pickAndPlace(std::size_t count)
+{
+    const CycleSegment pattern[] = {
+        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
+        CycleDwell{0.2},
+        CycleMove{-300, {}, {}, {}, 0, 0, {}},
+        CycleMove{10, {}, {}, {}, 1, 0, {}},
+        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
+        CycleDwell{0.4},
+    };
+    DutyCycle cycle;
+    cycle.axis = {90, 5, false};
+    cycle.segments.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        cycle.segments.push_back(pattern[i % std::size(pattern)]);
+    return cycle;
+}
+
+struct Setup {
+    SizingInputs inputs;
+    MotorList catalogue;
+    ReducerList reducers;
+
+    Setup()
+        : inputs(extractInputs(MechanismKind::BallScrew,
+                               loadParameterSet(kDatabase, MechanismKind::BallScrew).value_or({}))),
+          catalogue(loadMotorCatalogue(kDatabase).value_or({})),
+          reducers(loadReducerCatalogue(kDatabase).value_or({}))
+    {
+    }
+};
+
+// The target: at most 50 ms.
+void BM_OptimiseShippedCatalogue100Segments(benchmark::State& state)
+{
+    const Setup setup;
+    const DutyCycle cycle = pickAndPlace(100);
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        auto found = driveTrainCandidates(MechanismKind::BallScrew, setup.inputs, cycle, setup.catalogue,
+                                          setup.reducers, MarginPolicy{});
+        if (!found) {
+            state.SkipWithError(cycleErrorText(found.error()).c_str());
+            break;
+        }
+        const auto ranked = rankCandidates(std::move(*found), OptimiserObjective::Margin);
+        const auto best = bestPerMotor(ranked);
+        candidates = ranked.size();
+        benchmark::DoNotOptimize(best.data());
+    }
+    state.counters["motors"] = static_cast<double>(setup.catalogue.size());
+    state.counters["reducers"] = static_cast<double>(setup.reducers.size());
+    state.counters["trains"] = static_cast<double>(candidates);
+}
+BENCHMARK(BM_OptimiseShippedCatalogue100Segments)->Unit(benchmark::kMillisecond);
+
+// The target: at most 100 ms, on the table's single stroke as the command line scans it without
+// a cycle, and on the 100-segment cycle.
+void scan(benchmark::State& state, const DutyCycle& cycle)
+{
+    const Setup setup;
+    for (auto _ : state) {
+        const auto scanned = scanRatios(MechanismKind::BallScrew, setup.inputs, cycle, setup.catalogue.front(),
+                                        MarginPolicy{}, 1, 100);
+        if (!scanned) {
+            state.SkipWithError(cycleErrorText(scanned.error()).c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(scanned->margins.data());
+    }
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kScanRatioCount));
+}
+
+void BM_Scan10000RatiosStroke(benchmark::State& state)
+{
+    const Setup setup;
+    scan(state, tableStrokeCycle(MechanismKind::BallScrew, setup.inputs));
+}
+BENCHMARK(BM_Scan10000RatiosStroke)->Unit(benchmark::kMillisecond);
+
+void BM_Scan10000Ratios100Segments(benchmark::State& state)
+{
+    scan(state, pickAndPlace(100));
+}
+BENCHMARK(BM_Scan10000Ratios100Segments)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

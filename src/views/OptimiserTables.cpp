@@ -1,0 +1,83 @@
+#include "views/OptimiserTables.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace servosel {
+
+namespace {
+
+constexpr int kColumnWidth = 80;
+
+void addColumns(TableContent& table, std::initializer_list<std::string_view> titles)
+{
+    for (const std::string_view title : titles)
+        table.columns.push_back({std::string(title), kColumnWidth});
+}
+
+std::string verdictText(const DriveTrainCandidate& candidate)
+{
+    if (candidate.passes())
+        return "通过";
+    std::string text;
+    for (const std::string_view name : failureNames(candidate))
+        text += (text.empty() ? "" : ",") + std::string(name);
+    return text;
+}
+
+std::string shareText(const std::optional<ReducerShares>& shares, double ReducerShares::*share, NumberFormat number)
+{
+    return shares ? number((*shares).*share) : "-";
+}
+
+} // namespace
+
+std::string reducerText(const DriveTrainCandidate& candidate, const ReducerList& reducers)
+{
+    if (!candidate.reducerIndex || *candidate.reducerIndex >= reducers.size())
+        return "直连";
+    return reducers[*candidate.reducerIndex].model;
+}
+
+TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& candidates,
+                                     const ReducerList& reducers, NumberFormat number)
+{
+    TableContent table;
+    addColumns(table, {"驱动器", "电机", "减速机", "减速比", "功率(kW)", "Trms(N.m)", "峰值扭矩(N.m)", "最高转速(rpm)",
+                       "惯量比", "减速机RMS占比", "减速机峰值占比", "减速机转速占比", "限值占比", "结论"});
+    for (const DriveTrainCandidate& candidate : candidates) {
+        const MotorVerdict& verdict = candidate.verdict;
+        table.rows.push_back({
+            verdict.driveModel,
+            verdict.motorModel,
+            reducerText(candidate, reducers),
+            number(candidate.ratio),
+            number(candidate.motorPower),
+            number(verdict.Trms),
+            number(verdict.peakTorque),
+            number(verdict.maxSpeed),
+            number(verdict.inertiaRatio),
+            shareText(candidate.reducerShares, &ReducerShares::rms, number),
+            shareText(candidate.reducerShares, &ReducerShares::peak, number),
+            shareText(candidate.reducerShares, &ReducerShares::speed, number),
+            number(candidate.margin),
+            verdictText(candidate),
+        });
+    }
+    return table;
+}
+
+TableContent ratioScanTable(const RatioScan& scan, NumberFormat number)
+{
+    TableContent table;
+    addColumns(table, {"减速比", "RMS占比", "峰值占比", "转速占比", "惯量比占比", "限值占比"});
+    for (std::size_t i = 0; i < scan.ratios.size(); ++i) {
+        const LimitShares& shares = scan.shares[i];
+        table.rows.push_back({number(scan.ratios[i]), number(shares.rms), number(shares.peak), number(shares.speed),
+                              number(shares.inertia), number(scan.margins[i])});
+    }
+    return table;
+}
+
+} // namespace servosel

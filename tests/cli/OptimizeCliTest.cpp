@@ -1,0 +1,213 @@
+#include "CliApp.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <sstream>
+
+namespace servosel::cli {
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+
+    nlohmann::json json() const { return nlohmann::json::parse(out); }
+};
+
+CliRun runWith(std::vector<std::string> args, const std::string& database = test::shippedDatabasePath())
+{
+    args.insert(args.begin(), {"--db", database, "--user-catalogue", "/nonexistent/motors.sqlite"});
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun run;
+    run.status = runCli(args, "/nonexistent", out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+nlohmann::json optimize(std::vector<std::string> options)
+{
+    options.insert(options.begin(), {"--format", "json", "optimize", "--kind", "ball-screw"});
+    const auto run = runWith(options);
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    return run.status == kExitOk ? run.json() : nlohmann::json::object();
+}
+
+// The figure each objective ranks the feasible trains by; ties are left in any order.
+double rankedFigure(const nlohmann::json& candidate, const std::string& objective, double target)
+{
+    if (objective == "power")
+        return candidate["motorPower"].get<double>();
+    if (objective == "margin")
+        return candidate["margin"].get<double>();
+    return std::fabs(candidate["inertiaRatio"].get<double>() - target);
+}
+
+TEST(CliOptimize, CandidatesAreRankedByEachObjectiveFeasibleFirst)
+{
+    for (const auto& [objective, target] : {std::pair{"power", 5.0}, std::pair{"margin", 5.0},
+                                            std::pair{"inertia", 5.0}, std::pair{"inertia", 2.0}}) {
+        SCOPED_TRACE(std::string(objective) + " " + std::to_string(target));
+        const auto json = optimize({"--objective", objective, "--inertia-target", std::to_string(target)});
+        const auto& candidates = json["candidates"];
+        ASSERT_GT(candidates.size(), 50u);
+        EXPECT_EQ(json["objective"], objective);
+        bool feasible = true;
+        double previous = -1;
+        std::size_t reduced = 0;
+        for (const auto& candidate : candidates) {
+            const bool pass = candidate["pass"].get<bool>();
+            const double margin = candidate["margin"].get<double>();
+            EXPECT_EQ(pass, candidate["failures"].empty());
+            EXPECT_EQ(pass, margin <= 1.0) << candidate;
+            EXPECT_TRUE(feasible || !pass) << "a feasible train after a near miss";
+            if (feasible && !pass)
+                previous = -1;
+            feasible = pass;
+            const double figure = pass ? rankedFigure(candidate, objective, target) : margin;
+            EXPECT_GE(figure, previous) << candidate;
+            previous = figure;
+            if (candidate["reducer"].is_null()) {
+                EXPECT_TRUE(candidate["reducerShares"].is_null());
+                EXPECT_EQ(candidate["ratio"], 1.0) << "the table's RN";
+            } else {
+                ++reduced;
+                EXPECT_EQ(candidate["reducerShares"].size(), 3u);
+                // The reducers of the shipped table are named by frame and ratio: "PGX040-3".
+                const auto model = candidate["reducer"].get<std::string>();
+                EXPECT_EQ(model.substr(model.rfind('-') + 1), std::to_string(static_cast<int>(candidate["ratio"].get<double>())));
+            }
+        }
+        EXPECT_GT(reduced, 0u);
+        std::set<std::string> motors;
+        for (const auto& best : json["bestPerMotor"])
+            EXPECT_TRUE(motors.insert(best["motorModel"].get<std::string>()).second) << "one per motor";
+        EXPECT_EQ(motors.size(), json["bestPerMotor"].size());
+    }
+}
+
+TEST(CliOptimize, TopKeepsTheFirstRankedAndTheBestOfEveryMotor)
+{
+    const auto all = optimize({"--objective", "margin"});
+    const auto top = optimize({"--objective", "margin", "--top", "3"});
+    ASSERT_EQ(top["candidates"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(top["candidates"][i], all["candidates"][i]);
+    EXPECT_EQ(top["bestPerMotor"], all["bestPerMotor"]);
+}
+
+// The direct trains are the cycle command's verdicts on the table's stroke; a policy that
+// allows almost no inertia ratio fails every train on it.
+TEST(CliOptimize, ThePolicyJudgesEveryTrain)
+{
+    const auto json = optimize({"--margin", "inertia=0.001"});
+    ASSERT_FALSE(json["candidates"].empty());
+    EXPECT_EQ(json["policy"]["inertia"], 0.001);
+    for (const auto& candidate : json["candidates"]) {
+        EXPECT_FALSE(candidate["pass"].get<bool>());
+        const auto& failures = candidate["failures"];
+        EXPECT_NE(std::find(failures.begin(), failures.end(), "inertia"), failures.end()) << candidate;
+    }
+}
+
+TEST(CliOptimize, ScanGivesEveryRatioTheFeasibleRangesAndTheBestRatio)
+{
+    const auto json = optimize({"--top", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:50"});
+    const auto& scan = json["scan"];
+    ASSERT_EQ(scan["ratios"].size(), 10000u);
+    ASSERT_EQ(scan["margins"].size(), 10000u);
+    EXPECT_EQ(scan["ratios"].front(), 1.0);
+    EXPECT_EQ(scan["ratios"].back(), 50.0);
+    // 49 / 9999 apart.
+    EXPECT_NEAR(scan["ratios"][1].get<double>() - 1.0, 49.0 / 9999, 1e-12);
+    const double best = scan["bestRatio"].get<double>();
+    double smallest = INFINITY;
+    for (const auto& margin : scan["margins"])
+        smallest = std::min(smallest, margin.get<double>());
+    const auto at = std::find(scan["ratios"].begin(), scan["ratios"].end(), best) - scan["ratios"].begin();
+    EXPECT_EQ(scan["margins"][at].get<double>(), smallest);
+    ASSERT_FALSE(scan["feasible"].empty());
+    for (const auto& range : scan["feasible"]) {
+        ASSERT_EQ(range.size(), 2u);
+        EXPECT_LE(range[0].get<double>(), range[1].get<double>());
+        const auto from = std::find(scan["ratios"].begin(), scan["ratios"].end(), range[0]) - scan["ratios"].begin();
+        const auto to = std::find(scan["ratios"].begin(), scan["ratios"].end(), range[1]) - scan["ratios"].begin();
+        for (auto i = from; i <= to; ++i)
+            EXPECT_LE(scan["margins"][i].get<double>(), 1.0);
+        if (from > 0) {
+            EXPECT_GT(scan["margins"][from - 1].get<double>(), 1.0);
+        }
+        if (to + 1 < 10000) {
+            EXPECT_GT(scan["margins"][to + 1].get<double>(), 1.0);
+        }
+    }
+}
+
+TEST(CliOptimize, TextAndCsvShowTheTables)
+{
+    const auto text = runWith({"optimize", "--kind", "1", "--top", "2", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    for (const char* part : {"减速机", "限值占比", "每台电机的最佳组合", "可行范围", "建议减速比"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part;
+
+    const auto csv = runWith({"--format", "csv", "optimize", "--kind", "1", "--top", "2"});
+    ASSERT_EQ(csv.status, kExitOk) << csv.err;
+    EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
+    const auto scanCsv =
+        runWith({"--format", "csv", "optimize", "--kind", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+    ASSERT_EQ(scanCsv.status, kExitOk) << scanCsv.err;
+    EXPECT_EQ(std::count(scanCsv.out.begin(), scanCsv.out.end(), '\n'), 10001);
+}
+
+TEST(CliOptimize, BadOptionsAreUsageErrors)
+{
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--objective", "speed"},
+             {"--inertia-target", "x"},
+             {"--inertia-target", "-1"},
+             {"--inertia-target", "inf"},
+             {"--top", "0"},
+             {"--top", "x"},
+             {"--scan", "SMQ-040L60-30"},
+             {"--ratios", "1:5"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "5"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "0:5"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "5:1"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "1:inf"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "a:5"},
+             {"--scan", "NO-SUCH-MOTOR", "--ratios", "1:5"},
+             {"--margin", "rms=-5"},
+             {"--cycle", "/nonexistent/cycle.json"},
+         }) {
+        std::vector<std::string> args{"optimize", "--kind", "1"};
+        args.insert(args.end(), options.begin(), options.end());
+        const auto run = runWith(args);
+        EXPECT_EQ(run.status, kExitUsageError) << options[0] << " " << options.back();
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+
+TEST(CliOptimize, ASettingsFileWithoutReducersExitsWithOne)
+{
+    const test::TestDatabase old(test::shippedDatabaseSql());
+    old.exec("DROP TABLE Reducer_PARAM;");
+    testing::internal::CaptureStdout();
+    const auto run = runWith({"optimize", "--kind", "1"}, old.path());
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(run.status, kExitDataError);
+    EXPECT_NE(run.err.find("has no table Reducer_PARAM"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(run.out.empty());
+}
+
+} // namespace
+} // namespace servosel::cli

@@ -1030,14 +1030,16 @@ TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTable
 
     const auto size = runWith({"--format", "json", "size", "--kind", "ball-screw"}, old.path());
     ASSERT_EQ(size.status, kExitOk) << size.err;
-    ASSERT_FALSE(size.json()["suggested"].empty());
-    for (const auto& motor : size.json()["suggested"])
+    const auto sized = size.json();
+    ASSERT_FALSE(sized["suggested"].empty());
+    for (const auto& motor : sized["suggested"])
         EXPECT_TRUE(motor["resistor"].is_null());
 
     const CycleFile file;
     const auto cycle = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path}, old.path());
     ASSERT_EQ(cycle.status, kExitOk) << cycle.err;
-    for (const auto& motor : cycle.json()["motors"])
+    const auto cycled = cycle.json();
+    for (const auto& motor : cycled["motors"])
         EXPECT_TRUE(motor["resistor"].is_null());
 
     for (const auto& [command, table] : {std::pair{"drives", "Drive_PARAM"}, std::pair{"reducers", "Reducer_PARAM"}}) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "i18n/Language.h"
+
+#include <map>
+#include <string>
+
+namespace servosel {
+
+// The English texts of a settings database, by the text they stand for.
+using DatabaseTexts = std::map<std::string, std::string, std::less<>>;
+
+// The translation context of the texts that come from the settings database rather than from
+// the program: their English is kept in the database itself.
+inline constexpr const char* kDatabaseTextContext = "SettingsDatabase";
+
+// Puts the language between every later text and the user: the program's own texts (Qt's tr and
+// the plain code's translate), and the settings database's texts from `databaseTexts`. Chinese
+// takes every translation away again. Works with or without a QCoreApplication; with one, Qt's
+// widgets see the change too. False when the English texts built into the program cannot be
+// read, which leaves the program in Chinese.
+bool useLanguage(Language language, DatabaseTexts databaseTexts = {});
+
+// The language in use.
+Language currentLanguage();
+
+} // namespace servosel

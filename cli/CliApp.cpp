@@ -1,12 +1,15 @@
 #include "CliApp.h"
 
 #include "CliInput.h"
+#include "CliLanguage.h"
 #include "Commands.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +22,7 @@ namespace {
 struct Arguments {
     std::string databasePath;
     std::string userCataloguePath;
+    std::string language;
     std::string format = "text";
     std::string kind;
     std::string projectPath;
@@ -54,7 +58,7 @@ void addRunOptions(CLI::App& command, Arguments& arguments)
 {
     command.add_option("--kind", arguments.kind,
                        "1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)");
-    command.add_option("--params", arguments.projectPath, "a project file saved by the window (\"保存\")");
+    command.add_option("--params", arguments.projectPath, translate("CliApp", "a project file saved by the window (\"保存\")"));
     command.add_option("--set", arguments.assignments, "NAME=VALUE: a row's value (NAME as shown, or its index)");
     command.add_option("--unit", arguments.units, "NAME=UNIT: one of the units the window offers for the row");
 }
@@ -154,8 +158,18 @@ OptimizeRequest optimizeRequest(const CLI::App& optimize, const Arguments& argum
 } // namespace
 
 int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err)
+           std::ostream& err, Language language)
 {
+    std::optional<OutputLanguage> outputLanguage;
+    try {
+        outputLanguage.emplace(requestedLanguage(args, language));
+    } catch (const UsageError& error) {
+        err << "servosel-cli: " << error.what() << '\n';
+        return kExitUsageError;
+    } catch (const DataError& error) {
+        err << "servosel-cli: " << error.what() << '\n';
+        return kExitDataError;
+    }
     Arguments arguments;
     CLI::App app{"Servo motor and drive sizing on the command line.", "servosel-cli"};
     app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION));
@@ -166,6 +180,9 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
                    "the user's own motors (default: the file the window uses, in the user's data folder)");
     app.add_option("--format", arguments.format, "text (default) or json; sweep and cycle also csv")
         ->check(CLI::IsMember({"text", "json", "csv"}));
+    app.add_option("--lang", arguments.language, "zh or en: the language of the tables and reports (default: "
+                                                 "the locale's, zh* Chinese, else English)")
+        ->check(CLI::IsMember({"zh", "en"}));
 
     auto* params = app.add_subcommand("params", "the default parameter set of a mechanism kind");
     addKindOption(*params, arguments);
@@ -261,6 +278,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir, userCataloguePath,
                                  err};
     try {
+        outputLanguage->readDatabaseTexts(databasePath);
         if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed() && !optimize->parsed())
             throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
         if (params->parsed()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/Language.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,8 +15,9 @@ inline constexpr int kExitUsageError = 2; // the command line asks for something
                                           // project file cannot be used
 
 // Runs one command line (args without the program name). The settings database defaults to
-// Data/sysQVT.qvt in the working directory, else beside `executableDir`.
+// Data/sysQVT.qvt in the working directory, else beside `executableDir`. The output speaks
+// `language` unless --lang says otherwise.
 int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, Language language = Language::Chinese);
 
 } // namespace servosel::cli

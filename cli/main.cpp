@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "i18n/Language.h"
 
 #include <clocale>
 #include <filesystem>
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     // number text depends on it.
     std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);
-    return servosel::cli::runCli(args, executableDirectory(argv[0]), std::cout, std::cerr);
+    return servosel::cli::runCli(args, executableDirectory(argv[0]), std::cout, std::cerr,
+                                 servosel::environmentLanguage());
 }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/LanguageSettings.h"
 #include "app/MessageBoxMessages.h"
 #include "app/StartupChecks.h"
 #include "catalogue/UserDataLocation.h"
@@ -62,8 +63,11 @@ int Application::run()
         start.projectFile = files.front().toStdString();
     const std::string executableDir = applicationDirPath().toStdString();
 
+    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     if (parser.isSet(quitAfterStart)) {
         StandardErrorMessages messages;
+        if (!speakLanguage(startLanguage(nullptr), databasePath))
+            messages.showMessage("the English texts built into the program cannot be read");
         const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
         processEvents();
         return messages.count == 0 && dialog->isVisible() ? 0 : 1;
@@ -71,9 +75,22 @@ int Application::run()
     MessageBoxMessages messages;
     QSettings settings;
     start.settings = &settings;
-    const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
-    dialog->exec();
-    return 0;
+    speakLanguage(startLanguage(&settings), databasePath);
+    std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+    // A language chosen in the window closes it and opens it again in that language, where it was.
+    std::optional<Language> chosen;
+    for (;;) {
+        connect(dialog.get(), &MainWindow::languageChosen, dialog.get(), [&chosen, window = dialog.get()](Language language) {
+            chosen = language;
+            window->close();
+        });
+        dialog->exec();
+        if (!chosen)
+            return 0;
+        storeLanguage(settings, *chosen);
+        dialog = reopenMainWindow(*dialog, *chosen, executableDir, messages, {&settings, std::nullopt});
+        chosen.reset();
+    }
 }
 
 std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages,
@@ -92,6 +109,17 @@ std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, Use
     if (start.projectFile)
         dialog->loadProject(*start.projectFile);
     return dialog;
+}
+
+std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language language, const std::string& executableDir,
+                                             UserMessages& messages, const WindowStart& start)
+{
+    const WindowSession session = window.session();
+    window.close();
+    speakLanguage(language, locateDataFile(kSettingsDatabaseFile, executableDir));
+    auto reopened = openMainWindow(executableDir, messages, {start.settings, std::nullopt});
+    reopened->resumeSession(session);
+    return reopened;
 }
 
 } // namespace servosel

@@ -38,4 +38,9 @@ struct WindowStart {
 std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages,
                                            const WindowStart& start = {});
 
+// The main window again in `language`, in place of `window`, which is closed: the same session
+// (kind, table, cycle, policy, place), calculated again when it was.
+std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language language, const std::string& executableDir,
+                                             UserMessages& messages, const WindowStart& start = {});
+
 } // namespace servosel

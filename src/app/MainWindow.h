@@ -6,10 +6,12 @@
 #include "app/ParameterEditing.h"
 #include "catalogue/CombinedCatalogue.h"
 #include "data/ParameterSet.h"
+#include "i18n/Language.h"
 #include "policy/MarginPolicy.h"
 #include "views/RunReport.h"
 #include "views/UserMessages.h"
 
+#include <QByteArray>
 #include <QDialog>
 
 #include <array>
@@ -35,6 +37,17 @@ class DutyCycleDialog;
 class KindButton;
 class TableContentView;
 class UserCatalogueDialog;
+
+// What a window hands on to the window that replaces it in another language: the design as
+// "保存" would keep it, whether it was calculated, and where the window was.
+struct WindowSession {
+    MechanismKind kind = MechanismKind::None;
+    ParameterSet parameters;
+    CycleSession cycle;
+    MarginPolicy policy;
+    bool calculated = false;
+    QByteArray geometry;
+};
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, the
@@ -115,6 +128,17 @@ public:
     // project, filed in the report; empty again when a kind is chosen.
     const CycleSession& dutyCycle() const { return cycleSession; }
 
+    // The session, for a window in another language to take on; open editors are committed.
+    WindowSession session();
+    // Takes on a session as it was left: its kind, table, cycle, policy and place, calculated
+    // again when it was.
+    void resumeSession(const WindowSession& session);
+
+signals:
+    // The user chose another language in the "语言" menu; the window stays as it is, and whoever
+    // opened it puts a window in that language in its place.
+    void languageChosen(servosel::Language language);
+
 public slots:
     // The inertia calculator's result: written into the JR cell and the set's JR row.
     void replaceJr(double value);
@@ -128,6 +152,8 @@ private:
     void connectControls();
     // Ctrl+S, Ctrl+O and Ctrl+E for "保存", "打开" and "导出".
     void addFileShortcuts();
+    // The "语言" button and its menu, the language in use ticked.
+    QToolButton* makeLanguageButton();
 
     // A project file was opened or saved: first in the recent list, which is stored at once.
     void noteRecentProject(const std::string& path);
@@ -238,6 +264,7 @@ private:
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
     QToolButton* recentButton = nullptr;
+    QToolButton* languageButton = nullptr;
     QMenu* recentMenu = nullptr;
     QStackedWidget* lowerArea = nullptr;
     QWidget* motionPage = nullptr;

@@ -111,7 +111,8 @@ void MainWindow::buildControls()
     recentButton->setMenu(recentMenu);
     recentButton->setEnabled(false);
     inertiaButton = pushButton("inertiaButton", 34, 14, "惯量计算");
-    auto* files = row({saveButton, openButton, recentButton, inertiaButton});
+    languageButton = makeLanguageButton();
+    auto* files = row({saveButton, openButton, recentButton, inertiaButton, languageButton});
     files->insertStretch(0);
     files->addSpacing(dlu(18));
     countEdit = centredBox("countEdit");
@@ -196,7 +197,7 @@ void MainWindow::buildControls()
                            catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
                            resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
                            cycleButton, policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton,
-                           captionEdit, countEdit};
+                           languageButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace servosel {
@@ -28,7 +29,7 @@ constexpr bool isMechanism(MechanismKind kind)
 }
 
 // The caption shown in the kind box ("滚珠导螺", ...); empty for None.
-std::string_view kindCaption(MechanismKind kind);
+std::string kindCaption(MechanismKind kind);
 
 // The settings table that holds the kind's default set; empty for None.
 std::string_view kindTable(MechanismKind kind);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@
 #endif
 
 namespace servosel {
+
+// Texts in another language by the text they stand for.
+using TextTable = std::map<std::string, std::string, std::less<>>;
 
 // What a front end that speaks another language puts between a text and the user: the text's
 // translation in its context, or an empty string when it has none.

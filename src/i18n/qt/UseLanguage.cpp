@@ -32,7 +32,7 @@ void forgetTranslator(LanguageInUse& state)
 
 } // namespace
 
-bool useLanguage(Language language, DatabaseTexts databaseTexts)
+bool useLanguage(Language language, TextTable databaseTexts)
 {
     LanguageInUse& state = inUse();
     installTranslator({});

@@ -1,14 +1,9 @@
 #pragma once
 
 #include "i18n/Language.h"
-
-#include <map>
-#include <string>
+#include "i18n/Translate.h"
 
 namespace servosel {
-
-// The English texts of a settings database, by the text they stand for.
-using DatabaseTexts = std::map<std::string, std::string, std::less<>>;
 
 // The translation context of the texts that come from the settings database rather than from
 // the program: their English is kept in the database itself.
@@ -19,7 +14,7 @@ inline constexpr const char* kDatabaseTextContext = "SettingsDatabase";
 // takes every translation away again. Works with or without a QCoreApplication; with one, Qt's
 // widgets see the change too. False when the English texts built into the program cannot be
 // read, which leaves the program in Chinese.
-bool useLanguage(Language language, DatabaseTexts databaseTexts = {});
+bool useLanguage(Language language, TextTable databaseTexts = {});
 
 // The language in use.
 Language currentLanguage();

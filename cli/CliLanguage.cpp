@@ -1,0 +1,64 @@
+#include "CliLanguage.h"
+
+#include "CliInput.h"
+#include "Commands.h"
+#include "data/DatabaseTexts.h"
+
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+#include "i18n/qt/UseLanguage.h"
+#endif
+
+#include <optional>
+#include <string_view>
+
+namespace servosel::cli {
+
+OutputLanguage::OutputLanguage(Language language) : language(language)
+{
+    if (language == Language::Chinese)
+        return;
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+    if (!useLanguage(language))
+        throw DataError("the English texts built into the program cannot be read");
+#else
+    throw UsageError("this build speaks Chinese only: --lang en needs the English texts, built with Qt");
+#endif
+}
+
+OutputLanguage::~OutputLanguage()
+{
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+    if (language != Language::Chinese)
+        useLanguage(Language::Chinese);
+#endif
+}
+
+void OutputLanguage::readDatabaseTexts(const std::string& databasePath)
+{
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+    if (language == Language::Chinese)
+        return;
+    if (auto texts = loadEnglishDatabaseTexts(databasePath))
+        useLanguage(language, std::move(texts).value());
+#else
+    (void)databasePath;
+#endif
+}
+
+Language requestedLanguage(const std::vector<std::string>& args, Language fallback)
+{
+    constexpr std::string_view option = "--lang";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<Language> named;
+        if (arg == option && i + 1 < args.size())
+            named = languageNamed(args[i + 1]);
+        else if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=')
+            named = languageNamed(arg.substr(option.size() + 1));
+        if (named)
+            return *named;
+    }
+    return fallback;
+}
+
+} // namespace servosel::cli

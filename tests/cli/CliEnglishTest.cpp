@@ -1,0 +1,131 @@
+// The command line in English: no Chinese character in any command's output, the help included;
+// in Chinese, what it always wrote.
+#include "CliApp.h"
+#include "TestDatabase.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace servosel::cli {
+namespace {
+
+struct Output {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Output run(const std::vector<std::string>& args, Language language = Language::Chinese)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    std::vector<std::string> all{"--db", test::shippedDatabasePath(), "--user-catalogue", "/nonexistent/motors.sqlite"};
+    all.insert(all.end(), args.begin(), args.end());
+    Output output;
+    output.status = runCli(all, "/nonexistent", out, err, language);
+    output.out = out.str();
+    output.err = err.str();
+    return output;
+}
+
+// Han characters, CJK punctuation and the full-width forms, in UTF-8.
+bool holdsChinese(const std::string& text)
+{
+    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const auto second = static_cast<unsigned char>(text[i + 1]);
+        // U+3000..U+9FFF are E3 80 80 .. E9 BF BF; U+FF00..U+FFEF are EF BC 80 .. EF BF AF.
+        if ((lead >= 0xE3 && lead <= 0xE9) || (lead == 0xEF && second >= 0xBC))
+            return true;
+    }
+    return false;
+}
+
+constexpr const char* kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},
+ "segments": [{"move": 300, "speed": 20, "smoothing": 0.5, "payload": 2}, {"dwell": 0.4},
+              {"move": -300}, {"dwell": 0.6}]})";
+
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+
+TEST(CliEnglish, NoCommandWritesChinese)
+{
+    const test::TempFolder folder;
+    const std::string cycle = (folder.path() / "cycle.json").string();
+    test::writeFile(cycle, kLiftCycle);
+    const std::string pdf = (folder.path() / "report.csv").string();
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string kind : {"1", "2", "3", "4"}) {
+        commands.push_back({"params", "--kind", kind});
+        commands.push_back({"size", "--kind", kind});
+        commands.push_back({"sweep", "--kind", kind, "--vary", "tA=0.1:0.3:3"});
+        commands.push_back({"optimize", "--kind", kind, "--top", "5"});
+        commands.push_back({"export", "--kind", kind, "--format", "csv", "--output", pdf});
+    }
+    commands.push_back({"cycle", "--kind", "1", "--cycle", cycle, "--motor", "SMQ-100L80-30"});
+    commands.push_back({"optimize", "--kind", "1", "--cycle", cycle, "--scan", "SMQ-100L80-30", "--ratios", "1:20"});
+    commands.push_back({"densities"});
+    commands.push_back({"reducers"});
+    commands.push_back({"drives"});
+    commands.push_back({"catalogue", "export"});
+    for (const std::string shape : {"1", "2", "3", "4", "5", "6", "7"})
+        commands.push_back({"inertia", "--shape", shape});
+    for (const std::string format : {"text", "json", "csv"}) {
+        for (std::vector<std::string> command : commands) {
+            const bool tabular = command[0] == "sweep" || command[0] == "cycle" || command[0] == "optimize";
+            if (format == "csv" && !tabular)
+                continue;
+            command.insert(command.begin(), {"--format", format});
+            const Output english = run(command, Language::English);
+            std::string line;
+            for (const std::string& word : command)
+                line += word + ' ';
+            EXPECT_EQ(english.status, kExitOk) << line << english.err;
+            EXPECT_FALSE(holdsChinese(english.out)) << line << '\n' << english.out;
+            EXPECT_FALSE(holdsChinese(english.err)) << line << '\n' << english.err;
+            if (command[2] == "export") {
+                EXPECT_FALSE(holdsChinese(test::readFile(pdf))) << line;
+            }
+        }
+    }
+    // A fault is worded in English too, and so is the help.
+    const Output fault = run({"--lang", "en", "size", "--kind", "1", "--set", "V=abc"});
+    EXPECT_NE(fault.status, kExitOk);
+    EXPECT_FALSE(holdsChinese(fault.err)) << fault.err;
+    for (const std::vector<std::string>& help : {std::vector<std::string>{"--lang", "en", "--help"},
+                                                 std::vector<std::string>{"--lang=en", "size", "--help"}}) {
+        const Output shown = run(help);
+        EXPECT_EQ(shown.status, kExitOk);
+        EXPECT_FALSE(holdsChinese(shown.out)) << shown.out;
+    }
+}
+
+TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)
+{
+    const std::vector<std::string> size{"size", "--kind", "3"};
+    const Output chinese = run(size);
+    ASSERT_EQ(chinese.status, kExitOk);
+    EXPECT_TRUE(holdsChinese(chinese.out));
+    std::vector<std::string> asked{"--lang", "zh"};
+    asked.insert(asked.end(), size.begin(), size.end());
+    EXPECT_EQ(run(asked, Language::English).out, chinese.out);
+
+    const Output english = run(size, Language::English);
+    EXPECT_FALSE(holdsChinese(english.out));
+    EXPECT_NE(english.out.find("Roller feed"), std::string::npos) << english.out;
+    // The next command line speaks Chinese again.
+    EXPECT_EQ(run(size).out, chinese.out);
+
+    const Output wrong = run({"--lang", "fr", "size", "--kind", "1"});
+    EXPECT_EQ(wrong.status, kExitUsageError);
+    EXPECT_NE(wrong.err.find("--lang"), std::string::npos) << wrong.err;
+}
+
+#endif
+
+} // namespace
+} // namespace servosel::cli

@@ -8,6 +8,7 @@
 #include "views/MotorCsv.h"
 #include "views/UserCatalogueText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace servosel {
@@ -15,6 +16,12 @@ namespace servosel {
 namespace {
 
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A column's title as the catalogue view marks it for translation.
+QString columnTitle(const MotorField& field)
+{
+    return QCoreApplication::translate("CatalogueView", std::string(catalogueColumnTitle(field)).c_str());
+}
 
 QString faultLines(const std::vector<MotorCsvFault>& faults)
 {
@@ -104,8 +111,7 @@ QVariant UserMotorModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (orientation == Qt::Vertical)
         return static_cast<std::size_t>(section) < stored.size() ? QString::number(section + 1) : tr("新");
-    return section >= 0 && section < columnCount() ? toQString(std::string(catalogueColumnTitle(fieldAt(section))))
-                                                   : QVariant();
+    return section >= 0 && section < columnCount() ? columnTitle(fieldAt(section)) : QVariant();
 }
 
 Qt::ItemFlags UserMotorModel::flags(const QModelIndex& index) const
@@ -125,7 +131,7 @@ bool UserMotorModel::setData(const QModelIndex& index, const QVariant& value, in
     } else if (const auto number = motorCellNumber(text)) {
         edited.*field.number = *number;
     } else {
-        emit fault(tr("%1：不是数字").arg(toQString(std::string(catalogueColumnTitle(field)))));
+        emit fault(tr("%1：不是数字").arg(columnTitle(field)));
         return false;
     }
 

@@ -356,7 +356,7 @@ void InertiaCalculatorDialog::showList(EditedList& list)
 {
     TableContent content;
     for (const auto& column : shapeListColumns())
-        content.columns.push_back({translate("InertiaCalculator", std::string(column.title).c_str()), column.width});
+        content.columns.push_back({std::string(column.title), column.width});
     for (const ShapeListRow& row : shapeListOf(list)) {
         TableRow cells;
         for (const auto field : kColumnFields)

@@ -43,7 +43,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 int Application::run()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(kApplicationName.data(), kApplicationName.size()));
+    parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption quitAfterStart(

@@ -2,6 +2,7 @@
 
 #include "cycle/CycleKeys.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -12,15 +13,15 @@ namespace servosel {
 namespace {
 
 constexpr SegmentColumn kColumns[] = {
-    {"类型", ""},
-    {"移动距离(mm)", "move"},
-    {"停留时间(s)", "dwell"},
-    {"速度(m/min)", "speed"},
-    {"加速时间(s)", "accel"},
-    {"减速时间(s)", "decel"},
-    {"S曲线比例(0-1)", "smoothing"},
-    {"负载(kg)", "payload"},
-    {"外力(N)", "force"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "类型"), ""},
+    {QT_TRANSLATE_NOOP("CycleEditing", "移动距离(mm)"), "move"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "停留时间(s)"), "dwell"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "速度(m/min)"), "speed"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "加速时间(s)"), "accel"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "减速时间(s)"), "decel"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "S曲线比例(0-1)"), "smoothing"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "负载(kg)"), "payload"},
+    {QT_TRANSLATE_NOOP("CycleEditing", "外力(N)"), "force"},
 };
 
 constexpr double kMillimetresPerMetre = 1000;

@@ -24,7 +24,8 @@ struct CycleSession {
     bool operator==(const CycleSession&) const = default;
 };
 
-// A column of the segment list: its title with the unit, and the cycle file's key it edits.
+// A column of the segment list: its title with the unit (as written; shown through the
+// translation of context "CycleEditing"), and the cycle file's key it edits.
 // The first column shows the segment's type and edits nothing (an empty key).
 struct SegmentColumn {
     std::string_view title;

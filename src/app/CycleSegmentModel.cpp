@@ -3,23 +3,15 @@
 #include "data/NumberText.h"
 #include "views/CycleErrorText.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace servosel {
-
-namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-constexpr std::string_view kMoveText = "移动";
-constexpr std::string_view kDwellText = "停留";
-constexpr std::string_view kFollowsTableText = "取参数表的值";
-
-} // namespace
 
 CycleSegmentModel::CycleSegmentModel(DutyCycle& cycle, QObject* parent)
     : QAbstractTableModel(parent), edited(cycle), columns(segmentColumns(kind))
@@ -89,7 +81,7 @@ QVariant CycleSegmentModel::data(const QModelIndex& index, int role) const
     if (columns[static_cast<std::size_t>(index.column())].key.empty()) {
         if (role != Qt::DisplayRole)
             return {};
-        return toQString(std::holds_alternative<CycleMove>(segment) ? kMoveText : kDwellText);
+        return std::holds_alternative<CycleMove>(segment) ? tr("移动") : tr("停留");
     }
     const SegmentCell cell = cellAt(index);
     const bool followsTable = cell.editable && !cell.value && cell.tableValue;
@@ -108,7 +100,7 @@ QVariant CycleSegmentModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
     case Qt::AccessibleDescriptionRole:
         if (followsTable)
-            return toQString(kFollowsTableText);
+            return tr("取参数表的值");
         return {};
     default:
         return {};
@@ -123,7 +115,8 @@ QVariant CycleSegmentModel::headerData(int section, Qt::Orientation orientation,
         return section + 1; // the numbers the chart names the segments by
     if (section < 0 || section >= columnCount())
         return {};
-    return toQString(columns[static_cast<std::size_t>(section)].title);
+    return QCoreApplication::translate("CycleEditing",
+                                       std::string(columns[static_cast<std::size_t>(section)].title).c_str());
 }
 
 Qt::ItemFlags CycleSegmentModel::flags(const QModelIndex& index) const

@@ -31,9 +31,6 @@ QString toQString(std::string_view text) { return QString::fromUtf8(text.data(),
 constexpr std::string_view kAngleKey = "angle";
 constexpr std::string_view kCounterweightKey = "counterweight";
 
-constexpr std::string_view kEmptyCycleText = "还没有工作循环：用“添加移动”和“添加停留”建立一个。空的单元格取参数表的值。";
-constexpr std::string_view kNoMotorsText = "电机规格表中没有电机";
-
 } // namespace
 
 DutyCycleDialog::DutyCycleDialog(CycleSession& session, QWidget* parent) : QDialog(parent), session(session)
@@ -85,7 +82,7 @@ void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& pa
     catalogue = std::move(motors);
     drives = std::move(driveModels);
     policy = limits;
-    setWindowTitle(QStringLiteral("工作循环 — ") + toQString(kindCaption(kind)));
+    setWindowTitle(tr("工作循环 — %1").arg(toQString(kindCaption(kind))));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
     updateSegmentButtons();
@@ -171,18 +168,18 @@ void DutyCycleDialog::evaluate()
     verdicts.clear();
     if (session.cycle.segments.empty()) {
         section = {};
-        showStatus(toQString(kEmptyCycleText), false);
+        showStatus(tr("还没有工作循环：用“添加移动”和“添加停留”建立一个。空的单元格取参数表的值。"), false);
     } else {
         section = cycleSection(kind, set, session.cycle, catalogue, drives, policy, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
-            showStatus(toQString(kNoMotorsText), true);
+            showStatus(tr("电机规格表中没有电机"), true);
         } else {
             verdicts = passingFirst(section.evaluated->motors);
             const auto passing = std::count_if(verdicts.begin(), verdicts.end(),
                                                [](const MotorVerdict& verdict) { return verdict.passes(); });
-            showStatus(QStringLiteral("%1 台电机中 %2 台通过全部检查（按裕量设置：rms、peak、speed、inertia）")
+            showStatus(tr("%1 台电机中 %2 台通过全部检查（按裕量设置：rms、peak、speed、inertia）")
                            .arg(verdicts.size())
                            .arg(passing),
                        false);

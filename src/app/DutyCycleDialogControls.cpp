@@ -20,27 +20,27 @@ namespace servosel {
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* objectName, const char* text)
+QPushButton* button(QWidget* parent, const char* objectName, const QString& text)
 {
-    auto* result = new QPushButton(QString::fromUtf8(text), parent);
+    auto* result = new QPushButton(text, parent);
     result->setObjectName(QString::fromLatin1(objectName));
     // Enter belongs to the cell being edited, never to a button.
     result->setAutoDefault(false);
     return result;
 }
 
-QLineEdit* numberEdit(QWidget* parent, const char* objectName, const char* accessibleName)
+QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& accessibleName)
 {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(objectName));
-    edit->setAccessibleName(QString::fromUtf8(accessibleName));
+    edit->setAccessibleName(accessibleName);
     edit->setMaximumWidth(90);
     return edit;
 }
 
-QLabel* label(QWidget* parent, const char* objectName, const char* text, QWidget* buddy)
+QLabel* label(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
 {
-    auto* result = new QLabel(QString::fromUtf8(text), parent);
+    auto* result = new QLabel(text, parent);
     result->setObjectName(QString::fromLatin1(objectName));
     result->setBuddy(buddy);
     return result;
@@ -51,18 +51,18 @@ QLabel* label(QWidget* parent, const char* objectName, const char* text, QWidget
 void DutyCycleDialog::buildControls()
 {
     setObjectName(QStringLiteral("dutyCycleDialog"));
-    setWindowTitle(QStringLiteral("工作循环"));
+    setWindowTitle(tr("工作循环"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
-    auto* segmentBox = new QGroupBox(QStringLiteral("段（空的单元格取参数表的值）"), this);
+    auto* segmentBox = new QGroupBox(tr("段（空的单元格取参数表的值）"), this);
     segmentBox->setObjectName(QStringLiteral("segmentBox"));
     segments = new CycleSegmentModel(session.cycle, this);
     segments->setObjectName(QStringLiteral("segmentModel"));
     segmentTable = new QTableView(segmentBox);
     segmentTable->setObjectName(QStringLiteral("segmentTable"));
-    segmentTable->setAccessibleName(QStringLiteral("工作循环的段"));
+    segmentTable->setAccessibleName(tr("工作循环的段"));
     segmentTable->setModel(segments);
     segmentTable->setSelectionMode(QAbstractItemView::SingleSelection);
     segmentTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -74,18 +74,18 @@ void DutyCycleDialog::buildControls()
     segmentTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     segmentTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    addMoveButton = button(segmentBox, "addMoveButton", "添加移动");
-    addDwellButton = button(segmentBox, "addDwellButton", "添加停留");
-    insertMoveButton = button(segmentBox, "insertMoveButton", "插入移动");
-    insertDwellButton = button(segmentBox, "insertDwellButton", "插入停留");
-    removeSegmentButton = button(segmentBox, "removeSegmentButton", "删除");
-    moveUpButton = button(segmentBox, "moveUpButton", "上移");
-    moveDownButton = button(segmentBox, "moveDownButton", "下移");
-    insertMoveButton->setToolTip(QStringLiteral("在当前段之前插入一个移动"));
-    insertDwellButton->setToolTip(QStringLiteral("在当前段之前插入一个停留"));
-    removeSegmentButton->setAccessibleName(QStringLiteral("删除当前段"));
-    moveUpButton->setAccessibleName(QStringLiteral("当前段上移"));
-    moveDownButton->setAccessibleName(QStringLiteral("当前段下移"));
+    addMoveButton = button(segmentBox, "addMoveButton", tr("添加移动"));
+    addDwellButton = button(segmentBox, "addDwellButton", tr("添加停留"));
+    insertMoveButton = button(segmentBox, "insertMoveButton", tr("插入移动"));
+    insertDwellButton = button(segmentBox, "insertDwellButton", tr("插入停留"));
+    removeSegmentButton = button(segmentBox, "removeSegmentButton", tr("删除"));
+    moveUpButton = button(segmentBox, "moveUpButton", tr("上移"));
+    moveDownButton = button(segmentBox, "moveDownButton", tr("下移"));
+    insertMoveButton->setToolTip(tr("在当前段之前插入一个移动"));
+    insertDwellButton->setToolTip(tr("在当前段之前插入一个停留"));
+    removeSegmentButton->setAccessibleName(tr("删除当前段"));
+    moveUpButton->setAccessibleName(tr("当前段上移"));
+    moveDownButton->setAccessibleName(tr("当前段下移"));
     auto* segmentButtons = new QHBoxLayout;
     for (QPushButton* each : {addMoveButton, addDwellButton, insertMoveButton, insertDwellButton, removeSegmentButton,
                               moveUpButton, moveDownButton})
@@ -95,17 +95,17 @@ void DutyCycleDialog::buildControls()
     segmentColumn->addWidget(segmentTable, 1);
     segmentColumn->addLayout(segmentButtons);
 
-    auto* axisBox = new QGroupBox(QStringLiteral("轴"), this);
+    auto* axisBox = new QGroupBox(tr("轴"), this);
     axisBox->setObjectName(QStringLiteral("axisBox"));
-    angleEdit = numberEdit(axisBox, "angleEdit", "轴的倾角（度，向上为正）");
-    counterweightEdit = numberEdit(axisBox, "counterweightEdit", "配重（kg）");
-    brakeCheck = new QCheckBox(QStringLiteral("停留时由抱闸承载负载"), axisBox);
+    angleEdit = numberEdit(axisBox, "angleEdit", tr("轴的倾角（度，向上为正）"));
+    counterweightEdit = numberEdit(axisBox, "counterweightEdit", tr("配重（kg）"));
+    brakeCheck = new QCheckBox(tr("停留时由抱闸承载负载"), axisBox);
     brakeCheck->setObjectName(QStringLiteral("brakeCheck"));
     auto* axisRow = new QHBoxLayout(axisBox);
-    axisRow->addWidget(label(axisBox, "angleLabel", "倾角(°)：", angleEdit));
+    axisRow->addWidget(label(axisBox, "angleLabel", tr("倾角(°)："), angleEdit));
     axisRow->addWidget(angleEdit);
     axisRow->addSpacing(12);
-    axisRow->addWidget(label(axisBox, "counterweightLabel", "配重(kg)：", counterweightEdit));
+    axisRow->addWidget(label(axisBox, "counterweightLabel", tr("配重(kg)："), counterweightEdit));
     axisRow->addWidget(counterweightEdit);
     axisRow->addSpacing(12);
     axisRow->addWidget(brakeCheck);
@@ -117,7 +117,7 @@ void DutyCycleDialog::buildControls()
 
     chartView = new QChartView(blankChart(), this);
     chartView->setObjectName(QStringLiteral("cycleChartView"));
-    chartView->setAccessibleName(QStringLiteral("所选电机在工作循环中的转速和扭矩"));
+    chartView->setAccessibleName(tr("所选电机在工作循环中的转速和扭矩"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setMinimumSize(460, 300);
     // The chart is read, not worked: Tab passes it by.
@@ -127,24 +127,24 @@ void DutyCycleDialog::buildControls()
     top->addLayout(left, 3);
     top->addWidget(chartView, 2);
 
-    auto* verdictBox = new QGroupBox(QStringLiteral("各电机的判定（通过的在前；点选一行看其曲线）"), this);
+    auto* verdictBox = new QGroupBox(tr("各电机的判定（通过的在前；点选一行看其曲线）"), this);
     verdictBox->setObjectName(QStringLiteral("verdictBox"));
     verdictList = new TableContentView(verdictBox);
     verdictList->setObjectName(QStringLiteral("verdictList"));
-    verdictList->setAccessibleName(QStringLiteral("各电机的工作循环判定"));
+    verdictList->setAccessibleName(tr("各电机的工作循环判定"));
     auto* verdictLayout = new QVBoxLayout(verdictBox);
     verdictLayout->addWidget(verdictList);
 
     summaryLabel = new QLabel(this);
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
-    summaryLabel->setAccessibleName(QStringLiteral("工作循环的数值"));
+    summaryLabel->setAccessibleName(tr("工作循环的数值"));
     summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("statusLabel"));
-    statusLabel->setAccessibleName(QStringLiteral("工作循环的状态"));
+    statusLabel->setAccessibleName(tr("工作循环的状态"));
     statusLabel->setWordWrap(true);
     statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    closeButton = button(this, "closeButton", "关闭");
+    closeButton = button(this, "closeButton", tr("关闭"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel, 1);
     bottom->addWidget(closeButton);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FileChooser.h"
+#include "i18n/Translate.h"
 
 #include <cstddef>
 #include <span>
@@ -9,8 +10,10 @@
 
 namespace servosel {
 
-// What "导出" says before any calculation has run.
-inline constexpr std::string_view kNothingToExportMessage = "还没有可导出的计算结果，请先按“计算”。";
+// What "导出" says before any calculation has run, shown through the translation of context
+// "FileTargets".
+inline constexpr std::string_view kNothingToExportMessage =
+    QT_TRANSLATE_NOOP("FileTargets", "还没有可导出的计算结果，请先按“计算”。");
 
 // The file a chosen name is written to and the type it is written as. A name that ends in the
 // suffix of one of `filters` (in any letter case) keeps it and takes that type, so that a file

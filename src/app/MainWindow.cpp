@@ -10,6 +10,7 @@
 #include "app/UserCatalogueDialog.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
 #include "views/CalculationReport.h"
 #include "views/CatalogueView.h"
@@ -219,7 +220,7 @@ void MainWindow::readBackTable()
     loadedKind = MechanismKind::None;
     TableReadBack readBack = readBackParameterTable(kind, cells, previous);
     for (std::size_t i = 0; i < readBack.rejectedRows.size(); ++i)
-        messages.showMessage(kInvalidValueMessage);
+        messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
     paramSet = std::move(readBack.set);
     loadedKind = kind;
 }
@@ -229,7 +230,7 @@ void MainWindow::commitPendingEdits(bool reportInvalid)
     const int row = editors->row();
     if (const std::optional<std::string> text = editors->commitValueEdit()) {
         if (!commitValueText(paramSet, row, *text) && reportInvalid)
-            messages.showMessage(kInvalidValueMessage);
+            messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
     }
     if (const std::optional<std::string> text = editors->commitCombo())
         commitComboText(paramSet, row, editors->column(), *text);
@@ -255,7 +256,7 @@ void MainWindow::runCalculation()
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
-        messages.showMessage(kNegativeTimeMessage);
+        messages.showMessage(translate("RunTexts", std::string(kNegativeTimeMessage).c_str()));
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();

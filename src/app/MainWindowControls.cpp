@@ -44,9 +44,9 @@ Widget* named(Widget* widget, const char* objectName)
 }
 
 // A button at least as large as the template drew it, larger when its text needs the room.
-QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const char* text)
+QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const QString& text)
 {
-    auto* button = named(new QPushButton(QString::fromUtf8(text)), objectName);
+    auto* button = named(new QPushButton(text), objectName);
     button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
     // Enter must not press a button of the window.
     button->setAutoDefault(false);
@@ -81,7 +81,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
 
 void MainWindow::buildControls()
 {
-    setWindowTitle(QStringLiteral("NORDA_伺服系统选型软件V1.01"));
+    setWindowTitle(tr("NORDA_伺服系统选型软件V1.01"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
@@ -100,17 +100,17 @@ void MainWindow::buildControls()
     mechanismPicture = pictureFrame("mechanismPicture");
     mechanismPicture->setMinimumHeight(dlu(kMechanismPictureHeight));
     // The design's files sit beside the other button that writes into the parameter set.
-    saveButton = pushButton("saveButton", 36, 14, "保存");
-    openButton = pushButton("openButton", 36, 14, "打开");
+    saveButton = pushButton("saveButton", 36, 14, tr("保存"));
+    openButton = pushButton("openButton", 36, 14, tr("打开"));
     // The files opened or saved lately drop down beside "打开".
     recentButton = named(new QToolButton, "recentButton");
-    recentButton->setText(QStringLiteral("最近的项目"));
+    recentButton->setText(tr("最近的项目"));
     recentButton->setPopupMode(QToolButton::InstantPopup);
     recentButton->setMinimumHeight(dlu(14));
     recentMenu = named(new QMenu(recentButton), "recentMenu");
     recentButton->setMenu(recentMenu);
     recentButton->setEnabled(false);
-    inertiaButton = pushButton("inertiaButton", 34, 14, "惯量计算");
+    inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
     languageButton = makeLanguageButton();
     auto* files = row({saveButton, openButton, recentButton, inertiaButton, languageButton});
     files->insertStretch(0);
@@ -136,27 +136,27 @@ void MainWindow::buildControls()
 
     // The right column: each list under its tab buttons; "计算" and the run's export beside the
     // lower tabs.
-    parameterTabButton = pushButton("parameterTabButton", 50, 14, "使用者参数输入");
-    catalogueTabButton = pushButton("catalogueTabButton", 50, 14, "电机规格表");
-    densityTabButton = pushButton("densityTabButton", 50, 14, "密度表");
+    parameterTabButton = pushButton("parameterTabButton", 50, 14, tr("使用者参数输入"));
+    catalogueTabButton = pushButton("catalogueTabButton", 50, 14, tr("电机规格表"));
+    densityTabButton = pushButton("densityTabButton", 50, 14, tr("密度表"));
     auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
     // The user's own motors open from beside the catalogue they join.
-    userMotorsButton = pushButton("userMotorsButton", 44, 14, "我的电机");
-    userMotorsButton->setAccessibleName(QStringLiteral("编辑我的电机"));
+    userMotorsButton = pushButton("userMotorsButton", 44, 14, tr("我的电机"));
+    userMotorsButton->setAccessibleName(tr("编辑我的电机"));
     userMotorsButton->setEnabled(false);
     upperTabs->addSpacing(dlu(3));
     upperTabs->addWidget(userMotorsButton);
     upperTabs->addStretch();
     upperList = named(new TableContentView, "upperList");
 
-    resultsTabButton = pushButton("resultsTabButton", 50, 14, "计算结果");
-    reportTabButton = pushButton("reportTabButton", 50, 14, "计算过程");
-    suggestionsTabButton = pushButton("suggestionsTabButton", 50, 14, "建议选项");
-    motionTabButton = pushButton("motionTabButton", 50, 14, "运动曲线");
-    calculateButton = pushButton("calculateButton", 54, 19, "计算");
-    exportButton = pushButton("exportButton", 40, 15, "导出");
-    cycleButton = pushButton("cycleButton", 44, 15, "工作循环");
-    policyButton = pushButton("policyButton", 44, 15, "裕量设置");
+    resultsTabButton = pushButton("resultsTabButton", 50, 14, tr("计算结果"));
+    reportTabButton = pushButton("reportTabButton", 50, 14, tr("计算过程"));
+    suggestionsTabButton = pushButton("suggestionsTabButton", 50, 14, tr("建议选项"));
+    motionTabButton = pushButton("motionTabButton", 50, 14, tr("运动曲线"));
+    calculateButton = pushButton("calculateButton", 54, 19, tr("计算"));
+    exportButton = pushButton("exportButton", 40, 15, tr("导出"));
+    cycleButton = pushButton("cycleButton", 44, 15, tr("工作循环"));
+    policyButton = pushButton("policyButton", 44, 15, tr("裕量设置"));
     auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
     lowerTabs->addSpacing(dlu(3));
     lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);

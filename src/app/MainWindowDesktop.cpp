@@ -95,8 +95,8 @@ void MainWindow::addFileShortcuts()
     };
     for (const auto& shortcut : shortcuts) {
         connect(new QShortcut(shortcut.keys, this), &QShortcut::activated, this, shortcut.action);
-        shortcut.button->setToolTip(shortcut.button->text() + QStringLiteral("（") +
-                                    shortcut.keys.toString(QKeySequence::NativeText) + QStringLiteral("）"));
+        shortcut.button->setToolTip(
+            tr("%1（%2）").arg(shortcut.button->text(), shortcut.keys.toString(QKeySequence::NativeText)));
     }
 }
 

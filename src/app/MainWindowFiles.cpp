@@ -10,6 +10,7 @@
 #include "cycle/ProjectCycle.h"
 #include "data/ProjectFile.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 #include "policy/PolicyFile.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleSection.h"
@@ -25,14 +26,17 @@ namespace servosel {
 namespace {
 
 // The report's types, by the position of their filter.
-const std::array<FileFilter, 3> kReportFilters{{
-    {"PDF 文件 (*.pdf)", "pdf"},
-    {"HTML 网页 (*.html)", "html"},
-    {"CSV 表格 (*.csv)", "csv"},
-}};
+std::array<FileFilter, 3> reportFilters()
+{
+    return {{
+        {MainWindow::tr("PDF 文件 (*.pdf)").toStdString(), "pdf"},
+        {MainWindow::tr("HTML 网页 (*.html)").toStdString(), "html"},
+        {MainWindow::tr("CSV 表格 (*.csv)").toStdString(), "csv"},
+    }};
+}
 constexpr std::array<ExportFormat, 3> kReportFormats{ExportFormat::Pdf, ExportFormat::Html, ExportFormat::Csv};
 
-const std::array<FileFilter, 1> kProjectFilters{{{"参数文件 (*.json)", "json"}}};
+std::array<FileFilter, 1> projectFilters() { return {{{MainWindow::tr("参数文件 (*.json)").toStdString(), "json"}}}; }
 
 } // namespace
 
@@ -52,14 +56,16 @@ RunReportData MainWindow::reportData() const
 void MainWindow::exportRun()
 {
     if (!resultsValid) {
-        messages.showMessage(kNothingToExportMessage);
+        messages.showMessage(translate("FileTargets", std::string(kNothingToExportMessage).c_str()));
         return;
     }
-    const std::optional<ChosenFile> chosen =
-        fileChooser->saveFile("导出计算报告", kindCaption + "-计算报告.pdf", kReportFilters);
+    const auto filters = reportFilters();
+    const std::optional<ChosenFile> chosen = fileChooser->saveFile(
+        tr("导出计算报告").toStdString(), tr("%1-计算报告.pdf").arg(QString::fromStdString(kindCaption)).toStdString(),
+        filters);
     if (!chosen)
         return;
-    const FileTarget target = fileTarget(*chosen, kReportFilters);
+    const FileTarget target = fileTarget(*chosen, filters);
     const std::string picture = locateDataFile(kindPicture(selectedKind()), executableDir);
     const auto exported = exportReport(reportData(), kReportFormats[target.filter], target.path, picture);
     if (!exported)
@@ -75,16 +81,19 @@ void MainWindow::saveProject()
     if (!cycleSession.cycle.segments.empty()) {
         // A file must open again: a cycle the reader would refuse is not written.
         if (const auto problem = cycleProblem(cycleSession.cycle, selectedKind())) {
-            messages.showMessage("无法保存项目文件：工作循环有误（" + cycleErrorText(inProject(*problem)) + "）");
+            messages.showMessage(tr("无法保存项目文件：工作循环有误（%1）")
+                                     .arg(QString::fromStdString(cycleErrorText(inProject(*problem))))
+                                     .toStdString());
             return;
         }
         project.cycle = cycleToJson(cycleSession.cycle);
     }
-    const std::optional<ChosenFile> chosen =
-        fileChooser->saveFile("保存参数", kindCaption + "-参数.json", kProjectFilters);
+    const auto filters = projectFilters();
+    const std::optional<ChosenFile> chosen = fileChooser->saveFile(
+        tr("保存参数").toStdString(), tr("%1-参数.json").arg(QString::fromStdString(kindCaption)).toStdString(), filters);
     if (!chosen)
         return;
-    const std::string path = fileTarget(*chosen, kProjectFilters).path;
+    const std::string path = fileTarget(*chosen, filters).path;
     const auto saved = saveProjectFile(path, project);
     if (!saved) {
         messages.showMessage(projectSaveErrorText(path, saved.error()));
@@ -95,7 +104,7 @@ void MainWindow::saveProject()
 
 void MainWindow::openProject()
 {
-    if (const std::optional<std::string> path = fileChooser->openFile("打开参数", kProjectFilters))
+    if (const std::optional<std::string> path = fileChooser->openFile(tr("打开参数").toStdString(), projectFilters()))
         loadProject(*path);
 }
 
@@ -112,7 +121,7 @@ bool MainWindow::loadProject(const std::string& path)
     if (opened->cycle) {
         auto read = projectCycle(*opened->cycle, kind);
         if (!read) {
-            messages.showMessage("项目文件中的工作循环有误：" + cycleErrorText(read.error()));
+            messages.showMessage(tr("项目文件中的工作循环有误：").toStdString() + cycleErrorText(read.error()));
             return false;
         }
         cycle = std::move(*read);
@@ -122,7 +131,7 @@ bool MainWindow::loadProject(const std::string& path)
     if (opened->policy) {
         auto read = projectPolicy(*opened->policy);
         if (!read) {
-            messages.showMessage("项目文件中的裕量设置有误：" + policyErrorText(read.error()));
+            messages.showMessage(tr("项目文件中的裕量设置有误：").toStdString() + policyErrorText(read.error()));
             return false;
         }
         openedPolicy = *read;

@@ -1,5 +1,6 @@
 #include "app/MarginPolicyDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -16,7 +17,7 @@ namespace servosel {
 namespace {
 
 // How the dialog words a key: its label (with the mnemonic after &), its unit and how many
-// decimals it edits.
+// decimals it edits. The words are shown through the translation of context "MarginPolicyDialog".
 struct KeyWords {
     std::string_view key;
     const char* label;
@@ -25,12 +26,12 @@ struct KeyWords {
 };
 
 constexpr std::array<KeyWords, 6> kKeyWords{{
-    {"rms", "有效扭矩上限(&R)：额定扭矩（降额后）的", " %", 1},
-    {"peak", "峰值扭矩上限(&P)：最大扭矩的", " %", 1},
-    {"speed", "转速上限(&S)：最高转速的", " %", 1},
-    {"inertia", "惯量比上限(&I)", " 倍", 1},
-    {"ambient", "环境温度(&T)：40 °C 以上每开尔文额定扭矩降 1 %", " °C", 1},
-    {"resistorFactor", "制动电阻安全系数(&F)", " 倍", 2},
+    {"rms", QT_TRANSLATE_NOOP("MarginPolicyDialog", "有效扭矩上限(&R)：额定扭矩（降额后）的"), " %", 1},
+    {"peak", QT_TRANSLATE_NOOP("MarginPolicyDialog", "峰值扭矩上限(&P)：最大扭矩的"), " %", 1},
+    {"speed", QT_TRANSLATE_NOOP("MarginPolicyDialog", "转速上限(&S)：最高转速的"), " %", 1},
+    {"inertia", QT_TRANSLATE_NOOP("MarginPolicyDialog", "惯量比上限(&I)"), QT_TRANSLATE_NOOP("MarginPolicyDialog", " 倍"), 1},
+    {"ambient", QT_TRANSLATE_NOOP("MarginPolicyDialog", "环境温度(&T)：40 °C 以上每开尔文额定扭矩降 1 %"), " °C", 1},
+    {"resistorFactor", QT_TRANSLATE_NOOP("MarginPolicyDialog", "制动电阻安全系数(&F)"), QT_TRANSLATE_NOOP("MarginPolicyDialog", " 倍"), 2},
 }};
 
 // A spin box needs a finite top; these are far beyond any sensible policy.
@@ -50,7 +51,7 @@ QDoubleSpinBox* spinBoxFor(const PolicyKey& key, const KeyWords& words)
     // A bound the key excludes is kept out by the smallest step the box edits.
     box->setMinimum(key.range.lowIncluded ? key.range.low : key.range.low + step);
     box->setMaximum(std::isfinite(key.range.high) ? key.range.high : kLargestValue);
-    box->setSuffix(QString::fromUtf8(words.unit));
+    box->setSuffix(QCoreApplication::translate("MarginPolicyDialog", words.unit));
     box->setKeyboardTracking(false);
     return box;
 }
@@ -60,26 +61,27 @@ QDoubleSpinBox* spinBoxFor(const PolicyKey& key, const KeyWords& words)
 MarginPolicyDialog::MarginPolicyDialog(const MarginPolicy& policy, QWidget* parent) : QDialog(parent)
 {
     setObjectName("marginPolicyDialog");
-    setWindowTitle(QStringLiteral("裕量设置"));
+    setWindowTitle(tr("裕量设置"));
     auto* form = new QFormLayout;
     for (const PolicyKey& key : policyKeys()) {
         const KeyWords& words = wordsOf(key);
         QDoubleSpinBox* box = spinBoxFor(key, words);
-        auto* label = new QLabel(QString::fromUtf8(words.label));
+        const QString labelText = QCoreApplication::translate("MarginPolicyDialog", words.label);
+        auto* label = new QLabel(labelText);
         label->setBuddy(box);
-        QString name = QString::fromUtf8(words.label).remove(QStringLiteral("&"));
+        QString name = QString(labelText).remove(QStringLiteral("&"));
         box->setAccessibleName(name);
-        box->setAccessibleDescription(QStringLiteral("单位：") + box->suffix().trimmed());
+        box->setAccessibleDescription(tr("单位：") + box->suffix().trimmed());
         form->addRow(label, box);
         boxes.emplace_back(&key, box);
     }
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::RestoreDefaults);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
     QPushButton* defaults = buttons->button(QDialogButtonBox::RestoreDefaults);
-    defaults->setText(QStringLiteral("恢复默认(&D)"));
+    defaults->setText(tr("恢复默认(&D)"));
     defaults->setObjectName("restoreDefaultsButton");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

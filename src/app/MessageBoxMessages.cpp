@@ -3,13 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <string>
+
 namespace servosel {
 
 void MessageBoxMessages::showMessage(std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationName.data(), kApplicationName.size()),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const QString caption = QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str());
+    QMessageBox box(QMessageBox::NoIcon, caption, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ParameterSet.h"
+#include "i18n/Translate.h"
 
 #include <optional>
 #include <span>
@@ -13,7 +14,9 @@ namespace servosel {
 // The rules of the editable parameter table, free of widgets: which editor a click opens, how
 // the table's texts are read back into the set, and how a committed editor text is stored.
 
-inline constexpr std::string_view kInvalidValueMessage = "编辑框中输入了不合法的Value值！";
+// Shown through the translation of context "ParameterEditing".
+inline constexpr std::string_view kInvalidValueMessage =
+    QT_TRANSLATE_NOOP("ParameterEditing", "编辑框中输入了不合法的Value值！");
 
 // Table columns that take an editor.
 inline constexpr int kValueColumn = 1;

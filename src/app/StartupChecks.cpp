@@ -1,5 +1,7 @@
 #include "app/StartupChecks.h"
 
+#include "i18n/Translate.h"
+
 namespace servosel {
 
 namespace {
@@ -21,7 +23,7 @@ std::string noDisplayText(std::string_view programPath)
 
 std::string settingsUnreadableText(const std::string& databasePath)
 {
-    return "无法读取设置数据库：" + databasePath;
+    return translate("StartupChecks", "无法读取设置数据库：") + databasePath;
 }
 
 } // namespace servosel

@@ -19,14 +19,13 @@ namespace servosel {
 
 namespace {
 
-const std::array<FileFilter, 1> kCsvFilter{{{"CSV 文件 (*.csv)", "csv"}}};
-constexpr std::string_view kExportName = "我的电机.csv";
+std::array<FileFilter, 1> csvFilter() { return {{{UserCatalogueDialog::tr("CSV 文件 (*.csv)").toStdString(), "csv"}}}; }
 
-QPushButton* button(QWidget* parent, const char* objectName, const char* text, const char* accessibleName)
+QPushButton* button(QWidget* parent, const char* objectName, const QString& text, const QString& accessibleName)
 {
-    auto* result = new QPushButton(QString::fromUtf8(text), parent);
+    auto* result = new QPushButton(text, parent);
     result->setObjectName(QString::fromLatin1(objectName));
-    result->setAccessibleName(QString::fromUtf8(accessibleName));
+    result->setAccessibleName(accessibleName);
     // Enter belongs to the cell being edited, never to a button.
     result->setAutoDefault(false);
     return result;
@@ -50,14 +49,14 @@ UserCatalogueDialog::~UserCatalogueDialog() = default;
 void UserCatalogueDialog::buildControls()
 {
     setObjectName(QStringLiteral("userCatalogueDialog"));
-    setWindowTitle(QStringLiteral("我的电机"));
+    setWindowTitle(tr("我的电机"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("userMotorTable"));
-    table->setAccessibleName(QStringLiteral("我的电机列表"));
+    table->setAccessibleName(tr("我的电机列表"));
     table->setModel(model);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -68,20 +67,20 @@ void UserCatalogueDialog::buildControls()
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    addButton = button(this, "addMotorButton", "添加", "添加一台电机");
-    duplicateButton = button(this, "duplicateMotorButton", "复制", "复制当前电机");
-    removeButton = button(this, "removeMotorButton", "删除", "删除当前电机");
-    importButton = button(this, "importCsvButton", "导入CSV", "从 CSV 文件导入电机");
-    exportButton = button(this, "exportCsvButton", "导出CSV", "把我的电机导出为 CSV 文件");
-    closeButton = button(this, "closeButton", "关闭", "关闭我的电机");
+    addButton = button(this, "addMotorButton", tr("添加"), tr("添加一台电机"));
+    duplicateButton = button(this, "duplicateMotorButton", tr("复制"), tr("复制当前电机"));
+    removeButton = button(this, "removeMotorButton", tr("删除"), tr("删除当前电机"));
+    importButton = button(this, "importCsvButton", tr("导入CSV"), tr("从 CSV 文件导入电机"));
+    exportButton = button(this, "exportCsvButton", tr("导出CSV"), tr("把我的电机导出为 CSV 文件"));
+    closeButton = button(this, "closeButton", tr("关闭"), tr("关闭我的电机"));
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("userCatalogueStatus"));
-    statusLine->setAccessibleName(QStringLiteral("我的电机的状态"));
+    statusLine->setAccessibleName(tr("我的电机的状态"));
     statusLine->setWordWrap(true);
     faultList = new QPlainTextEdit(this);
     faultList->setObjectName(QStringLiteral("userCatalogueFaults"));
-    faultList->setAccessibleName(QStringLiteral("我的电机的错误"));
+    faultList->setAccessibleName(tr("我的电机的错误"));
     faultList->setReadOnly(true);
     faultList->setMaximumHeight(fontMetrics().height() * 7);
     faultList->hide();
@@ -155,31 +154,31 @@ void UserCatalogueDialog::removeMotor()
 void UserCatalogueDialog::importCsv()
 {
     faultList->hide();
-    const auto path = files.openFile("导入CSV", kCsvFilter);
+    const auto path = files.openFile(tr("导入CSV").toStdString(), csvFilter());
     if (!path)
         return;
     QFile file(QString::fromStdString(*path));
     if (!file.open(QIODevice::ReadOnly)) {
-        showFault(QStringLiteral("无法打开文件：%1").arg(QString::fromStdString(*path)));
+        showFault(tr("无法打开文件：%1").arg(QString::fromStdString(*path)));
         return;
     }
     const QByteArray bytes = file.readAll();
     if (const auto count = model->importCsv(bytes.toStdString()))
-        showStatus(QStringLiteral("已导入 %1 台电机").arg(*count));
+        showStatus(tr("已导入 %1 台电机").arg(*count));
 }
 
 void UserCatalogueDialog::exportCsv()
 {
     faultList->hide();
-    const auto chosen = files.saveFile("导出CSV", std::string(kExportName), kCsvFilter);
+    const auto chosen = files.saveFile(tr("导出CSV").toStdString(), tr("我的电机.csv").toStdString(), csvFilter());
     if (!chosen)
         return;
     if (auto written = writeFileAtomically(chosen->path, motorCsv(model->storedMotors())); !written) {
         const QString reason = QString::fromStdString(fileErrorText(written.error()));
-        showFault(QStringLiteral("无法导出：%1（%2）").arg(QString::fromStdString(chosen->path), reason));
+        showFault(tr("无法导出：%1（%2）").arg(QString::fromStdString(chosen->path), reason));
         return;
     }
-    showStatus(QStringLiteral("已导出 %1 台电机").arg(model->storedMotors().size()));
+    showStatus(tr("已导出 %1 台电机").arg(model->storedMotors().size()));
 }
 
 void UserCatalogueDialog::showFault(const QString& text)

@@ -8,21 +8,25 @@
 #include "views/MotorCsv.h"
 #include "views/UserCatalogueText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace servosel {
 
 namespace {
 
-// Copies are named after the motor they copy: "<model>-副本", then "-副本2", ...
-constexpr std::string_view kCopySuffix = "-副本";
-
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A column's title as the catalogue view marks it for translation.
+QString columnTitle(const MotorField& field)
+{
+    return QCoreApplication::translate("CatalogueView", std::string(catalogueColumnTitle(field)).c_str());
+}
 
 QString faultLines(const std::vector<MotorCsvFault>& faults)
 {
     QStringList lines;
-    lines << QStringLiteral("没有导入任何电机，共 %1 处错误：").arg(faults.size());
+    lines << UserMotorModel::tr("没有导入任何电机，共 %1 处错误：").arg(faults.size());
     for (const MotorCsvFault& fault : faults)
         lines << toQString(motorCsvFaultText(fault));
     return lines.join(QLatin1Char('\n'));
@@ -33,7 +37,7 @@ QString motorFaultLines(const std::vector<MotorFault>& faults)
     QStringList lines;
     for (const MotorFault& fault : faults)
         lines << toQString(motorFaultText(fault));
-    return lines.join(QStringLiteral("；"));
+    return lines.join(UserMotorModel::tr("；"));
 }
 
 } // namespace
@@ -106,9 +110,8 @@ QVariant UserMotorModel::headerData(int section, Qt::Orientation orientation, in
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return static_cast<std::size_t>(section) < stored.size() ? QString::number(section + 1) : QStringLiteral("新");
-    return section >= 0 && section < columnCount() ? toQString(std::string(catalogueColumnTitle(fieldAt(section))))
-                                                   : QVariant();
+        return static_cast<std::size_t>(section) < stored.size() ? QString::number(section + 1) : tr("新");
+    return section >= 0 && section < columnCount() ? columnTitle(fieldAt(section)) : QVariant();
 }
 
 Qt::ItemFlags UserMotorModel::flags(const QModelIndex& index) const
@@ -128,7 +131,7 @@ bool UserMotorModel::setData(const QModelIndex& index, const QVariant& value, in
     } else if (const auto number = motorCellNumber(text)) {
         edited.*field.number = *number;
     } else {
-        emit fault(QStringLiteral("%1：不是数字").arg(toQString(std::string(catalogueColumnTitle(field)))));
+        emit fault(tr("%1：不是数字").arg(columnTitle(field)));
         return false;
     }
 
@@ -157,7 +160,7 @@ bool UserMotorModel::storeNewMotorIfComplete()
     taken.insert(taken.end(), stored.begin(), stored.end());
     const auto faults = checkMotors({*newMotor}, taken);
     if (!faults.empty()) {
-        emit pending(QStringLiteral("新电机尚未保存：%1").arg(motorFaultLines(faults)));
+        emit pending(tr("新电机尚未保存：%1").arg(motorFaultLines(faults)));
         return false;
     }
     auto added = addUserMotors(userPath, {*newMotor}, shippedMotors());
@@ -172,7 +175,7 @@ bool UserMotorModel::storeNewMotorIfComplete()
     newMotor.reset();
     emit headerDataChanged(Qt::Vertical, row, row);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
-    emit pending(QStringLiteral("新电机已保存"));
+    emit pending(tr("新电机已保存"));
     emit catalogueChanged();
     return true;
 }
@@ -185,7 +188,7 @@ int UserMotorModel::startNewMotor()
         newMotor = MotorRecord{};
         newMotor->origin = MotorOrigin::User;
         endInsertRows();
-        emit pending(QStringLiteral("新电机尚未保存：请填写型号和各项参数"));
+        emit pending(tr("新电机尚未保存：请填写型号和各项参数"));
     }
     return static_cast<int>(stored.size());
 }
@@ -197,7 +200,8 @@ int UserMotorModel::duplicate(int row)
     MotorRecord copy = stored[static_cast<std::size_t>(row)];
     MotorList taken = shippedMotors();
     taken.insert(taken.end(), stored.begin(), stored.end());
-    const std::string base = copy.motorModel + std::string(kCopySuffix);
+    // Copies are named after the motor they copy: "<model>-副本", then "-副本2", ...
+    const std::string base = copy.motorModel + tr("-副本").toStdString();
     copy.motorModel = base;
     for (int number = 2; !checkMotors({copy}, taken).empty() && number < 1000; ++number)
         copy.motorModel = base + std::to_string(number);

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHeaderView>
 
 namespace servosel {
@@ -24,7 +25,9 @@ QVariant toneData(CellTone tone, int role)
     case Qt::BackgroundRole: return QBrush(over ? QColor(0xF8, 0xD7, 0xDA) : QColor(0xFF, 0xF3, 0xCD));
     case Qt::ForegroundRole: return QBrush(over ? QColor(0x72, 0x1C, 0x24) : QColor(0x5C, 0x45, 0x03));
     case Qt::ToolTipRole:
-    case Qt::AccessibleDescriptionRole: return over ? QStringLiteral("超出裕量限值") : QStringLiteral("接近裕量限值");
+    case Qt::AccessibleDescriptionRole:
+        return over ? QCoreApplication::translate("TableContentView", "超出裕量限值")
+                    : QCoreApplication::translate("TableContentView", "接近裕量限值");
     default: return {};
     }
 }

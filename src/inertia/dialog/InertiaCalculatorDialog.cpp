@@ -2,6 +2,7 @@
 
 #include "data/MotorCatalogue.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 #include "views/DatabaseFailureText.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
@@ -29,7 +30,6 @@ namespace servosel {
 
 namespace {
 
-constexpr std::string_view kWindowTitle = "惯量计算:JS";
 constexpr std::string_view kDensitySymbol = "ρ";
 
 // The list columns in the order of the table widget's columns.
@@ -54,9 +54,9 @@ QLabel* makeResultBox(const char* objectName, QSize minimumSize, QWidget* parent
     return box;
 }
 
-QPushButton* makeButton(const char* text, const char* objectName, QWidget* parent)
+QPushButton* makeButton(const QString& text, const char* objectName, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     // A focused button must not take Enter as a click: Enter does nothing in this window.
     button->setAutoDefault(false);
@@ -83,7 +83,7 @@ InertiaCalculatorDialog::InertiaCalculatorDialog(const std::string& databasePath
 
 void InertiaCalculatorDialog::buildWindow()
 {
-    setWindowTitle(toQt(kWindowTitle));
+    setWindowTitle(tr("惯量计算:JS"));
     setModal(true);
 
     shapeSelector_ = new QComboBox(this);
@@ -99,12 +99,12 @@ void InertiaCalculatorDialog::buildWindow()
         list->editors = std::make_unique<CellEditors>(*list->table);
     }
 
-    auto* computeMassButton = makeButton("计算质量", "computeMassButton", this);
-    auto* computeInertiaButton = makeButton("计算惯量", "computeInertiaButton", this);
-    auto* replaceJrButton = makeButton("替换JR值", "replaceJrButton", this);
-    auto* undoButton = makeButton("撤销", "undoButton", this);
+    auto* computeMassButton = makeButton(tr("计算质量"), "computeMassButton", this);
+    auto* computeInertiaButton = makeButton(tr("计算惯量"), "computeInertiaButton", this);
+    auto* replaceJrButton = makeButton(tr("替换JR值"), "replaceJrButton", this);
+    auto* undoButton = makeButton(tr("撤销"), "undoButton", this);
 
-    massKnownCheck_ = new QCheckBox(QString::fromUtf8("质量已知"), this);
+    massKnownCheck_ = new QCheckBox(tr("质量已知"), this);
     massKnownCheck_->setObjectName("massKnownCheck");
 
     massResultBox_ = makeResultBox("massResultBox", QSize(210, 86), this);
@@ -234,7 +234,7 @@ void InertiaCalculatorDialog::computeMass()
     if (reads)
         commitAllEditors();
     if (calculator_.computeMassFlow() == InertiaCalculator::MassOutcome::RefusedMassKnown)
-        messages_.showMessage(kMassKnownRefusal);
+        messages_.showMessage(translate("InertiaShapes", std::string(kMassKnownRefusal).c_str()));
     showCalculator();
 }
 

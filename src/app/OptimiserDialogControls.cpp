@@ -111,7 +111,7 @@ void OptimiserDialog::buildControls()
     scanChoices->addWidget(applyRatioButton);
     scanChartView = named(new QChartView(blankChart(), scanBox), "scanChartView", tr("限值占比随减速比的变化"));
     scanChartView->setRenderHint(QPainter::Antialiasing);
-    scanChartView->setMinimumSize(460, 260);
+    scanChartView->setMinimumSize(460, 340);
     // The chart is read, not worked: Tab passes it by.
     scanChartView->setFocusPolicy(Qt::NoFocus);
     scanLabel = named(new QLabel(scanBox), "scanLabel", tr("减速比扫描的结果"));
@@ -131,10 +131,10 @@ void OptimiserDialog::buildControls()
     bottom->addWidget(closeButton);
 
     auto* columns = new QVBoxLayout(this);
-    columns->addWidget(rankingBox, 3);
-    columns->addWidget(scanBox, 2);
+    columns->addWidget(rankingBox, 1);
+    columns->addWidget(scanBox, 1);
     columns->addLayout(bottom);
-    resize(1180, 820);
+    resize(1180, 900);
 
     // The order of the work: pick the objective, read the ranking, apply; or scan one motor.
     QWidget* tabOrder[] = {objectiveCombo, inertiaTargetEdit, bestPerMotorCheck, computeButton, candidateList,

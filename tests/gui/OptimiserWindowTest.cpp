@@ -10,6 +10,7 @@
 #include "views/DatabaseFailureText.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -254,7 +255,17 @@ TEST_F(OptimiserWindowTest, AScanOfTheChosenRowsMotorDrawsItsMarginsAndAppliesTh
     ASSERT_EQ(scan.ratios.size(), kScanRatioCount);
     EXPECT_EQ(scan.ratios.front(), 1.0);
     EXPECT_EQ(scan.ratios.back(), 100.0);
-    EXPECT_FALSE(part<QChartView>("scanChartView").chart()->series().isEmpty());
+    const QChart& chart = *part<QChartView>("scanChartView").chart();
+    EXPECT_FALSE(chart.series().isEmpty());
+    // The feasible range is named along the top over its own span, which starts past the axis's 0.
+    auto* bands = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).constLast());
+    ASSERT_NE(bands, nullptr);
+    ASSERT_EQ(bands->alignment(), Qt::AlignTop);
+    ASSERT_FALSE(window().shownScan()->feasible.empty());
+    const auto [feasibleFrom, feasibleTo] = window().shownScan()->feasible.front();
+    ASSERT_LT(bands->min(), feasibleFrom);
+    EXPECT_EQ(bands->startValue(QStringLiteral("可行")), feasibleFrom);
+    EXPECT_EQ(bands->endValue(QStringLiteral("可行")), feasibleTo);
     // The shown train passes at its own ratio, so the scan has a feasible range and a ratio to order.
     ASSERT_FALSE(scan.feasible.empty());
     ASSERT_TRUE(scan.bestRatio.has_value());

@@ -317,6 +317,25 @@ TEST_F(OptimiserWindowTest, ApplyingATrainWritesItsReducerIntoTheTableAndCalcula
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(OptimiserWindowTest, ComputeJudgesTheTrainsAgainOnTheTableAsItIsBeingEdited)
+{
+    openByKeys();
+    const auto directRatio = [this] {
+        const ShownTrains trains = shown();
+        return trains.cell(static_cast<std::size_t>(firstRow([](const ShownTrains& each, std::size_t r) {
+                               return each.cell(r, "减速机") == kDirectDriveText;
+                           })),
+                           "减速比");
+    };
+    EXPECT_EQ(directRatio(), "1");
+    // RN is the ball screw's first row; the edit is still open when 计算 is pressed.
+    typeIntoValueCell(0, QStringLiteral("2"));
+    pressIn("computeButton");
+    EXPECT_EQ(directRatio(), "2");
+    EXPECT_EQ(setValue("RN"), 2.0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(OptimiserWindowTest, AnOlderSettingsFileWithoutReducersSaysSoAndStillScans)
 {
     const TestDatabase old(shippedDatabaseSql());

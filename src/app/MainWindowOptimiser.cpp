@@ -19,7 +19,8 @@ void MainWindow::openOptimiser()
             followInOptimiserWindow();
         });
         connect(optimiserWindow.get(), &OptimiserDialog::reducerChosen, this, [this](ReducerRecord reducer) {
-            applyToParameterSet([&reducer](MechanismKind kind, ParameterSet& set) { applyReducer(kind, set, reducer); });
+            applyToParameterSet(
+                [&reducer](MechanismKind kind, ParameterSet& set) { applyReducer(kind, set, reducer); });
         });
         connect(optimiserWindow.get(), &OptimiserDialog::ratioChosen, this, [this](double ratio) {
             applyToParameterSet([ratio](MechanismKind kind, ParameterSet& set) { applyRatio(kind, set, ratio); });

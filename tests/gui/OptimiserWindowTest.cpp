@@ -43,7 +43,10 @@ struct ShownTrains {
         ADD_FAILURE() << "no column " << title;
         return 0;
     }
-    const std::string& cell(std::size_t row, std::string_view title) const { return content.rows.at(row).at(column(title)); }
+    const std::string& cell(std::size_t row, std::string_view title) const
+    {
+        return content.rows.at(row).at(column(title));
+    }
     double number(std::size_t row, std::string_view title) const { return readNumber(cell(row, title)); }
     bool passes(std::size_t row) const { return cell(row, "结论") == kPassText; }
     std::size_t feasibleCount() const
@@ -226,7 +229,8 @@ TEST_F(OptimiserWindowTest, EachObjectiveOrdersTheFeasibleTrainsByItsOwnFigureAn
     ASSERT_EQ(best.content.rows.size(), motors.size());
     for (std::size_t row = 0; row < best.content.rows.size(); ++row) {
         const auto first = std::find_if(all.content.rows.begin(), all.content.rows.end(), [&](const TableRow& each) {
-            return each[all.column("驱动器")] == best.cell(row, "驱动器") && each[all.column("电机")] == best.cell(row, "电机");
+            return each[all.column("驱动器")] == best.cell(row, "驱动器") &&
+                   each[all.column("电机")] == best.cell(row, "电机");
         });
         EXPECT_EQ(*first, best.content.rows[row]) << "row " << row;
     }
@@ -289,7 +293,8 @@ TEST_F(OptimiserWindowTest, ApplyingATrainWritesItsReducerIntoTheTableAndCalcula
     const TableContent before = contentOf(lowerList());
 
     // A direct drive changes nothing.
-    selectRow(firstRow([](const ShownTrains& trains, std::size_t r) { return trains.cell(r, "减速机") == kDirectDriveText; }));
+    selectRow(
+        firstRow([](const ShownTrains& trains, std::size_t r) { return trains.cell(r, "减速机") == kDirectDriveText; }));
     pressIn("applyButton");
     EXPECT_EQ(status(), QStringLiteral("所选组合为直连：参数表的减速比不变"));
     EXPECT_EQ(dialog->parameterSet(), storedSet(databasePath, MechanismKind::BallScrew));

@@ -341,6 +341,20 @@ TEST_F(OptimiserWindowTest, ComputeJudgesTheTrainsAgainOnTheTableAsItIsBeingEdit
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(OptimiserWindowTest, ATableTheStrokeCannotBePlannedOnSaysWhichRowAndListsNothing)
+{
+    openByKeys();
+    // tA, the ball screw's eighth row: a ramp of no time.
+    typeIntoValueCell(7, QStringLiteral("0"));
+    pressIn("computeButton");
+    EXPECT_EQ(shown().content.rows.size(), 0u);
+    EXPECT_TRUE(status().contains(QStringLiteral("tA"))) << status().toStdString();
+    pressIn("scanButton");
+    EXPECT_FALSE(window().shownScan().has_value());
+    EXPECT_TRUE(status().contains(QStringLiteral("tA"))) << status().toStdString();
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(OptimiserWindowTest, AnOlderSettingsFileWithoutReducersSaysSoAndStillScans)
 {
     const TestDatabase old(shippedDatabaseSql());

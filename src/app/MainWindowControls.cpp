@@ -198,8 +198,8 @@ void MainWindow::buildControls()
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
                            catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
                            resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
-                           cycleButton, optimiserButton, policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton,
-                           captionEdit, countEdit};
+                           cycleButton, optimiserButton, policyButton, lowerList, saveButton, openButton, recentButton,
+                           inertiaButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

@@ -12,8 +12,8 @@
 
 namespace servosel {
 
-// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go with the
-// members, before the session they edit.
+// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go
+// with the members, before the session they edit.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::openDutyCycle()

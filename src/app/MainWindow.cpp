@@ -4,6 +4,7 @@
 #include "app/DutyCycleDialog.h"
 #include "app/EnterEscapeFilter.h"
 #include "app/FileDialogChooser.h"
+#include "app/OptimiserDialog.h"
 #include "app/ParameterEditing.h"
 #include "cycle/BrakingResistor.h"
 #include "app/PolicySettings.h"
@@ -97,6 +98,7 @@ void MainWindow::showKind(MechanismKind kind)
     // A cycle is made for one mechanism.
     cycleSession = {};
     followInCycleWindow();
+    followInOptimiserWindow();
 }
 
 void MainWindow::showParameterTable()
@@ -263,6 +265,7 @@ void MainWindow::runCalculation()
     // The cycle window follows the calculation while it is open, and takes it up when reopened.
     if (cycleWindow != nullptr && cycleWindow->isVisible())
         followInCycleWindow();
+    followInOptimiserWindow();
 }
 
 void MainWindow::showLowerList() { lowerArea->setCurrentWidget(lowerList); }

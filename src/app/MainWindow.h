@@ -15,6 +15,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ namespace servosel {
 class CellEditors;
 class DutyCycleDialog;
 class KindButton;
+class OptimiserDialog;
 class TableContentView;
 class UserCatalogueDialog;
 
@@ -90,6 +92,12 @@ public:
     // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
     // this one and follows each new calculation.
     void openDutyCycle();
+    // The "优化" button: the optimiser's window over the table's set and the session's cycle,
+    // which stays open beside this one and follows each new calculation.
+    void openOptimiser();
+    // Writes a change into the table's set as if the user had typed it (the optimiser's chosen
+    // train), shows the table and runs "计算".
+    void applyToParameterSet(const std::function<void(MechanismKind, ParameterSet&)>& change);
     // The "裕量设置" button: the margin policy's dialog, window-modal; "确定" applies and stores it.
     void editMarginPolicy();
     // The policy the suggestions' margins and the duty cycle's verdicts are judged by, as if set
@@ -193,6 +201,8 @@ private:
     void showPolicy();
     // Shows the session's cycle on the table's set in the duty-cycle window.
     void followInCycleWindow();
+    // Judges the trains anew in the optimiser's window while it is open.
+    void followInOptimiserWindow();
     MotorList cycleCatalogue() const;
     DriveList driveCatalogue() const;
     // The shipped motors followed by the user's. A user file that cannot be read is told once
@@ -261,6 +271,7 @@ private:
     QPushButton* exportButton = nullptr;
     QPushButton* cycleButton = nullptr;
     QPushButton* policyButton = nullptr;
+    QPushButton* optimiserButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
     QToolButton* recentButton = nullptr;
@@ -274,6 +285,7 @@ private:
     // Built when first opened; it edits cycleSession, so it goes first.
     std::unique_ptr<DutyCycleDialog> cycleWindow;
     std::unique_ptr<UserCatalogueDialog> userCatalogueWindow;
+    std::unique_ptr<OptimiserDialog> optimiserWindow;
 };
 
 } // namespace servosel

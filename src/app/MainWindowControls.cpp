@@ -157,11 +157,13 @@ void MainWindow::buildControls()
     exportButton = pushButton("exportButton", 40, 15, tr("导出"));
     cycleButton = pushButton("cycleButton", 44, 15, tr("工作循环"));
     policyButton = pushButton("policyButton", 44, 15, tr("裕量设置"));
+    optimiserButton = pushButton("optimiserButton", 34, 15, tr("优化"));
     auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
     lowerTabs->addSpacing(dlu(3));
     lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(exportButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(cycleButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(optimiserButton, 0, Qt::AlignTop);
     lowerTabs->addWidget(policyButton, 0, Qt::AlignTop);
     lowerTabs->addStretch();
     lowerTabs->setContentsMargins(0, dlu(1), 0, 0);
@@ -196,8 +198,8 @@ void MainWindow::buildControls()
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
                            catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
                            resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
-                           cycleButton, policyButton, lowerList, saveButton, openButton, recentButton, inertiaButton,
-                           languageButton, captionEdit, countEdit};
+                           cycleButton, optimiserButton, policyButton, lowerList, saveButton, openButton, recentButton,
+                           inertiaButton, languageButton, captionEdit, countEdit};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
@@ -219,6 +221,7 @@ void MainWindow::connectControls()
     connect(motionTabButton, &QPushButton::clicked, this, &MainWindow::showMotionCurves);
     connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportRun);
     connect(cycleButton, &QPushButton::clicked, this, &MainWindow::openDutyCycle);
+    connect(optimiserButton, &QPushButton::clicked, this, &MainWindow::openOptimiser);
     connect(policyButton, &QPushButton::clicked, this, &MainWindow::editMarginPolicy);
     connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveProject);
     connect(openButton, &QPushButton::clicked, this, &MainWindow::openProject);

@@ -4,6 +4,7 @@
 
 #include "app/DutyCycleDialog.h"
 #include "app/MarginPolicyDialog.h"
+#include "app/OptimiserDialog.h"
 #include "app/PolicySettings.h"
 #include "app/UserCatalogueDialog.h"
 #include "views/DatabaseFailureText.h"
@@ -11,8 +12,8 @@
 
 namespace servosel {
 
-// The duty-cycle window and the user's motors, children of this one, and the editors go with the
-// members, before the session they edit.
+// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go
+// with the members, before the session they edit.
 MainWindow::~MainWindow() = default;
 
 void MainWindow::openDutyCycle()
@@ -53,6 +54,7 @@ void MainWindow::showPolicy()
     if (lowerView == LowerView::Suggestions)
         showSuggestions();
     followInCycleWindow();
+    followInOptimiserWindow();
 }
 
 MotorList MainWindow::cycleCatalogue() const

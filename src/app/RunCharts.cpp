@@ -45,8 +45,16 @@ QCategoryAxis* bandAxis(const ChartDescription& chart)
     auto* axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
     axis->setStartValue(chart.x.low);
-    for (const ChartBand& band : chart.bands)
+    // A band that starts after the one before it (a ratio scan's feasible ranges) has an unnamed
+    // span before it; the axis's labels must differ, so each such span gets one more space.
+    QString gap;
+    double covered = chart.x.low;
+    for (const ChartBand& band : chart.bands) {
+        if (band.start > covered)
+            axis->append(gap += QLatin1Char(' '), band.start);
         axis->append(text(band.label), band.end);
+        covered = band.end;
+    }
     axis->setRange(chart.x.low, chart.x.high);
     axis->setLinePenColor(qColour(chart.frameColour));
     axis->setLabelsColor(qColour(chart.textColour));

@@ -1,5 +1,7 @@
 #include "views/OptimiserTables.h"
 
+#include "views/SuggestionMargins.h"
+
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -63,6 +65,18 @@ TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& can
             shareText(candidate.reducerShares, &ReducerShares::speed, number),
             number(candidate.margin),
             verdictText(candidate),
+        });
+        // The figures of a limit are toned by the share of it they use, as in the other lists.
+        const LimitShares& shares = verdict.shares;
+        const std::optional<ReducerShares>& reducer = candidate.reducerShares;
+        table.tones.push_back({
+            CellTone::Plain, CellTone::Plain, CellTone::Plain, CellTone::Plain, CellTone::Plain,
+            shareTone(shares.rms), shareTone(shares.peak), shareTone(shares.speed), shareTone(shares.inertia),
+            reducer ? shareTone(reducer->rms) : CellTone::Plain,
+            reducer ? shareTone(reducer->peak) : CellTone::Plain,
+            reducer ? shareTone(reducer->speed) : CellTone::Plain,
+            shareTone(candidate.margin),
+            candidate.passes() ? CellTone::Plain : CellTone::Over,
         });
     }
     return table;

@@ -4,6 +4,7 @@
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
 #include "app/DutyCycleDialog.h"
 #include "app/MainWindow.h"
+#include "app/OptimiserDialog.h"
 #include "app/UserCatalogueDialog.h"
 #include "catalogue/UserCatalogue.h"
 #include "data/ParameterSet.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -75,6 +77,26 @@ bool saveCyclePicture(servosel::MainWindow& window, const std::string& database,
     return written;
 }
 
+// The optimiser's window on the session's cycle, its first train's motor scanned so that the
+// chart shows the feasible range and the ratio to order.
+bool saveOptimiserPicture(servosel::MainWindow& window, const QDir& folder)
+{
+    press(window, "optimiserButton");
+    auto* optimiser = window.findChild<servosel::OptimiserDialog*>();
+    if (optimiser == nullptr || !QTest::qWaitForWindowExposed(optimiser))
+        return false;
+    auto* trains = optimiser->findChild<servosel::TableContentView*>("candidateList");
+    if (trains->rowCount() == 0)
+        return false;
+    trains->setCurrentIndex(trains->model()->index(0, 0));
+    // Ratios up to 4 spread the feasible range of the first motor across the chart.
+    optimiser->findChild<QLineEdit*>("ratioToEdit")->setText(QStringLiteral("4"));
+    press(*optimiser, "scanButton");
+    const bool written = optimiser->shownScan().has_value() && save(*optimiser, folder, "screenshot-optimiser.png");
+    optimiser->close();
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -114,6 +136,7 @@ int main(int argc, char* argv[])
     written = save(window, folder, "screenshot-motion.png") && written;
 
     written = saveCyclePicture(window, database, folder) && written;
+    written = saveOptimiserPicture(window, folder) && written;
 
     // "我的电机" with two motors of another maker's catalogue.
     const auto motor = [](const char* drive, const char* model, double power, double torque, double inertia) {

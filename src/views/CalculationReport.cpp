@@ -89,14 +89,16 @@ constexpr std::array kConveyorTorque{
 constexpr std::array kSpeedLines{FormulaLine{"  NV = 60 * V / ΔS = ", &SizingResult::NV, "(rpm)"}};
 
 constexpr std::array kLayouts{
-    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------滚动导螺 传动装置\tCalculation Result of Ball Screw------------"), kBallScrewTravel,
-                 kBallScrewInertia, kBallScrewTorque},
-    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------齿条传动装置\tCalculation Result of Rack and Pinion------------"), kRackPinionTravel,
-                 kRackPinionInertia, kRackPinionTorque},
-    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------滚筒装置\tCalculation Result of Roller------------"), kRollerTravel, kRollerInertia,
-                 kRollerTorque},
-    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------传送带运输装置\tCalculation Conveytor------------"), kConveyorTravel,
-                 kConveyorInertia, kConveyorTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport",
+                                   "------------滚动导螺 传动装置\tCalculation Result of Ball Screw------------"),
+                 kBallScrewTravel, kBallScrewInertia, kBallScrewTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport",
+                                   "------------齿条传动装置\tCalculation Result of Rack and Pinion------------"),
+                 kRackPinionTravel, kRackPinionInertia, kRackPinionTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------滚筒装置\tCalculation Result of Roller------------"),
+                 kRollerTravel, kRollerInertia, kRollerTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------传送带运输装置\tCalculation Conveytor------------"),
+                 kConveyorTravel, kConveyorInertia, kConveyorTorque},
 };
 
 std::string formulaText(const FormulaLine& line, const SizingResult& result)

@@ -91,7 +91,8 @@ void writeDwell(CycleReportWriter& out, MechanismKind kind, const PlannedSegment
     if (dwell.braked)
         out.text(formula("  Th = ", dwell.staticTorque, "(N.m)") + translate("CycleReport", "（制动器保持负载）"));
     else if (isLinearAxis(kind))
-        out.formula(translate("CycleReport", "  Th = ( ML + MT - 配重 ) * g * sin(倾角) * r = "), dwell.staticTorque, "(N.m)");
+        out.formula(translate("CycleReport", "  Th = ( ML + MT - 配重 ) * g * sin(倾角) * r = "), dwell.staticTorque,
+                    "(N.m)");
     else if (kind == MechanismKind::Conveyor)
         out.formula("  Th = ML * g * sinθ * r = ", dwell.staticTorque, "(N.m)");
     else

@@ -93,7 +93,8 @@ TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number)
         const PlannedSegment& segment = plan.segments[i];
         TableRow& row = table.rows.emplace_back();
         row.push_back(std::to_string(i + 1));
-        row.push_back(segment.type == SegmentType::Move ? translate("CycleTables", "移动") : translate("CycleTables", "停留"));
+        row.push_back(segment.type == SegmentType::Move ? translate("CycleTables", "移动")
+                                                        : translate("CycleTables", "停留"));
         addNumbers(row, segment, kSegmentNumbers, number);
         row.push_back(segment.triangular ? translate("CycleTables", "是") : std::string());
     }

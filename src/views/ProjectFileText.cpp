@@ -7,7 +7,6 @@ namespace servosel {
 
 namespace {
 
-
 // "第 3 行参数（V）" — how a sentence names a row.
 std::string rowText(const ProjectError& error)
 {
@@ -35,6 +34,7 @@ std::string projectErrorText(const ProjectError& error)
     const auto damaged = [](const std::string& what) {
         return fillIn(translate("ProjectFileText", "项目文件已损坏：%1"), {what});
     };
+    // A fault of one row: `what` names the row by %1, where its language puts it.
     const auto damagedRow = [&error, &damaged](const char* what) {
         return damaged(fillIn(translate("ProjectFileText", what), {rowText(error)}));
     };

@@ -1,6 +1,7 @@
 #include "inertia/InertiaCalculator.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <utility>
 
@@ -8,11 +9,16 @@ namespace servosel {
 
 namespace {
 
-constexpr std::array<ShapeListColumn, 5> kShapeListColumns{{
+struct ShapeListTitle {
+    const char* title;
+    int width;
+};
+
+constexpr std::array<ShapeListTitle, 5> kShapeListColumns{{
     {"", 40},
-    {"参数值", 80},
-    {"单位", 60},
-    {"说明", 80},
+    {QT_TRANSLATE_NOOP("InertiaCalculator", "参数值"), 80},
+    {QT_TRANSLATE_NOOP("InertiaCalculator", "单位"), 60},
+    {QT_TRANSLATE_NOOP("InertiaCalculator", "说明"), 80},
     {"", 80},
 }};
 
@@ -23,9 +29,12 @@ int shapeIndex(InertiaShape shape)
 
 } // namespace
 
-std::span<const ShapeListColumn> shapeListColumns()
+std::vector<ShapeListColumn> shapeListColumns()
 {
-    return kShapeListColumns;
+    std::vector<ShapeListColumn> columns;
+    for (const ShapeListTitle& column : kShapeListColumns)
+        columns.push_back({translate("InertiaCalculator", column.title), column.width});
+    return columns;
 }
 
 ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const ShapeTableRow> defaults)
@@ -60,7 +69,7 @@ std::vector<DatabaseError> InertiaCalculator::initialise()
     massKnown_ = false;
     auto failures = refreshShape(InertiaShape::SolidCylinder);
     // Until the user picks a shape the formula box shows the opening text.
-    formulaText_ = std::string(kInitialFormulaText);
+    formulaText_ = translate("InertiaShapes", std::string(kInitialFormulaText).c_str());
     return failures;
 }
 
@@ -81,7 +90,7 @@ std::vector<DatabaseError> InertiaCalculator::refreshShape(InertiaShape shape)
     inertiaText_.clear();
     massList_ = buildShapeList(shape, true, defaults(spec.massTable));
     inertiaList_ = buildShapeList(shape, false, defaults(spec.inertiaTable));
-    formulaText_ = std::string(spec.formula);
+    formulaText_ = translate("InertiaShapes", spec.formula);
     return failures;
 }
 

@@ -24,12 +24,13 @@ using ShapeList = std::vector<ShapeListRow>;
 
 inline constexpr int kShapeListValueColumn = 1;
 
-// The five columns of both calculator lists: "" 40, "参数值" 80, "单位" 60, "说明" 80, "" 80.
+// The five columns of both calculator lists: "" 40, "参数值" 80, "单位" 60, "说明" 80, "" 80, the
+// titles as the user reads them.
 struct ShapeListColumn {
-    std::string_view title;
+    std::string title;
     int width;
 };
-std::span<const ShapeListColumn> shapeListColumns();
+std::vector<ShapeListColumn> shapeListColumns();
 
 // A list filled for a shape: one row per symbol, then the defaults of its table (as
 // loadShapeTable reads them) written into the rows that exist (value by formatNumber).

@@ -1,6 +1,7 @@
 #include "inertia/InertiaShapes.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <array>
 
@@ -24,25 +25,30 @@ constexpr std::array<int, 1> kSingleMassCell{0};
 constexpr std::array<int, 2> kDiameterGearMassCells{0, 1};
 constexpr std::array<int, 2> kToothGearMassCells{2, 3};
 
-constexpr std::string_view kToothGearFormula =
-    "【计算质量】\n m1=π*D1^2*W/4*ρ\nm2=π*D2^2*W/4*ρ\n\n【计算惯量】\n传动齿轮惯量I1=m1*D1^2/8\n"
-    "负载齿轮惯量I2=m2*D2^2/8\n换算至电机端总惯量I=I1+I2*(G1/G2)^2";
+constexpr const char* kToothGearFormula = QT_TRANSLATE_NOOP(
+    "InertiaShapes", "【计算质量】\n m1=π*D1^2*W/4*ρ\nm2=π*D2^2*W/4*ρ\n\n【计算惯量】\n传动齿轮惯量I1=m1*D1^2/8\n"
+                     "负载齿轮惯量I2=m2*D2^2/8\n换算至电机端总惯量I=I1+I2*(G1/G2)^2");
 
 // Shape 7 has no mass table of its own: it shares shape 6's.
 constexpr std::array<ShapeSpec, kShapeCount> kShapes{{
     {"Data/5.bmp", kCylinderMassRows, kMassRow, "MSGWINDOW_TABLE_A1", "MSGWINDOW_TABLE_A2",
-     "【计算质量】\n m=π*RO^2*L*ρ\n\n【计算惯量】\nI=m*RO^2/2", kSingleMassCell},
+     QT_TRANSLATE_NOOP("InertiaShapes", "【计算质量】\n m=π*RO^2*L*ρ\n\n【计算惯量】\nI=m*RO^2/2"), kSingleMassCell},
     {"Data/6.bmp", kTubeMassRows, kMassRow, "MSGWINDOW_TABLE_B1", "MSGWINDOW_TABLE_B2",
-     "【计算质量】\n m=π*(RO^2-R1^2)*L*ρ\n\n【计算惯量】\nI=m/2*(RO^2+R1^2)", kSingleMassCell},
-    {"Data/7.bmp", {}, kConeRows, "MSGWINDOW_TABLE_C1", "MSGWINDOW_TABLE_C2", "【计算惯量】\nI=1/10*π*ρ*RO^4*L", {}},
+     QT_TRANSLATE_NOOP("InertiaShapes", "【计算质量】\n m=π*(RO^2-R1^2)*L*ρ\n\n【计算惯量】\nI=m/2*(RO^2+R1^2)"),
+     kSingleMassCell},
+    {"Data/7.bmp", {}, kConeRows, "MSGWINDOW_TABLE_C1", "MSGWINDOW_TABLE_C2",
+     QT_TRANSLATE_NOOP("InertiaShapes", "【计算惯量】\nI=1/10*π*ρ*RO^4*L"), {}},
     {"Data/10.bmp", kGearMassRows, kGearMassesRows, "MSGWINDOW_TABLE_D1", "MSGWINDOW_TABLE_D2",
-     "【计算质量】\n m1=π*D1^2*W/4*ρ\nm2=π*D2^2*W/4*ρ\n\n【计算惯量】\n传动齿轮惯量I1=m1*D1^2/8\n"
-     "负载齿轮惯量I2=m2*D2^2/8\n换算至电机端总惯量I=I1+I2*(D1/D2)^2",
+     QT_TRANSLATE_NOOP("InertiaShapes",
+                       "【计算质量】\n m1=π*D1^2*W/4*ρ\nm2=π*D2^2*W/4*ρ\n\n【计算惯量】\n传动齿轮惯量I1=m1*D1^2/8\n"
+                       "负载齿轮惯量I2=m2*D2^2/8\n换算至电机端总惯量I=I1+I2*(D1/D2)^2"),
      kDiameterGearMassCells},
     // The formula text has always been shown with its unbalanced parenthesis; the
     // computation divides only the last term by 5.
     {"Data/555.bmp", {}, kFrustumRows, "MSGWINDOW_TABLE_E1", "MSGWINDOW_TABLE_E2",
-     "【计算惯量】\nI=(1/2)*π*ρ*L*(R1^4+2*R1^3*(R0-R1)+2*R1^2*(R0-R1)^2+R1*(R0-R1)^3+(R0-R1)^4)/5)", {}},
+     QT_TRANSLATE_NOOP("InertiaShapes",
+                       "【计算惯量】\nI=(1/2)*π*ρ*L*(R1^4+2*R1^3*(R0-R1)+2*R1^2*(R0-R1)^2+R1*(R0-R1)^3+(R0-R1)^4)/5)"),
+     {}},
     {"Data/666.bmp", kGearMassRows, kToothGearRows, "MSGWINDOW_TABLE_F1", "MSGWINDOW_TABLE_F2", kToothGearFormula,
      kToothGearMassCells},
     {"Data/777.bmp", kGearMassRows, kToothGearRows, "MSGWINDOW_TABLE_F1", "MSGWINDOW_TABLE_G2", kToothGearFormula,
@@ -51,21 +57,35 @@ constexpr std::array<ShapeSpec, kShapeCount> kShapes{{
 
 struct ShapeLabels {
     std::string_view table;
-    std::array<std::string_view, 4> labels; // empty: the database's description stays
+    std::array<const char*, 4> labels; // none: the database's description stays
 };
 
+// The fixed labels, marked for translation; applyShapeLabels translates them.
+constexpr const char* kLength = QT_TRANSLATE_NOOP("InertiaShapes", "长度");
+constexpr const char* kDensity = QT_TRANSLATE_NOOP("InertiaShapes", "比重");
+constexpr const char* kOuterDiameter = QT_TRANSLATE_NOOP("InertiaShapes", "外径");
+constexpr const char* kInnerDiameter = QT_TRANSLATE_NOOP("InertiaShapes", "内径");
+constexpr const char* kMass = QT_TRANSLATE_NOOP("InertiaShapes", "质量");
+constexpr const char* kDrivingGearDiameter = QT_TRANSLATE_NOOP("InertiaShapes", "传动端齿轮直径");
+constexpr const char* kLoadGearDiameter = QT_TRANSLATE_NOOP("InertiaShapes", "负载齿轮直径");
+constexpr const char* kGearWidth = QT_TRANSLATE_NOOP("InertiaShapes", "轮宽");
+constexpr const char* kDrivingGearTeeth = QT_TRANSLATE_NOOP("InertiaShapes", "传动端齿轮齿数");
+constexpr const char* kLoadGearTeeth = QT_TRANSLATE_NOOP("InertiaShapes", "负载端齿轮齿数");
+constexpr const char* kDrivingGearMass = QT_TRANSLATE_NOOP("InertiaShapes", "传动轮质量");
+constexpr const char* kLoadGearMass = QT_TRANSLATE_NOOP("InertiaShapes", "负载轮质量");
+
 constexpr std::array<ShapeLabels, 11> kShapeLabels{{
-    {"MSGWINDOW_TABLE_A1", {"长度", "比重", "外径", ""}},
-    {"MSGWINDOW_TABLE_C2", {"长度", "比重", "外径", ""}},
-    {"MSGWINDOW_TABLE_B1", {"长度", "比重", "外径", "内径"}},
-    {"MSGWINDOW_TABLE_E2", {"长度", "比重", "外径", "内径"}},
-    {"MSGWINDOW_TABLE_A2", {"质量", "", "", ""}},
-    {"MSGWINDOW_TABLE_B2", {"质量", "", "", ""}},
-    {"MSGWINDOW_TABLE_D1", {"比重", "传动端齿轮直径", "负载齿轮直径", "轮宽"}},
-    {"MSGWINDOW_TABLE_F1", {"比重", "传动端齿轮直径", "负载齿轮直径", "轮宽"}},
-    {"MSGWINDOW_TABLE_D2", {"质量", "质量", "", ""}},
-    {"MSGWINDOW_TABLE_F2", {"传动端齿轮齿数", "负载端齿轮齿数", "传动轮质量", "负载轮质量"}},
-    {"MSGWINDOW_TABLE_G2", {"传动端齿轮齿数", "负载端齿轮齿数", "质量", "质量"}},
+    {"MSGWINDOW_TABLE_A1", {kLength, kDensity, kOuterDiameter, nullptr}},
+    {"MSGWINDOW_TABLE_C2", {kLength, kDensity, kOuterDiameter, nullptr}},
+    {"MSGWINDOW_TABLE_B1", {kLength, kDensity, kOuterDiameter, kInnerDiameter}},
+    {"MSGWINDOW_TABLE_E2", {kLength, kDensity, kOuterDiameter, kInnerDiameter}},
+    {"MSGWINDOW_TABLE_A2", {kMass, nullptr, nullptr, nullptr}},
+    {"MSGWINDOW_TABLE_B2", {kMass, nullptr, nullptr, nullptr}},
+    {"MSGWINDOW_TABLE_D1", {kDensity, kDrivingGearDiameter, kLoadGearDiameter, kGearWidth}},
+    {"MSGWINDOW_TABLE_F1", {kDensity, kDrivingGearDiameter, kLoadGearDiameter, kGearWidth}},
+    {"MSGWINDOW_TABLE_D2", {kMass, kMass, nullptr, nullptr}},
+    {"MSGWINDOW_TABLE_F2", {kDrivingGearTeeth, kLoadGearTeeth, kDrivingGearMass, kLoadGearMass}},
+    {"MSGWINDOW_TABLE_G2", {kDrivingGearTeeth, kLoadGearTeeth, kMass, kMass}},
 }};
 
 constexpr std::size_t kMaxCellBytes = 79;
@@ -110,8 +130,8 @@ void applyShapeLabels(std::vector<ShapeTableRow>& rows, std::string_view table)
         if (entry.table != table)
             continue;
         for (std::size_t i = 0; i < entry.labels.size() && i < rows.size(); ++i) {
-            if (!entry.labels[i].empty())
-                rows[i].description = std::string(entry.labels[i]);
+            if (entry.labels[i] != nullptr)
+                rows[i].description = translate("InertiaShapes", entry.labels[i]);
         }
     }
 }
@@ -233,16 +253,16 @@ InertiaResult computeInertia(InertiaShape shape, std::span<const double> values,
 
 std::string massResultText(InertiaShape shape, std::span<const double> masses)
 {
-    constexpr std::string_view title = "质量计算结果：";
+    const std::string title = translate("InertiaShapes", "质量计算结果：");
     const auto mass = [masses](std::size_t i) { return formatNumber(valueAt(masses, i)) + std::string(kMassUnit); };
     switch (shape) {
     case InertiaShape::SolidCylinder:
     case InertiaShape::HollowCylinder:
-        return std::string(title) + "\nm=" + mass(0);
+        return title + "\nm=" + mass(0);
     case InertiaShape::GearPairByDiameters:
     case InertiaShape::GearPairByTeeth:
     case InertiaShape::GearPairByTeeth2:
-        return std::string(title) + "\nm1=" + mass(0) + "\nm2=" + mass(1);
+        return title + "\nm1=" + mass(0) + "\nm2=" + mass(1);
     case InertiaShape::SolidCone:
     case InertiaShape::TruncatedCone:
         break;
@@ -253,7 +273,7 @@ std::string massResultText(InertiaShape shape, std::span<const double> masses)
 std::string inertiaResultText(const InertiaResult& result)
 {
     const auto inertia = [](double value) { return formatNumber(value) + std::string(kInertiaUnit); };
-    std::string text = "惯量计算结果：";
+    std::string text = translate("InertiaShapes", "惯量计算结果：");
     if (result.hasGearParts)
         text += "\nI1=" + inertia(result.I1) + "\nI2=" + inertia(result.I2);
     return text + "\nI=" + inertia(result.I);

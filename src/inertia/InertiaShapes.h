@@ -2,6 +2,7 @@
 
 #include "data/Result.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 
 #include <span>
 #include <string>
@@ -29,15 +30,16 @@ struct ShapeSpec {
     std::span<const std::string_view> inertiaRows; // row symbols of the inertia list
     std::string_view massTable;                   // "MSGWINDOW_TABLE_A1", ...
     std::string_view inertiaTable;
-    std::string_view formula;                     // text of the formula box
+    const char* formula;                          // text of the formula box, marked for translation
     std::span<const int> massCells;                // rows of the inertia list that hold masses
 };
 
 const ShapeSpec& shapeSpec(InertiaShape shape);
 
-// The formula text shown when the calculator opens, before a shape is picked.
+// The formula text shown when the calculator opens, before a shape is picked; shown translated
+// in context "InertiaShapes".
 inline constexpr std::string_view kInitialFormulaText =
-    "【计算质量】\n m=π*RO^2*L*p;\n\n【计算惯量】\nI=m*RO^2/2";
+    QT_TRANSLATE_NOOP("InertiaShapes", "【计算质量】\n m=π*RO^2*L*p;\n\n【计算惯量】\nI=m*RO^2/2");
 
 // One data row of a shape table.
 struct ShapeTableRow {
@@ -101,6 +103,7 @@ std::string massResultText(InertiaShape shape, std::span<const double> masses);
 // "惯量计算结果：\nI=... kg·m²" or "...\nI1=... kg·m²\nI2=... kg·m²\nI=... kg·m²".
 std::string inertiaResultText(const InertiaResult& result);
 
-inline constexpr std::string_view kMassKnownRefusal = "请确保质量已知复选框未被勾选";
+// Shown translated in context "InertiaShapes".
+inline constexpr std::string_view kMassKnownRefusal = QT_TRANSLATE_NOOP("InertiaShapes", "请确保质量已知复选框未被勾选");
 
 } // namespace servosel

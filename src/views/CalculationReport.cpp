@@ -1,6 +1,7 @@
 #include "views/CalculationReport.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "views/RunTexts.h"
 
 #include <array>
@@ -18,7 +19,7 @@ struct FormulaLine {
 };
 
 struct ReportLayout {
-    std::string_view header;
+    const char* header;
     std::span<const FormulaLine> travel;  // section 1
     std::span<const FormulaLine> inertia; // section 3
     std::span<const FormulaLine> torque;  // section 4
@@ -88,14 +89,16 @@ constexpr std::array kConveyorTorque{
 constexpr std::array kSpeedLines{FormulaLine{"  NV = 60 * V / ΔS = ", &SizingResult::NV, "(rpm)"}};
 
 constexpr std::array kLayouts{
-    ReportLayout{"------------滚动导螺 传动装置\tCalculation Result of Ball Screw------------", kBallScrewTravel,
-                 kBallScrewInertia, kBallScrewTorque},
-    ReportLayout{"------------齿条传动装置\tCalculation Result of Rack and Pinion------------", kRackPinionTravel,
-                 kRackPinionInertia, kRackPinionTorque},
-    ReportLayout{"------------滚筒装置\tCalculation Result of Roller------------", kRollerTravel, kRollerInertia,
-                 kRollerTorque},
-    ReportLayout{"------------传送带运输装置\tCalculation Conveytor------------", kConveyorTravel,
-                 kConveyorInertia, kConveyorTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport",
+                                   "------------滚动导螺 传动装置\tCalculation Result of Ball Screw------------"),
+                 kBallScrewTravel, kBallScrewInertia, kBallScrewTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport",
+                                   "------------齿条传动装置\tCalculation Result of Rack and Pinion------------"),
+                 kRackPinionTravel, kRackPinionInertia, kRackPinionTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------滚筒装置\tCalculation Result of Roller------------"),
+                 kRollerTravel, kRollerInertia, kRollerTorque},
+    ReportLayout{QT_TRANSLATE_NOOP("CalculationReport", "------------传送带运输装置\tCalculation Conveytor------------"),
+                 kConveyorTravel, kConveyorInertia, kConveyorTorque},
 };
 
 std::string formulaText(const FormulaLine& line, const SizingResult& result)
@@ -133,39 +136,39 @@ CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult&
     ReportWriter out(result);
     out.separator();
     out.separator();
-    out.text("1. 电机旋转一圈导螺  前进距离");
+    out.text(translate("CalculationReport", "1. 电机旋转一圈导螺  前进距离"));
     out.formulas(layout.travel);
     out.separator();
-    out.text("2. 加减速度时间计算");
+    out.text(translate("CalculationReport", "2. 加减速度时间计算"));
     out.formulas(kTimeLines);
     out.separator();
-    out.text("3. 负载端相对於电机端的转动惯量计算");
+    out.text(translate("CalculationReport", "3. 负载端相对於电机端的转动惯量计算"));
     out.formulas(layout.inertia);
     out.separator();
-    out.text("4. 外力与摩擦力换算成电机端等效力矩");
+    out.text(translate("CalculationReport", "4. 外力与摩擦力换算成电机端等效力矩"));
     out.formulas(layout.torque);
     out.separator();
-    out.text("5. 电机最高转速判断");
+    out.text(translate("CalculationReport", "5. 电机最高转速判断"));
     out.formulas(kSpeedLines);
     out.separator();
-    out.text("6. 挑选电机");
-    out.text("   第一阶段筛选符合");
+    out.text(translate("CalculationReport", "6. 挑选电机"));
+    out.text(translate("CalculationReport", "   第一阶段筛选符合"));
     out.text("\t   Ttyp > TL");
-    out.text("\t   JM > JL/m  (m=15:负载惯量比)");
+    out.text(translate("CalculationReport", "\t   JM > JL/m  (m=15:负载惯量比)"));
     for (std::size_t i = 0; i < firstStage.size(); ++i)
         out.text("  (V)" + std::to_string(i + 1) + " : " + firstStage[i].motorModel);
-    out.text("第一阶段筛选出组数:" + std::to_string(firstStage.size()));
+    out.text(translate("CalculationReport", "第一阶段筛选出组数:") + std::to_string(firstStage.size()));
     out.separator();
-    out.text("7. 电机加减速度最大扭矩计算");
+    out.text(translate("CalculationReport", "7. 电机加减速度最大扭矩计算"));
     out.separator();
-    out.text("8. 单一行程扭力均方根值");
+    out.text(translate("CalculationReport", "8. 单一行程扭力均方根值"));
     out.separator();
-    out.text("9. 伺服回生能量计算");
+    out.text(translate("CalculationReport", "9. 伺服回生能量计算"));
     out.separator();
     out.separator();
     out.text(suggestionCountText(suggested.size()));
 
-    return {std::string(layout.header), out.take()};
+    return {translate("CalculationReport", layout.header), out.take()};
 }
 
 } // namespace servosel

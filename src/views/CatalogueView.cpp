@@ -1,6 +1,7 @@
 #include "views/CatalogueView.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "views/MotorColumns.h"
 
 #include <algorithm>
@@ -11,16 +12,16 @@ namespace servosel {
 namespace {
 
 constexpr std::array<MotorColumn, 18> kCatalogueColumns{{
-    {"驱动器型号", 120, &MotorRecord::driveModel},
-    {"电机型号", 100, &MotorRecord::motorModel},
-    {"电机功率(kw)", 80, nullptr, &MotorRecord::power},
-    {"额定扭矩(N.m)", 80, nullptr, &MotorRecord::ratedTorque},
-    {"最大扭矩(N.m)", 80, nullptr, &MotorRecord::maxTorque},
-    {"额定转速(rpm)", 80, nullptr, &MotorRecord::ratedSpeed},
-    {"最高转速(rpm)", 80, nullptr, &MotorRecord::maxSpeed},
-    {"转子转动惯量(10^-4kg.m^2)", 80, nullptr, &MotorRecord::rotorInertia},
-    {"EC电容储存能量(J)", 80, nullptr, &MotorRecord::capacitorEnergy},
-    {"电机法兰(mm)", 80, nullptr, &MotorRecord::flange},
+    {QT_TRANSLATE_NOOP("CatalogueView", "驱动器型号"), 120, &MotorRecord::driveModel},
+    {QT_TRANSLATE_NOOP("CatalogueView", "电机型号"), 100, &MotorRecord::motorModel},
+    {QT_TRANSLATE_NOOP("CatalogueView", "电机功率(kw)"), 80, nullptr, &MotorRecord::power},
+    {QT_TRANSLATE_NOOP("CatalogueView", "额定扭矩(N.m)"), 80, nullptr, &MotorRecord::ratedTorque},
+    {QT_TRANSLATE_NOOP("CatalogueView", "最大扭矩(N.m)"), 80, nullptr, &MotorRecord::maxTorque},
+    {QT_TRANSLATE_NOOP("CatalogueView", "额定转速(rpm)"), 80, nullptr, &MotorRecord::ratedSpeed},
+    {QT_TRANSLATE_NOOP("CatalogueView", "最高转速(rpm)"), 80, nullptr, &MotorRecord::maxSpeed},
+    {QT_TRANSLATE_NOOP("CatalogueView", "转子转动惯量(10^-4kg.m^2)"), 80, nullptr, &MotorRecord::rotorInertia},
+    {QT_TRANSLATE_NOOP("CatalogueView", "EC电容储存能量(J)"), 80, nullptr, &MotorRecord::capacitorEnergy},
+    {QT_TRANSLATE_NOOP("CatalogueView", "电机法兰(mm)"), 80, nullptr, &MotorRecord::flange},
     {"Trms", 80, nullptr, &MotorRecord::Trms},
     {"TA", 80, nullptr, &MotorRecord::TA},
     {"TD", 80, nullptr, &MotorRecord::TD},
@@ -31,25 +32,27 @@ constexpr std::array<MotorColumn, 18> kCatalogueColumns{{
     {"ER", 80, nullptr, &MotorRecord::ER},
 }};
 
-constexpr std::string_view kOriginTitle = "来源";
+constexpr const char* kOriginTitle = QT_TRANSLATE_NOOP("CatalogueView", "来源");
 constexpr int kOriginWidth = 60;
-constexpr std::string_view kShippedOrigin = "标准";
-constexpr std::string_view kUserOrigin = "用户";
+constexpr const char* kShippedOrigin = QT_TRANSLATE_NOOP("CatalogueView", "标准");
+constexpr const char* kUserOrigin = QT_TRANSLATE_NOOP("CatalogueView", "用户");
 
 } // namespace
 
 TableContent catalogueTable(const MotorList& catalogue)
 {
-    TableContent table = motorTable(kCatalogueColumns, catalogue);
+    TableContent table = motorTable("CatalogueView", kCatalogueColumns, catalogue);
     // The shipped catalogue alone is shown as it always was; the user's motors bring the column
     // that tells the two apart.
     const bool anyUserMotor = std::ranges::any_of(
         catalogue, [](const MotorRecord& motor) { return motor.origin == MotorOrigin::User; });
     if (!anyUserMotor)
         return table;
-    table.columns.push_back({std::string(kOriginTitle), kOriginWidth});
-    for (std::size_t i = 0; i < catalogue.size(); ++i)
-        table.rows[i].emplace_back(catalogue[i].origin == MotorOrigin::User ? kUserOrigin : kShippedOrigin);
+    table.columns.push_back({translate("CatalogueView", kOriginTitle), kOriginWidth});
+    for (std::size_t i = 0; i < catalogue.size(); ++i) {
+        const char* origin = catalogue[i].origin == MotorOrigin::User ? kUserOrigin : kShippedOrigin;
+        table.rows[i].push_back(translate("CatalogueView", origin));
+    }
     return table;
 }
 

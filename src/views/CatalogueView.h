@@ -10,7 +10,8 @@ namespace servosel {
 // holds a user's motor, a 19th column says whose each motor is.
 TableContent catalogueTable(const MotorList& catalogue);
 
-// The title of the catalogue's column that shows `field`.
+// The title of the catalogue's column that shows `field`, as written: the name a CSV file of
+// motors gives the column. The user reads it translated in context "CatalogueView".
 std::string_view catalogueColumnTitle(const MotorField& field);
 
 // The three untitled columns of the density table and one row per material.

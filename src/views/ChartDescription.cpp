@@ -2,6 +2,7 @@
 
 #include "cycle/CycleProfile.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "views/ChartScale.h"
 #include "views/RatioScanChart.h"
 
@@ -133,19 +134,21 @@ ChartDescription speedTorqueChart(std::string title, const AxisScale& time, cons
     const std::array<ValueExtent, 2> values{speed, torque};
     const std::vector<AxisScale> valueScales = sharedGridScales(values, 6);
 
-    chart.x = axis("时间 (s)", time);
-    chart.y = colouredAxis("电机转速 (rpm)", valueScales[0], kSpeedColour);
-    chart.rightAxis = colouredAxis("电机扭矩 (N·m)", valueScales[1], kTorqueColour);
+    chart.x = axis(translate("ChartDescription", "时间 (s)"), time);
+    chart.y = colouredAxis(translate("ChartDescription", "电机转速 (rpm)"), valueScales[0], kSpeedColour);
+    chart.rightAxis = colouredAxis(translate("ChartDescription", "电机扭矩 (N·m)"), valueScales[1], kTorqueColour);
     chart.rightAxis->gridLines = false; // the grid of the left axis is the grid of both
 
     const auto across = [&chart](double torqueValue) {
         return std::vector<CurvePoint>{{chart.x.low, torqueValue}, {chart.x.high, torqueValue}};
     };
     chart.lines = {
-        line("speedSeries", "转速", speedPoints, kSpeedColour, LineStyle::Solid),
-        line("torqueSeries", "扭矩", torquePoints, kTorqueColour, LineStyle::Solid, true),
-        line("ratedTorqueLine", "额定扭矩", across(ratedTorque), kRatedColour, LineStyle::Dashed, true),
-        line("maxTorqueLine", "最大扭矩", across(maxTorque), kMaxColour, LineStyle::Dashed, true),
+        line("speedSeries", translate("ChartDescription", "转速"), speedPoints, kSpeedColour, LineStyle::Solid),
+        line("torqueSeries", translate("ChartDescription", "扭矩"), torquePoints, kTorqueColour, LineStyle::Solid, true),
+        line("ratedTorqueLine", translate("ChartDescription", "额定扭矩"), across(ratedTorque), kRatedColour,
+             LineStyle::Dashed, true),
+        line("maxTorqueLine", translate("ChartDescription", "最大扭矩"), across(maxTorque), kMaxColour, LineStyle::Dashed,
+             true),
     };
     return chart;
 }
@@ -159,8 +162,9 @@ ChartDescription motionChartDescription(const MotionCurves& curves, const std::s
         time.add(point.x);
     for (const PhaseSpan& phase : curves.phases)
         time.add(phase.end);
-    ChartDescription chart = speedTorqueChart("一个行程的运动曲线 — 电机 " + motorModel, axisScale(time, 5), curves.speed,
-                                              curves.torque, curves.ratedTorque, curves.maxTorque);
+    ChartDescription chart =
+        speedTorqueChart(fillIn(translate("ChartDescription", "一个行程的运动曲线 — 电机 %1"), {motorModel}),
+                         axisScale(time, 5), curves.speed, curves.torque, curves.ratedTorque, curves.maxTorque);
     chart.bands = phaseBands(curves.phases, chart.x.low);
     return chart;
 }
@@ -179,8 +183,9 @@ ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord&
         torque.push_back({sample.time, sample.torque});
         time.add(sample.time);
     }
-    ChartDescription chart = speedTorqueChart("工作循环的运动曲线 — 电机 " + motor.motorModel, closestScale(time),
-                                              speed, torque, motor.ratedTorque, motor.maxTorque);
+    ChartDescription chart =
+        speedTorqueChart(fillIn(translate("ChartDescription", "工作循环的运动曲线 — 电机 %1"), {motor.motorModel}),
+                         closestScale(time), speed, torque, motor.ratedTorque, motor.maxTorque);
     // The segments are named by their numbers in the segment list; beyond a few dozen the
     // numbers would run into each other.
     if (plan.segments.size() <= kMaxNamedSegments) {
@@ -196,7 +201,7 @@ ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord&
 
 ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const std::string& motorModel)
 {
-    ChartDescription chart = emptyChart("扭矩–转速 — 电机 " + motorModel);
+    ChartDescription chart = emptyChart(fillIn(translate("ChartDescription", "扭矩–转速 — 电机 %1"), {motorModel}));
 
     ValueExtent speed;
     ValueExtent torque;
@@ -210,14 +215,16 @@ ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const
         speed.add(point.speed);
         torque.add(point.torque);
     }
-    chart.x = axis("电机转速 (rpm)", axisScale(speed, 4));
-    chart.y = axis("扭矩 (N·m)", axisScale(torque, 5));
+    chart.x = axis(translate("ChartDescription", "电机转速 (rpm)"), axisScale(speed, 4));
+    chart.y = axis(translate("ChartDescription", "扭矩 (N·m)"), axisScale(torque, 5));
 
     // The catalogue gives one rated and one maximum torque per motor and no curve over speed:
     // each limit is drawn as the rectangle those numbers span, and the legend says so.
     chart.lines = {
-        line("ratedLimitSeries", "额定扭矩（样本值，矩形）", data.ratedLimit, kRatedColour, LineStyle::Solid),
-        line("maxLimitSeries", "最大扭矩（样本值，矩形）", data.maxLimit, kMaxColour, LineStyle::Dashed),
+        line("ratedLimitSeries", translate("ChartDescription", "额定扭矩（样本值，矩形）"), data.ratedLimit, kRatedColour,
+             LineStyle::Solid),
+        line("maxLimitSeries", translate("ChartDescription", "最大扭矩（样本值，矩形）"), data.maxLimit, kMaxColour,
+             LineStyle::Dashed),
     };
 
     constexpr std::array<MarkerShape, 4> kShapes{MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
@@ -238,7 +245,7 @@ ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const
 
 ChartDescription ratioScanChartDescription(const RatioScan& scan, const std::string& motorModel)
 {
-    ChartDescription chart = emptyChart("减速比扫描 — 电机 " + motorModel);
+    ChartDescription chart = emptyChart(fillIn(translate("ChartDescription", "减速比扫描 — 电机 %1"), {motorModel}));
     ValueExtent ratio;
     ValueExtent margin;
     margin.add(1);
@@ -248,20 +255,22 @@ ChartDescription ratioScanChartDescription(const RatioScan& scan, const std::str
         margin.add(scan.margins[i]);
         margins.push_back({scan.ratios[i], scan.margins[i]});
     }
-    chart.x = axis("减速比", axisScale(ratio, 5));
-    chart.y = axis("限值占比", axisScale(margin, 5));
+    chart.x = axis(translate("ChartDescription", "减速比"), axisScale(ratio, 5));
+    chart.y = axis(translate("ChartDescription", "限值占比"), axisScale(margin, 5));
     const double first = scan.ratios.empty() ? 0.0 : scan.ratios.front();
     const double last = scan.ratios.empty() ? 0.0 : scan.ratios.back();
     chart.lines = {
-        line("marginSeries", "最大限值占比", margins, kTorqueColour, LineStyle::Solid),
-        line("limitSeries", "限值 (1)", {{first, 1.0}, {last, 1.0}}, kMaxColour, LineStyle::Dashed),
+        line("marginSeries", translate("ChartDescription", "最大限值占比"), margins, kTorqueColour, LineStyle::Solid),
+        line("limitSeries", translate("ChartDescription", "限值 (1)"), {{first, 1.0}, {last, 1.0}}, kMaxColour,
+             LineStyle::Dashed),
     };
     for (const auto& [from, to] : scan.feasible)
-        chart.bands.push_back({"可行", from, to});
+        chart.bands.push_back({translate("ChartDescription", "可行"), from, to});
     if (scan.bestRatio) {
         const auto at = std::find(scan.ratios.begin(), scan.ratios.end(), *scan.bestRatio) - scan.ratios.begin();
         if (static_cast<std::size_t>(at) < scan.margins.size())
-            chart.markers.push_back({"bestRatio", "建议 " + formatNumber(*scan.bestRatio),
+            chart.markers.push_back({"bestRatio",
+                                     fillIn(translate("ChartDescription", "建议 %1"), {formatNumber(*scan.bestRatio)}),
                                      {*scan.bestRatio, scan.margins[static_cast<std::size_t>(at)]},
                                      MarkerShape::Circle, 10.0, kRatedColour, darker(kRatedColour)});
     }

@@ -3,6 +3,7 @@
 #include "cycle/CycleKeys.h"
 #include "cycle/CycleMath.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <cmath>
 #include <string_view>
@@ -11,7 +12,7 @@ namespace servosel {
 
 namespace {
 
-constexpr std::string_view kHeader = "------------工作循环\tDuty Cycle------------";
+constexpr const char* kHeader = QT_TRANSLATE_NOOP("CycleReport", "------------工作循环\tDuty Cycle------------");
 constexpr std::string_view kSeparator = "----------------------------------------------------------------------------";
 
 std::string formula(std::string_view prefix, double value, std::string_view unit)
@@ -35,12 +36,12 @@ private:
 
 void writeMechanism(CycleReportWriter& out, MechanismKind kind, const CyclePlan& plan)
 {
-    out.text("1. 机构（参数表的计算）");
+    out.text(translate("CycleReport", "1. 机构（参数表的计算）"));
     out.formula("  r = ΔS / 2π = ", plan.radius, "(m/rad)");
     out.formula("  JL = ", plan.mechanismInertia, "(kg*m^2)");
     if (!isLinearAxis(kind))
         out.formula("  TL = ", plan.mechanismTorque, "(N.m)");
-    out.formula("  循环时间 = Σ 各段时间 = ", plan.cycleTime, "(sec)");
+    out.formula(translate("CycleReport", "  循环时间 = Σ 各段时间 = "), plan.cycleTime, "(sec)");
 }
 
 void writeMoveLoad(CycleReportWriter& out, MechanismKind kind, const PlannedSegment& move)
@@ -51,15 +52,16 @@ void writeMoveLoad(CycleReportWriter& out, MechanismKind kind, const PlannedSegm
         return;
     }
     const AxisForces& forces = move.forces;
-    out.formula("  M = ML + MT + 载荷 = ", forces.mass, "(kg)");
-    out.formula("  J = JL + ( 载荷 + 配重 ) * r^2 = ", move.loadInertia, "(kg*m^2)");
-    out.formula("  G = ( M - 配重 ) * g * sin(倾角) = ", forces.gravity, "(N)");
-    out.formula("  Ff = μ * M * g * cos(倾角) = ", forces.friction, "(N)");
-    out.formula("  F负载 = G + s * ( Ff + F ) = ", forces.load, "(N)");
+    out.formula(translate("CycleReport", "  M = ML + MT + 载荷 = "), forces.mass, "(kg)");
+    out.formula(translate("CycleReport", "  J = JL + ( 载荷 + 配重 ) * r^2 = "), move.loadInertia, "(kg*m^2)");
+    out.formula(translate("CycleReport", "  G = ( M - 配重 ) * g * sin(倾角) = "), forces.gravity, "(N)");
+    out.formula(translate("CycleReport", "  Ff = μ * M * g * cos(倾角) = "), forces.friction, "(N)");
+    out.formula(translate("CycleReport", "  F负载 = G + s * ( Ff + F ) = "), forces.load, "(N)");
     if (move.loadDrivesMotor)
-        out.text(formula("  Ts = F负载 * r * η = ", move.staticTorque, "(N.m)") + "（负载驱动电机）");
+        out.text(formula(translate("CycleReport", "  Ts = F负载 * r * η = "), move.staticTorque, "(N.m)") +
+                 translate("CycleReport", "（负载驱动电机）"));
     else
-        out.formula("  Ts = F负载 * r / η = ", move.staticTorque, "(N.m)");
+        out.formula(translate("CycleReport", "  Ts = F负载 * r / η = "), move.staticTorque, "(N.m)");
 }
 
 void writeMoveProfile(CycleReportWriter& out, const CyclePlan& plan, const PlannedSegment& move)
@@ -67,7 +69,7 @@ void writeMoveProfile(CycleReportWriter& out, const CyclePlan& plan, const Plann
     const double motorSpeed = std::fabs(move.peakSpeed) / kRpmPerRadPerSecond;
     if (move.triangular) {
         out.text(formula("  vp = √( 2 * d * V / ( tA + tD ) ) = ", motorSpeed * plan.radius, "(m/s)") +
-                 "（行程过短，速度曲线为三角形）");
+                 translate("CycleReport", "（行程过短，速度曲线为三角形）"));
         out.formula("  tA' = tA * vp / V = ", move.accel.duration, "(sec)");
         out.formula("  tD' = tD * vp / V = ", move.decel.duration, "(sec)");
     } else {
@@ -76,10 +78,10 @@ void writeMoveProfile(CycleReportWriter& out, const CyclePlan& plan, const Plann
     }
     out.formula("  ωp = vp / r = ", motorSpeed, "(rad/s)");
     out.formula("  N = ωp * 30/π = ", std::fabs(move.peakSpeed), "(rpm)");
-    const std::string_view accel = move.triangular ? "  αA = ωp / ( tA' * ( 1 - 平滑/2 ) ) = "
-                                                   : "  αA = ωp / ( tA * ( 1 - 平滑/2 ) ) = ";
-    const std::string_view decel = move.triangular ? "  αD = ωp / ( tD' * ( 1 - 平滑/2 ) ) = "
-                                                   : "  αD = ωp / ( tD * ( 1 - 平滑/2 ) ) = ";
+    const std::string accel = move.triangular ? translate("CycleReport", "  αA = ωp / ( tA' * ( 1 - 平滑/2 ) ) = ")
+                                              : translate("CycleReport", "  αA = ωp / ( tA * ( 1 - 平滑/2 ) ) = ");
+    const std::string decel = move.triangular ? translate("CycleReport", "  αD = ωp / ( tD' * ( 1 - 平滑/2 ) ) = ")
+                                              : translate("CycleReport", "  αD = ωp / ( tD * ( 1 - 平滑/2 ) ) = ");
     out.formula(accel, move.accel.peakAcceleration, "(rad/s^2)");
     out.formula(decel, move.decel.peakAcceleration, "(rad/s^2)");
 }
@@ -87,9 +89,10 @@ void writeMoveProfile(CycleReportWriter& out, const CyclePlan& plan, const Plann
 void writeDwell(CycleReportWriter& out, MechanismKind kind, const PlannedSegment& dwell)
 {
     if (dwell.braked)
-        out.text(formula("  Th = ", dwell.staticTorque, "(N.m)") + "（制动器保持负载）");
+        out.text(formula("  Th = ", dwell.staticTorque, "(N.m)") + translate("CycleReport", "（制动器保持负载）"));
     else if (isLinearAxis(kind))
-        out.formula("  Th = ( ML + MT - 配重 ) * g * sin(倾角) * r = ", dwell.staticTorque, "(N.m)");
+        out.formula(translate("CycleReport", "  Th = ( ML + MT - 配重 ) * g * sin(倾角) * r = "), dwell.staticTorque,
+                    "(N.m)");
     else if (kind == MechanismKind::Conveyor)
         out.formula("  Th = ML * g * sinθ * r = ", dwell.staticTorque, "(N.m)");
     else
@@ -98,17 +101,18 @@ void writeDwell(CycleReportWriter& out, MechanismKind kind, const PlannedSegment
 
 void writeSegments(CycleReportWriter& out, MechanismKind kind, const CyclePlan& plan)
 {
-    out.text("2. 各段负载与速度曲线（s：运动方向，前进或向上为 +1）");
+    out.text(translate("CycleReport", "2. 各段负载与速度曲线（s：运动方向，前进或向上为 +1）"));
     for (std::size_t i = 0; i < plan.segments.size(); ++i) {
         const PlannedSegment& segment = plan.segments[i];
-        const std::string number = "  段" + std::to_string(i + 1) + "：";
+        const std::string number = std::to_string(i + 1);
         if (segment.type == SegmentType::Dwell) {
-            out.text(number + "停留 " + formatNumber(segment.duration) + "(sec)");
+            out.text(fillIn(translate("CycleReport", "  段%1：停留 %2(sec)"), {number, formatNumber(segment.duration)}));
             writeDwell(out, kind, segment);
             continue;
         }
-        out.text(number + "移动 " + formatNumber(segment.distance) + "(mm)，s = " +
-                 (segment.distance > 0 ? "+1" : "-1") + "，平滑 " + formatNumber(segment.smoothing));
+        out.text(fillIn(translate("CycleReport", "  段%1：移动 %2(mm)，s = %3，平滑 %4"),
+                        {number, formatNumber(segment.distance), segment.distance > 0 ? "+1" : "-1",
+                         formatNumber(segment.smoothing)}));
         writeMoveLoad(out, kind, segment);
         writeMoveProfile(out, plan, segment);
     }
@@ -116,17 +120,17 @@ void writeSegments(CycleReportWriter& out, MechanismKind kind, const CyclePlan& 
 
 void writeMotor(CycleReportWriter& out, const MotorVerdict& verdict, const MotorRecord& motor)
 {
-    out.text("3. 电机 " + motor.motorModel + " 在整个循环中的扭矩");
+    out.text(fillIn(translate("CycleReport", "3. 电机 %1 在整个循环中的扭矩"), {motor.motorModel}));
     out.formula("  JM = ", rotorInertiaOf(motor), "(kg*m^2)");
     out.text("  T = ( J + JM ) * α + Ts");
-    out.formula("  Trms = √( ∫T^2 dt / 循环时间 ) = ", verdict.Trms, "(N.m)");
-    out.text(formula("  Tpeak = max|T| = ", verdict.peakTorque, "(N.m)") + "，转速 " +
+    out.formula(translate("CycleReport", "  Trms = √( ∫T^2 dt / 循环时间 ) = "), verdict.Trms, "(N.m)");
+    out.text(formula("  Tpeak = max|T| = ", verdict.peakTorque, "(N.m)") + translate("CycleReport", "，转速 ") +
              formatNumber(verdict.peakTorqueSpeed) + "(rpm)");
     out.formula("  Nmax = max|N| = ", verdict.maxSpeed, "(rpm)");
     out.formula("  JL/JM = max(J) / JM = ", verdict.inertiaRatio, "");
     out.formula("  E = Σ ∫|T * ω| dt  (T * ω < 0) = ", verdict.regenEnergy, "(J)");
     out.formula("  ER = Σ max( 0, 0.9 * E - EC ) = ", verdict.resistorEnergy, "(J)");
-    out.formula("  PR = ER / 循环时间 = ", verdict.regenPower, "(W)");
+    out.formula(translate("CycleReport", "  PR = ER / 循环时间 = "), verdict.regenPower, "(W)");
 }
 
 } // namespace
@@ -144,7 +148,7 @@ CalculationReport cycleCalculationReport(MechanismKind kind, const CyclePlan& pl
         writeMotor(out, *verdict, *motor);
     }
     out.separator();
-    return {std::string(kHeader), out.take()};
+    return {translate("CycleReport", kHeader), out.take()};
 }
 
 } // namespace servosel

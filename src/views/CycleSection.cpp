@@ -2,6 +2,7 @@
 
 #include "cycle/CycleFile.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <algorithm>
 
@@ -60,10 +61,12 @@ CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const Dut
 
 std::string cycleSummary(const CyclePlan& plan, const MotorVerdict* motor)
 {
-    std::string text = "循环时间 " + formatNumber(plan.cycleTime) + " s，最高转速 " + formatNumber(plan.topSpeed) + " rpm";
+    std::string text = fillIn(translate("CycleSection", "循环时间 %1 s，最高转速 %2 rpm"),
+                              {formatNumber(plan.cycleTime), formatNumber(plan.topSpeed)});
     if (motor != nullptr) {
-        text += "；电机 " + motor->motorModel + "：Trms " + formatNumber(motor->Trms) + " N·m，峰值扭矩 " +
-                formatNumber(motor->peakTorque) + " N·m，再生能量 " + formatNumber(motor->regenEnergy) + " J";
+        text += fillIn(translate("CycleSection", "；电机 %1：Trms %2 N·m，峰值扭矩 %3 N·m，再生能量 %4 J"),
+                       {motor->motorModel, formatNumber(motor->Trms), formatNumber(motor->peakTorque),
+                        formatNumber(motor->regenEnergy)});
     }
     return text;
 }

@@ -15,16 +15,17 @@ void printLine(std::string_view text)
 
 } // namespace
 
-std::string_view databaseFailureText(DatabaseFailure failure)
+std::string databaseFailureText(DatabaseFailure failure)
 {
-    return failure == DatabaseFailure::CannotOpen ? kOpenFailedText : kQueryFailedText;
+    const std::string_view text = failure == DatabaseFailure::CannotOpen ? kOpenFailedText : kQueryFailedText;
+    return translate("DatabaseFailureText", std::string(text).c_str());
 }
 
 std::string databaseErrorText(const DatabaseError& error)
 {
     if (isMissingTable(error))
-        return std::string(kMissingTableText) + error.table;
-    return std::string(databaseFailureText(error.failure));
+        return translate("DatabaseFailureText", std::string(kMissingTableText).c_str()) + error.table;
+    return databaseFailureText(error.failure);
 }
 
 void printDatabaseFailure(const DatabaseError& error)

@@ -2,6 +2,7 @@
 
 #include "data/Result.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 
 #include <span>
 #include <string>
@@ -12,14 +13,16 @@ namespace servosel {
 
 // The line a front end writes to standard output for each table it cannot read, for whoever
 // watches the console.
-inline constexpr std::string_view kOpenFailedText = "加载数据出错";
-inline constexpr std::string_view kQueryFailedText = "读取数据出错";
+inline constexpr std::string_view kOpenFailedText = QT_TRANSLATE_NOOP("DatabaseFailureText", "加载数据出错");
+inline constexpr std::string_view kQueryFailedText = QT_TRANSLATE_NOOP("DatabaseFailureText", "读取数据出错");
 
 // The line for a table that the settings file lacks because it was made before the table was
 // added, followed by the table's name.
-inline constexpr std::string_view kMissingTableText = "设置数据库缺少数据表(旧版设置文件)：";
+inline constexpr std::string_view kMissingTableText =
+    QT_TRANSLATE_NOOP("DatabaseFailureText", "设置数据库缺少数据表(旧版设置文件)：");
 
-std::string_view databaseFailureText(DatabaseFailure failure);
+// The line, translated, for a table that cannot be opened or read.
+std::string databaseFailureText(DatabaseFailure failure);
 
 // The line for one failed table: for a table the file lacks (isMissingTable) kMissingTableText
 // with the table's name, otherwise databaseFailureText.

@@ -1,9 +1,9 @@
 #include "views/DriveTrainTables.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <array>
-#include <string_view>
 
 namespace servosel {
 
@@ -13,26 +13,26 @@ constexpr int kColumnWidth = 90;
 
 template <typename Record>
 struct NumberColumn {
-    std::string_view title;
+    const char* title;
     double Record::*field;
 };
 
 constexpr std::array<NumberColumn<ReducerRecord>, 8> kReducerNumbers{{
-    {"机座(mm)", &ReducerRecord::frame},
-    {"减速比", &ReducerRecord::ratio},
-    {"效率", &ReducerRecord::efficiency},
-    {"输入惯量(10^-4 kg*m^2)", &ReducerRecord::inputInertia},
-    {"额定输出扭矩(N.m)", &ReducerRecord::ratedTorque},
-    {"急停输出扭矩(N.m)", &ReducerRecord::emergencyTorque},
-    {"最高输入转速(rpm)", &ReducerRecord::maxInputSpeed},
-    {"背隙(arcmin)", &ReducerRecord::backlash},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "机座(mm)"), &ReducerRecord::frame},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "减速比"), &ReducerRecord::ratio},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "效率"), &ReducerRecord::efficiency},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "输入惯量(10^-4 kg*m^2)"), &ReducerRecord::inputInertia},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "额定输出扭矩(N.m)"), &ReducerRecord::ratedTorque},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "急停输出扭矩(N.m)"), &ReducerRecord::emergencyTorque},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "最高输入转速(rpm)"), &ReducerRecord::maxInputSpeed},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "背隙(arcmin)"), &ReducerRecord::backlash},
 }};
 
 constexpr std::array<NumberColumn<DriveRecord>, 4> kDriveNumbers{{
-    {"母线电压(V)", &DriveRecord::busVoltage},
-    {"内置电阻功率(W)", &DriveRecord::builtInPower},
-    {"内置电阻(Ω)", &DriveRecord::builtInResistance},
-    {"最小外接电阻(Ω)", &DriveRecord::minExternalResistance},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "母线电压(V)"), &DriveRecord::busVoltage},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "内置电阻功率(W)"), &DriveRecord::builtInPower},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "内置电阻(Ω)"), &DriveRecord::builtInResistance},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "最小外接电阻(Ω)"), &DriveRecord::minExternalResistance},
 }};
 
 } // namespace
@@ -40,9 +40,10 @@ constexpr std::array<NumberColumn<DriveRecord>, 4> kDriveNumbers{{
 TableContent reducerTable(const ReducerList& reducers)
 {
     TableContent table;
-    table.columns = {{"减速机型号", kColumnWidth}, {"级数", kColumnWidth}};
+    table.columns = {{translate("DriveTrainTables", "减速机型号"), kColumnWidth},
+                     {translate("DriveTrainTables", "级数"), kColumnWidth}};
     for (const auto& column : kReducerNumbers)
-        table.columns.push_back({std::string(column.title), kColumnWidth});
+        table.columns.push_back({translate("DriveTrainTables", column.title), kColumnWidth});
     for (const ReducerRecord& reducer : reducers) {
         TableRow& row = table.rows.emplace_back();
         row.push_back(reducer.model);
@@ -56,9 +57,9 @@ TableContent reducerTable(const ReducerList& reducers)
 TableContent driveTable(const DriveList& drives)
 {
     TableContent table;
-    table.columns = {{"驱动器型号", kColumnWidth}};
+    table.columns = {{translate("DriveTrainTables", "驱动器型号"), kColumnWidth}};
     for (const auto& column : kDriveNumbers)
-        table.columns.push_back({std::string(column.title), kColumnWidth});
+        table.columns.push_back({translate("DriveTrainTables", column.title), kColumnWidth});
     for (const DriveRecord& drive : drives) {
         TableRow& row = table.rows.emplace_back();
         row.push_back(drive.model);

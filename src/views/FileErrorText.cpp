@@ -1,5 +1,7 @@
 #include "views/FileErrorText.h"
 
+#include "i18n/Translate.h"
+
 #include <cerrno>
 
 namespace servosel {
@@ -9,28 +11,28 @@ std::string fileErrorText(const FileError& error)
     switch (error.errorNumber) {
     case EACCES:
     case EPERM:
-        return "没有权限";
+        return translate("FileErrorText", "没有权限");
     case EROFS:
-        return "磁盘只读";
+        return translate("FileErrorText", "磁盘只读");
     case ENOSPC:
     case EDQUOT:
-        return "磁盘空间不足";
+        return translate("FileErrorText", "磁盘空间不足");
     case ENOENT:
-        return "文件或文件夹不存在";
+        return translate("FileErrorText", "文件或文件夹不存在");
     case ENOTDIR:
-        return "路径中有一部分不是文件夹";
+        return translate("FileErrorText", "路径中有一部分不是文件夹");
     case EISDIR:
-        return "这是一个文件夹";
+        return translate("FileErrorText", "这是一个文件夹");
     case ENAMETOOLONG:
-        return "文件名太长";
+        return translate("FileErrorText", "文件名太长");
     default:
-        return "读写出错（错误码 " + std::to_string(error.errorNumber) + "）";
+        return fillIn(translate("FileErrorText", "读写出错（错误码 %1）"), {std::to_string(error.errorNumber)});
     }
 }
 
 std::string reportExportErrorText(const std::string& path, const FileError& error)
 {
-    return "无法导出报告：" + path + "（" + fileErrorText(error) + "）";
+    return fillIn(translate("FileErrorText", "无法导出报告：%1（%2）"), {path, fileErrorText(error)});
 }
 
 } // namespace servosel

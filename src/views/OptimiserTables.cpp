@@ -1,5 +1,6 @@
 #include "views/OptimiserTables.h"
 
+#include "i18n/Translate.h"
 #include "views/SuggestionMargins.h"
 
 #include <initializer_list>
@@ -12,16 +13,16 @@ namespace {
 
 constexpr int kColumnWidth = 80;
 
-void addColumns(TableContent& table, std::initializer_list<std::string_view> titles)
+void addColumns(TableContent& table, std::initializer_list<const char*> titles)
 {
-    for (const std::string_view title : titles)
-        table.columns.push_back({std::string(title), kColumnWidth});
+    for (const char* title : titles)
+        table.columns.push_back({translate("OptimiserTables", title), kColumnWidth});
 }
 
 std::string verdictText(const DriveTrainCandidate& candidate)
 {
     if (candidate.passes())
-        return "通过";
+        return translate("OptimiserTables", "通过");
     std::string text;
     for (const std::string_view name : failureNames(candidate))
         text += (text.empty() ? "" : ",") + std::string(name);
@@ -38,7 +39,7 @@ std::string shareText(const std::optional<ReducerShares>& shares, double Reducer
 std::string reducerText(const DriveTrainCandidate& candidate, const ReducerList& reducers)
 {
     if (!candidate.reducerIndex || *candidate.reducerIndex >= reducers.size())
-        return "直连";
+        return translate("OptimiserTables", "直连");
     return reducers[*candidate.reducerIndex].model;
 }
 
@@ -46,8 +47,15 @@ TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& can
                                      const ReducerList& reducers, NumberFormat number)
 {
     TableContent table;
-    addColumns(table, {"驱动器", "电机", "减速机", "减速比", "功率(kW)", "Trms(N.m)", "峰值扭矩(N.m)", "最高转速(rpm)",
-                       "惯量比", "减速机RMS占比", "减速机峰值占比", "减速机转速占比", "限值占比", "结论"});
+    addColumns(table, {QT_TRANSLATE_NOOP("OptimiserTables", "驱动器"), QT_TRANSLATE_NOOP("OptimiserTables", "电机"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机"), QT_TRANSLATE_NOOP("OptimiserTables", "减速比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "功率(kW)"), "Trms(N.m)",
+                       QT_TRANSLATE_NOOP("OptimiserTables", "峰值扭矩(N.m)"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "最高转速(rpm)"), QT_TRANSLATE_NOOP("OptimiserTables", "惯量比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机RMS占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机峰值占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机转速占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "限值占比"), QT_TRANSLATE_NOOP("OptimiserTables", "结论")});
     for (const DriveTrainCandidate& candidate : candidates) {
         const MotorVerdict& verdict = candidate.verdict;
         table.rows.push_back({
@@ -85,7 +93,10 @@ TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& can
 TableContent ratioScanTable(const RatioScan& scan, NumberFormat number)
 {
     TableContent table;
-    addColumns(table, {"减速比", "RMS占比", "峰值占比", "转速占比", "惯量比占比", "限值占比"});
+    addColumns(table, {QT_TRANSLATE_NOOP("OptimiserTables", "减速比"), QT_TRANSLATE_NOOP("OptimiserTables", "RMS占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "峰值占比"), QT_TRANSLATE_NOOP("OptimiserTables", "转速占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "惯量比占比"),
+                       QT_TRANSLATE_NOOP("OptimiserTables", "限值占比")});
     for (std::size_t i = 0; i < scan.ratios.size(); ++i) {
         const LimitShares& shares = scan.shares[i];
         table.rows.push_back({number(scan.ratios[i]), number(shares.rms), number(shares.peak), number(shares.speed),

@@ -1,6 +1,7 @@
 #include "views/ResultsTable.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "sizing/ComputeQuantities.h"
 
 #include <array>
@@ -15,26 +16,26 @@ struct ResultRow {
     std::string_view symbol;
     double SizingResult::*field;
     std::string_view unit;
-    std::string_view description;
+    const char* description;
 };
 
-constexpr ResultRow kDS{"ΔS", &SizingResult::dS, "(m/rev)", "电机旋转一圈导螺前进距离"};
-constexpr ResultRow kDP{"ΔP", &SizingResult::dP, "(m/pulse)", "精度"};
-constexpr ResultRow kNV{"NV", &SizingResult::NV, "(rpm)", "电机转速"};
-constexpr ResultRow kTE{"tE", &SizingResult::tE, "(sec)", "电机定转速时间"};
-constexpr ResultRow kTR{"tR", &SizingResult::tR, "(sec)", "整定时间"};
-constexpr ResultRow kTM{"tM", &SizingResult::tM, "(sec)", "定位所需时间"};
-constexpr ResultRow kTP{"tP", &SizingResult::tP, "(sec)", "单一行程所需时间"};
-constexpr ResultRow kJF{"JF", &SizingResult::JF, "(kg*m^2)", "工作台移动等效于电机惯量"};
-constexpr ResultRow kJB{"JB", &SizingResult::JB, "(kg*m^2)", "导螺惯量"};
-constexpr ResultRow kJG{"JG", &SizingResult::JG, "(kg*m^2)", "齿轮惯量"};
-constexpr ResultRow kJL{"JL", &SizingResult::JL, "(kg*m^2)", "负载端总惯量"};
-constexpr ResultRow kTL{"TL", &SizingResult::TL, "(N.m)", "摩擦力与外力等效于电机力矩"};
-constexpr ResultRow kTRO{"TRO", &SizingResult::TRO, "(N.m)", "电机运转滚轮所需扭矩"};
+constexpr ResultRow kDS{"ΔS", &SizingResult::dS, "(m/rev)", QT_TRANSLATE_NOOP("ResultsTable", "电机旋转一圈导螺前进距离")};
+constexpr ResultRow kDP{"ΔP", &SizingResult::dP, "(m/pulse)", QT_TRANSLATE_NOOP("ResultsTable", "精度")};
+constexpr ResultRow kNV{"NV", &SizingResult::NV, "(rpm)", QT_TRANSLATE_NOOP("ResultsTable", "电机转速")};
+constexpr ResultRow kTE{"tE", &SizingResult::tE, "(sec)", QT_TRANSLATE_NOOP("ResultsTable", "电机定转速时间")};
+constexpr ResultRow kTR{"tR", &SizingResult::tR, "(sec)", QT_TRANSLATE_NOOP("ResultsTable", "整定时间")};
+constexpr ResultRow kTM{"tM", &SizingResult::tM, "(sec)", QT_TRANSLATE_NOOP("ResultsTable", "定位所需时间")};
+constexpr ResultRow kTP{"tP", &SizingResult::tP, "(sec)", QT_TRANSLATE_NOOP("ResultsTable", "单一行程所需时间")};
+constexpr ResultRow kJF{"JF", &SizingResult::JF, "(kg*m^2)", QT_TRANSLATE_NOOP("ResultsTable", "工作台移动等效于电机惯量")};
+constexpr ResultRow kJB{"JB", &SizingResult::JB, "(kg*m^2)", QT_TRANSLATE_NOOP("ResultsTable", "导螺惯量")};
+constexpr ResultRow kJG{"JG", &SizingResult::JG, "(kg*m^2)", QT_TRANSLATE_NOOP("ResultsTable", "齿轮惯量")};
+constexpr ResultRow kJL{"JL", &SizingResult::JL, "(kg*m^2)", QT_TRANSLATE_NOOP("ResultsTable", "负载端总惯量")};
+constexpr ResultRow kTL{"TL", &SizingResult::TL, "(N.m)", QT_TRANSLATE_NOOP("ResultsTable", "摩擦力与外力等效于电机力矩")};
+constexpr ResultRow kTRO{"TRO", &SizingResult::TRO, "(N.m)", QT_TRANSLATE_NOOP("ResultsTable", "电机运转滚轮所需扭矩")};
 // The roller and the conveyor describe their friction torque with two different texts.
-constexpr ResultRow kRollerTF{"TF", &SizingResult::TF, "(N.m)", "摩擦力等效电机力矩"};
-constexpr ResultRow kConveyorTF{"TF", &SizingResult::TF, "(N.m)", "摩擦力等效于力矩"};
-constexpr ResultRow kTW{"TW", &SizingResult::TW, "(N.m)", "重力等效力矩"};
+constexpr ResultRow kRollerTF{"TF", &SizingResult::TF, "(N.m)", QT_TRANSLATE_NOOP("ResultsTable", "摩擦力等效电机力矩")};
+constexpr ResultRow kConveyorTF{"TF", &SizingResult::TF, "(N.m)", QT_TRANSLATE_NOOP("ResultsTable", "摩擦力等效于力矩")};
+constexpr ResultRow kTW{"TW", &SizingResult::TW, "(N.m)", QT_TRANSLATE_NOOP("ResultsTable", "重力等效力矩")};
 
 constexpr std::array kBallScrewRows{kDS, kDP, kNV, kTE, kTR, kTM, kTP, kJF, kJB, kJL, kTL};
 constexpr std::array kRackPinionRows{kDS, kDP, kNV, kTE, kTR, kTM, kTP, kJF, kJL, kJG, kTL};
@@ -79,7 +80,7 @@ TableContent resultsTable(MechanismKind kind, const SizingResult& result, bool c
     for (const ResultRow& row : rowsOf(kind)) {
         const bool computed = completed || computedBeforeStop(row.field);
         table.rows.push_back({std::string(row.symbol), computed ? formatNumber(result.*row.field) : std::string(),
-                              std::string(row.unit), std::string(row.description)});
+                              std::string(row.unit), translate("ResultsTable", row.description)});
     }
     return table;
 }

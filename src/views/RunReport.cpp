@@ -1,6 +1,7 @@
 #include "views/RunReport.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "views/CsvText.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleReport.h"
@@ -18,16 +19,16 @@ namespace servosel {
 
 namespace {
 
-constexpr std::string_view kReportTitle = "伺服系统选型报告";
+constexpr const char* kReportTitle = QT_TRANSLATE_NOOP("RunReport", "伺服系统选型报告");
 // Section titles are the texts of the window's buttons that show the same content.
-constexpr std::string_view kParametersTitle = "使用者参数输入";
-constexpr std::string_view kResultsTitle = "计算结果";
-constexpr std::string_view kReportLinesTitle = "计算过程";
-constexpr std::string_view kSuggestionsTitle = "建议选项";
-constexpr std::string_view kMotionTitle = "运动曲线";
-constexpr std::string_view kTorqueSpeedTitle = "扭矩-转速特性";
-constexpr std::string_view kCycleTitle = "工作循环";
-constexpr std::string_view kCycleFaultPrefix = "工作循环无法计算：";
+constexpr const char* kParametersTitle = QT_TRANSLATE_NOOP("RunReport", "使用者参数输入");
+constexpr const char* kResultsTitle = QT_TRANSLATE_NOOP("RunReport", "计算结果");
+constexpr const char* kReportLinesTitle = QT_TRANSLATE_NOOP("RunReport", "计算过程");
+constexpr const char* kSuggestionsTitle = QT_TRANSLATE_NOOP("RunReport", "建议选项");
+constexpr const char* kMotionTitle = QT_TRANSLATE_NOOP("RunReport", "运动曲线");
+constexpr const char* kTorqueSpeedTitle = QT_TRANSLATE_NOOP("RunReport", "扭矩-转速特性");
+constexpr const char* kCycleTitle = QT_TRANSLATE_NOOP("RunReport", "工作循环");
+constexpr const char* kCycleFaultPrefix = QT_TRANSLATE_NOOP("RunReport", "工作循环无法计算：");
 
 // Widths in CSS pixels the pictures are shown at, at most: a chart spans an A4 page's text
 // width; the mechanism sketch takes less.
@@ -56,6 +57,17 @@ table.wide th, table.wide td {
 table.wider th, table.wider td { font-size: 6.5pt; line-height: 13px; padding: 1px 2px; }
 pre { font-family: "DejaVu Sans Mono", Consolas, "Noto Sans Mono CJK SC", monospace; font-size: 8pt; }
 )";
+
+std::string reportText(const char* source)
+{
+    return translate("RunReport", source);
+}
+
+// "电机：<drive> / <motor>", the line above a chart that names the motor it shows.
+std::string motorLine(const MotorRecord& motor)
+{
+    return fillIn(translate("RunReport", "电机：%1 / %2"), {motor.driveModel, motor.motorModel});
+}
 
 std::string escapeHtml(std::string_view text)
 {
@@ -211,10 +223,10 @@ const CycleEvaluation* cycleEvaluation(const RunReportData& data)
 // or why the cycle could not be laid out on the run.
 void appendCycleSection(std::string& html, const RunReportData& data, std::string_view chartPng)
 {
-    html += "<h2 style=\"page-break-before: always\">" + escapeHtml(kCycleTitle) + "</h2>\n";
+    html += "<h2 style=\"page-break-before: always\">" + escapeHtml(reportText(kCycleTitle)) + "</h2>\n";
     const CycleEvaluation* evaluation = cycleEvaluation(data);
     if (evaluation == nullptr) {
-        appendParagraph(html, std::string(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error()));
+        appendParagraph(html, reportText(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error()));
         return;
     }
     const MotorVerdict* motor = cycleChartVerdict(evaluation->motors, data.cycle->chartMotorIndex);
@@ -225,8 +237,8 @@ void appendCycleSection(std::string& html, const RunReportData& data, std::strin
     appendReportLines(html, cycleCalculationReport(data.kind, evaluation->plan, hasMotor ? motor : nullptr,
                                                    hasMotor ? &data.cycle->chartMotor : nullptr));
     if (!chartPng.empty()) {
-        appendParagraph(html, "电机：" + data.cycle->chartMotor.driveModel + " / " + data.cycle->chartMotor.motorModel);
-        appendImage(html, chartPng, kCycleTitle, kChartDisplayWidth);
+        appendParagraph(html, motorLine(data.cycle->chartMotor));
+        appendImage(html, chartPng, reportText(kCycleTitle), kChartDisplayWidth);
     }
 }
 
@@ -296,41 +308,47 @@ TableContent reportCycleVerdicts(const RunReportData& data)
     return cycleVerdictTable(passingFirst(evaluation->motors), data.cycle->resistors, formatNumber);
 }
 
+std::string reportTitle()
+{
+    return reportText(kReportTitle);
+}
+
 std::string reportHtml(const RunReportData& data, const ReportImages& images)
 {
     const std::string caption(kindCaption(data.kind));
     std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
-    html += escapeHtml(std::string(kReportTitle) + (caption.empty() ? "" : " - " + caption));
+    html += escapeHtml(reportTitle() + (caption.empty() ? "" : " - " + caption));
     html += "</title>\n<style>\n";
     html += kStyle;
     html += "</style>\n</head>\n<body>\n<h1>";
-    html += escapeHtml(kReportTitle);
+    html += escapeHtml(reportTitle());
     html += "</h1>\n";
-    appendParagraph(html, "机构类型：" + caption);
+    appendParagraph(html, translate("RunReport", "机构类型：") + caption);
     appendImage(html, images.mechanismPng, caption, kMechanismDisplayWidth);
 
-    appendHeading(html, kParametersTitle);
+    appendHeading(html, reportText(kParametersTitle));
     appendTable(html, reportParameterTable(data));
 
-    appendHeading(html, kResultsTitle);
+    appendHeading(html, reportText(kResultsTitle));
     appendTable(html, reportResultsTable(data));
-    appendParagraph(html, data.completed ? data.countText : std::string(kNegativeTimeMessage));
+    appendParagraph(html, data.completed ? data.countText
+                                         : translate("RunTexts", std::string(kNegativeTimeMessage).c_str()));
 
-    appendHeading(html, kReportLinesTitle);
+    appendHeading(html, reportText(kReportLinesTitle));
     appendReportLines(html, reportLines(data));
 
-    appendHeading(html, kSuggestionsTitle);
+    appendHeading(html, reportText(kSuggestionsTitle));
     appendTable(html, reportSuggestions(data));
 
     if (!images.motionChartPng.empty() || !images.torqueSpeedChartPng.empty()) {
-        const std::string motor = "电机：" + data.chartMotor.driveModel + " / " + data.chartMotor.motorModel;
+        const std::string motor = motorLine(data.chartMotor);
         // The charts start a page of their own rather than leave their heading behind.
-        html += "<h2 style=\"page-break-before: always\">" + escapeHtml(kMotionTitle) + "</h2>\n";
+        html += "<h2 style=\"page-break-before: always\">" + escapeHtml(reportText(kMotionTitle)) + "</h2>\n";
         appendParagraph(html, motor);
-        appendImage(html, images.motionChartPng, kMotionTitle, kChartDisplayWidth);
-        appendHeading(html, kTorqueSpeedTitle);
+        appendImage(html, images.motionChartPng, reportText(kMotionTitle), kChartDisplayWidth);
+        appendHeading(html, reportText(kTorqueSpeedTitle));
         appendParagraph(html, motor);
-        appendImage(html, images.torqueSpeedChartPng, kTorqueSpeedTitle, kChartDisplayWidth);
+        appendImage(html, images.torqueSpeedChartPng, reportText(kTorqueSpeedTitle), kChartDisplayWidth);
     }
     if (data.cycle)
         appendCycleSection(html, data, images.cycleChartPng);
@@ -344,8 +362,8 @@ std::string reportCsv(const RunReportData& data)
     if (!data.cycle)
         return csv;
     if (cycleEvaluation(data) == nullptr) {
-        const std::string fault = std::string(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error());
-        return csv + "\r\n" + csvRecord({std::string(kCycleTitle)}) + csvRecord({fault});
+        const std::string fault = reportText(kCycleFaultPrefix) + cycleErrorText(data.cycle->evaluated.error());
+        return csv + "\r\n" + csvRecord({reportText(kCycleTitle)}) + csvRecord({fault});
     }
     return csv + "\r\n" + csvTable(reportCycleSegments(data)) + "\r\n" + csvTable(reportCycleVerdicts(data));
 }

@@ -62,6 +62,9 @@ struct ReportImages {
     std::string cycleChartPng = {}; // none without a duty cycle
 };
 
+// The report's title as the user reads it, the heading of its page and of a filed copy.
+std::string reportTitle();
+
 // A self-contained HTML page (UTF-8, pictures as data URIs).
 std::string reportHtml(const RunReportData& data, const ReportImages& images);
 

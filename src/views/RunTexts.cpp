@@ -4,7 +4,7 @@ namespace servosel {
 
 std::string suggestionCountText(std::size_t count)
 {
-    return std::string(kSuggestionCountLabel) + std::to_string(count);
+    return translate("RunTexts", std::string(kSuggestionCountLabel).c_str()) + std::to_string(count);
 }
 
 std::string runCountText(const RunOutcome& outcome, const RunState& state)

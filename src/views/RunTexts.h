@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/Translate.h"
 #include "sizing/CalculationRun.h"
 
 #include <cstddef>
@@ -8,10 +9,12 @@
 
 namespace servosel {
 
-// What the user is told when a run stops on a negative constant-speed time.
-inline constexpr std::string_view kNegativeTimeMessage = "电机定转速时间计算结果为负值，请确保输入值合理！";
+// What the user is told when a run stops on a negative constant-speed time; shown translated in
+// context "RunTexts".
+inline constexpr std::string_view kNegativeTimeMessage =
+    QT_TRANSLATE_NOOP("RunTexts", "电机定转速时间计算结果为负值，请确保输入值合理！");
 
-inline constexpr std::string_view kSuggestionCountLabel = "建议选配组数:";
+inline constexpr std::string_view kSuggestionCountLabel = QT_TRANSLATE_NOOP("RunTexts", "建议选配组数:");
 
 // "建议选配组数:" followed by the count.
 std::string suggestionCountText(std::size_t count);

@@ -1,13 +1,13 @@
 #include "views/SuggestionMargins.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "views/ResistorColumns.h"
 #include "views/SuggestionTable.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 namespace servosel {
 
@@ -17,17 +17,17 @@ constexpr int kMarginColumnWidth = 100;
 
 // A margin column, and the limit of the policy its figure is toned by (none for the power).
 struct MarginColumn {
-    std::string_view title;
+    const char* title;
     double MotorMargins::*value;
     double LimitShares::*share;
 };
 
 constexpr std::array<MarginColumn, 5> kMarginColumns{{
-    {"惯量比JL/JM", &MotorMargins::inertiaRatio, &LimitShares::inertia},
-    {"有效扭矩/额定(%)", &MotorMargins::rmsPercent, &LimitShares::rms},
-    {"峰值扭矩/最大(%)", &MotorMargins::peakPercent, &LimitShares::peak},
-    {"转速/最高转速(%)", &MotorMargins::speedPercent, &LimitShares::speed},
-    {"回生功率Pr(W)", &MotorMargins::Pr, nullptr},
+    {QT_TRANSLATE_NOOP("SuggestionMargins", "惯量比JL/JM"), &MotorMargins::inertiaRatio, &LimitShares::inertia},
+    {QT_TRANSLATE_NOOP("SuggestionMargins", "有效扭矩/额定(%)"), &MotorMargins::rmsPercent, &LimitShares::rms},
+    {QT_TRANSLATE_NOOP("SuggestionMargins", "峰值扭矩/最大(%)"), &MotorMargins::peakPercent, &LimitShares::peak},
+    {QT_TRANSLATE_NOOP("SuggestionMargins", "转速/最高转速(%)"), &MotorMargins::speedPercent, &LimitShares::speed},
+    {QT_TRANSLATE_NOOP("SuggestionMargins", "回生功率Pr(W)"), &MotorMargins::Pr, nullptr},
 }};
 
 // A share above this is close enough to its limit to be pointed out.
@@ -76,7 +76,7 @@ TableContent suggestionTableWithMargins(const MotorList& suggested, const Sizing
     TableContent table = suggestionTable(suggested);
     const std::size_t plainColumns = table.columns.size();
     for (const MarginColumn& column : kMarginColumns)
-        table.columns.push_back({std::string(column.title), kMarginColumnWidth});
+        table.columns.push_back({translate("SuggestionMargins", column.title), kMarginColumnWidth});
     addResistorColumns(table, kMarginColumnWidth);
     table.tones.reserve(suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {

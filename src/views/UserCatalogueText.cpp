@@ -1,6 +1,7 @@
 #include "views/UserCatalogueText.h"
 
 #include "data/MotorFields.h"
+#include "i18n/Translate.h"
 #include "views/CatalogueView.h"
 
 namespace servosel {
@@ -10,19 +11,23 @@ namespace {
 std::string fieldTitle(std::size_t field)
 {
     const auto fields = motorFields();
-    return field < fields.size() ? std::string(catalogueColumnTitle(fields[field])) : std::string();
+    if (field >= fields.size())
+        return {};
+    // The title is the catalogue's own column title; the user reads it translated, as the
+    // catalogue view shows it.
+    return translate("CatalogueView", std::string(catalogueColumnTitle(fields[field])).c_str());
 }
 
 std::string checkText(MotorCheck check)
 {
     switch (check) {
-    case MotorCheck::EmptyModel: return "不能为空";
-    case MotorCheck::NotFinite: return "必须是有限的数";
-    case MotorCheck::NotPositive: return "必须大于 0";
-    case MotorCheck::Negative: return "不能小于 0";
-    case MotorCheck::MaxTorqueBelowRated: return "不能小于额定扭矩";
-    case MotorCheck::MaxSpeedBelowRated: return "不能小于额定转速";
-    case MotorCheck::PairTaken: return "这一驱动器与电机型号的组合已在电机库中";
+    case MotorCheck::EmptyModel: return translate("UserCatalogueText", "不能为空");
+    case MotorCheck::NotFinite: return translate("UserCatalogueText", "必须是有限的数");
+    case MotorCheck::NotPositive: return translate("UserCatalogueText", "必须大于 0");
+    case MotorCheck::Negative: return translate("UserCatalogueText", "不能小于 0");
+    case MotorCheck::MaxTorqueBelowRated: return translate("UserCatalogueText", "不能小于额定扭矩");
+    case MotorCheck::MaxSpeedBelowRated: return translate("UserCatalogueText", "不能小于额定转速");
+    case MotorCheck::PairTaken: return translate("UserCatalogueText", "这一驱动器与电机型号的组合已在电机库中");
     }
     return {};
 }
@@ -30,14 +35,14 @@ std::string checkText(MotorCheck check)
 std::string problemText(const MotorCsvFault& fault)
 {
     switch (fault.problem) {
-    case CsvProblem::NoHeader: return "文件中没有标题行";
-    case CsvProblem::UnknownColumn: return "不认识的列名";
-    case CsvProblem::RepeatedColumn: return "这一列已出现过";
-    case CsvProblem::MissingColumn: return "缺少这一列";
-    case CsvProblem::FieldCount: return "字段数与标题行不同";
-    case CsvProblem::UnclosedQuote: return "引号没有结束";
-    case CsvProblem::TextAfterQuote: return "引号结束后还有文字";
-    case CsvProblem::NotANumber: return "不是数字";
+    case CsvProblem::NoHeader: return translate("UserCatalogueText", "文件中没有标题行");
+    case CsvProblem::UnknownColumn: return translate("UserCatalogueText", "不认识的列名");
+    case CsvProblem::RepeatedColumn: return translate("UserCatalogueText", "这一列已出现过");
+    case CsvProblem::MissingColumn: return translate("UserCatalogueText", "缺少这一列");
+    case CsvProblem::FieldCount: return translate("UserCatalogueText", "字段数与标题行不同");
+    case CsvProblem::UnclosedQuote: return translate("UserCatalogueText", "引号没有结束");
+    case CsvProblem::TextAfterQuote: return translate("UserCatalogueText", "引号结束后还有文字");
+    case CsvProblem::NotANumber: return translate("UserCatalogueText", "不是数字");
     case CsvProblem::MotorRefused: return checkText(fault.check);
     }
     return {};
@@ -51,39 +56,43 @@ bool namesField(CsvProblem problem)
 
 std::string sqliteDetail(const UserCatalogueError& error)
 {
-    return error.sqliteMessage.empty() ? std::string() : "（" + error.sqliteMessage + "）";
+    return error.sqliteMessage.empty() ? std::string()
+                                       : fillIn(translate("UserCatalogueText", "（%1）"), {error.sqliteMessage});
 }
 
 } // namespace
 
 std::string motorFaultText(const MotorFault& fault)
 {
-    return fieldTitle(fault.field) + "：" + checkText(fault.check);
+    return fillIn(translate("UserCatalogueText", "%1：%2"), {fieldTitle(fault.field), checkText(fault.check)});
 }
 
 std::string motorCsvFaultText(const MotorCsvFault& fault)
 {
-    std::string place = "第 " + std::to_string(fault.line) + " 行";
+    std::string place = fillIn(translate("UserCatalogueText", "第 %1 行"), {std::to_string(fault.line)});
     if (fault.column > 0)
-        place += "第 " + std::to_string(fault.column) + " 列";
+        place = fillIn(translate("UserCatalogueText", "%1第 %2 列"), {place, std::to_string(fault.column)});
     if (namesField(fault.problem))
-        place += "（" + fieldTitle(fault.field) + "）";
-    return place + "：" + problemText(fault);
+        place = fillIn(translate("UserCatalogueText", "%1（%2）"), {place, fieldTitle(fault.field)});
+    return fillIn(translate("UserCatalogueText", "%1：%2"), {place, problemText(fault)});
 }
 
 std::string userCatalogueErrorText(const UserCatalogueError& error)
 {
     switch (error.fault) {
     case UserCatalogueFault::CannotOpen:
-        return "无法打开用户电机库 " + error.path + sqliteDetail(error);
+        return fillIn(translate("UserCatalogueText", "无法打开用户电机库 %1%2"), {error.path, sqliteDetail(error)});
     case UserCatalogueFault::CannotRead:
-        return "无法读取用户电机库 " + error.path + sqliteDetail(error) + "，只使用标准电机库";
+        return fillIn(translate("UserCatalogueText", "无法读取用户电机库 %1%2，只使用标准电机库"),
+                      {error.path, sqliteDetail(error)});
     case UserCatalogueFault::WrongShape:
-        return "用户电机库 " + error.path + " 的 Motor_PARAM 表的列与电机库不符，只使用标准电机库";
+        return fillIn(translate("UserCatalogueText", "用户电机库 %1 的 Motor_PARAM 表的列与电机库不符，只使用标准电机库"),
+                      {error.path});
     case UserCatalogueFault::CannotWrite:
-        return "无法写入用户电机库 " + error.path + sqliteDetail(error) + "，电机库没有改变";
+        return fillIn(translate("UserCatalogueText", "无法写入用户电机库 %1%2，电机库没有改变"),
+                      {error.path, sqliteDetail(error)});
     case UserCatalogueFault::NoSuchMotor:
-        return "用户电机库 " + error.path + " 中没有这台电机";
+        return fillIn(translate("UserCatalogueText", "用户电机库 %1 中没有这台电机"), {error.path});
     case UserCatalogueFault::MotorsRefused: {
         std::string text;
         for (const MotorFault& fault : error.motorFaults)

@@ -1,6 +1,7 @@
 #include "views/export/ReportExport.h"
 
 #include "data/AtomicFile.h"
+#include "i18n/Translate.h"
 #include "views/ChartDescription.h"
 #include "views/export/ChartPainting.h"
 #include "views/UserMessages.h"
@@ -88,8 +89,9 @@ QByteArray pdfBytes(const RunReportData& data, const std::string& html)
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setResolution(kPdfResolution);
-        writer.setCreator(QString::fromUtf8(kApplicationName.data(), static_cast<qsizetype>(kApplicationName.size())));
-        writer.setTitle(QString::fromStdString("伺服系统选型报告 - " + std::string(kindCaption(data.kind))));
+        writer.setCreator(
+            QString::fromStdString(translate("UserMessages", std::string(kApplicationName).c_str())));
+        writer.setTitle(QString::fromStdString(reportTitle() + " - " + std::string(kindCaption(data.kind))));
         document.print(&writer);
     }
     return bytes;

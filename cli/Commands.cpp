@@ -46,7 +46,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     printTable(out, resultsTable(kind, result, outcome.completed));
     out << '\n';
     if (!outcome.completed)
-        out << kNegativeTimeMessage << '\n';
+        out << negativeTimeText() << '\n';
     else
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
@@ -94,7 +94,7 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"inputs", toJson(outcome.inputs)},
         {"result", toJson(result, outcome.completed)},
         {"completed", outcome.completed},
-        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(kNegativeTimeMessage)},
+        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(negativeTimeText())},
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", suggestedJson(state.suggestedList, resistors)},

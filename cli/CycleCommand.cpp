@@ -9,7 +9,7 @@
 #include "JsonValues.h"
 #include "RunSetup.h"
 #include "TextTable.h"
-#include "views/CsvText.h"
+#include "i18n/Translate.h"
 #include "views/CycleErrorText.h"
 #include "views/CycleReport.h"
 #include "views/CycleTables.h"
@@ -85,10 +85,10 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
 {
     out << kindCaption(kind) << "\n\n";
     printTable(out, cycleSegmentTable(evaluation.plan, formatNumber));
-    out << "\n循环时间(s): " << formatNumber(evaluation.plan.cycleTime) << "\n\n";
+    out << "\n" << translate("CycleCommand", "循环时间(s): ") << formatNumber(evaluation.plan.cycleTime) << "\n\n";
     printTable(out, cycleVerdictTable(evaluation.motors, resistors, formatNumber));
     if (motor) {
-        out << "\n电机：" << motor->driveModel << " / " << motor->motorModel << "\n\n";
+        out << "\n" << translate("CycleCommand", "电机：") << motor->driveModel << " / " << motor->motorModel << "\n\n";
         printTable(out, cycleProfileTable(profile, formatNumber));
     }
     const CalculationReport report = cycleReport(kind, evaluation, motor);
@@ -154,8 +154,10 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
         break;
     case OutputFormat::Csv:
         // Full precision, for a spreadsheet or a plot: the verdicts, or the one motor's profile.
-        context.out << csvTable(motor ? cycleProfileTable(profile, formatRoundTrip)
-                                      : cycleVerdictTable(evaluation.motors, resistors, formatRoundTrip));
+        context.out << csvForScripts([&] {
+            return motor ? cycleProfileTable(profile, formatRoundTrip)
+                         : cycleVerdictTable(evaluation.motors, resistors, formatRoundTrip);
+        });
         break;
     case OutputFormat::Json: {
         nlohmann::json document = {

@@ -2,6 +2,7 @@
 
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "sizing/ComputeQuantities.h"
 
 #include <cmath>
@@ -114,7 +115,7 @@ nlohmann::json toJson(const ParameterSet& set)
         array.push_back({{"name", row.name},
                          {"value", jsonNumber(row.value)},
                          {"unit", row.unit},
-                         {"description", row.description}});
+                         {"description", translate(kDatabaseTextContext, row.description.c_str())}});
     }
     return array;
 }

@@ -8,7 +8,7 @@
 #include "RunSetup.h"
 #include "sizing/ExtractInputs.h"
 #include "TextTable.h"
-#include "views/CsvText.h"
+#include "i18n/Translate.h"
 #include "views/CycleErrorText.h"
 #include "views/OptimiserTables.h"
 
@@ -68,12 +68,12 @@ nlohmann::json scanJson(const RatioScan& scan)
 
 void printScanText(std::ostream& out, const std::string& motorModel, const RatioScan& scan)
 {
-    out << "\n减速比扫描：" << motorModel << "\n";
+    out << "\n" << translate("OptimizeCommand", "减速比扫描：") << motorModel << "\n";
     if (scan.feasible.empty())
-        out << "可行范围：无\n";
+        out << translate("OptimizeCommand", "可行范围：无") << "\n";
     for (const auto& [from, to] : scan.feasible)
-        out << "可行范围：" << formatNumber(from) << " - " << formatNumber(to) << "\n";
-    out << "建议减速比：" << (scan.bestRatio ? formatNumber(*scan.bestRatio) : std::string("-")) << "\n";
+        out << translate("OptimizeCommand", "可行范围：") << formatNumber(from) << " - " << formatNumber(to) << "\n";
+    out << translate("OptimizeCommand", "建议减速比：") << (scan.bestRatio ? formatNumber(*scan.bestRatio) : std::string("-")) << "\n";
 }
 
 // The cycle the trains run: the given one, else the table's single stroke.
@@ -123,17 +123,19 @@ void optimizeCommand(const CommandContext& context, const OptimizeRequest& reque
 
     switch (context.format) {
     case OutputFormat::Text:
-        context.out << kindCaption(kind) << "\n\n优化目标：" << objectiveName(request.objective) << "\n\n";
+        context.out << kindCaption(kind) << "\n\n" << translate("OptimizeCommand", "优化目标：") << objectiveName(request.objective) << "\n\n";
         printTable(context.out, optimiserCandidateTable(ranked, reducers, formatNumber));
-        context.out << "\n每台电机的最佳组合\n\n";
+        context.out << "\n" << translate("OptimizeCommand", "每台电机的最佳组合") << "\n\n";
         printTable(context.out, optimiserCandidateTable(best, reducers, formatNumber));
         if (scan)
             printScanText(context.out, scanMotor->motorModel, *scan);
         break;
     case OutputFormat::Csv:
         // Full precision: the ranked trains, or the one motor's scan.
-        context.out << csvTable(scan ? ratioScanTable(*scan, formatRoundTrip)
-                                     : optimiserCandidateTable(ranked, reducers, formatRoundTrip));
+        context.out << csvForScripts([&] {
+            return scan ? ratioScanTable(*scan, formatRoundTrip)
+                        : optimiserCandidateTable(ranked, reducers, formatRoundTrip);
+        });
         break;
     case OutputFormat::Json: {
         nlohmann::json document = {

@@ -7,7 +7,7 @@
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
 #include "TextTable.h"
-#include "views/CsvText.h"
+#include "i18n/Translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -38,7 +38,8 @@ TableContent sweepTable(const std::string& valueTitle, const std::vector<SweepSt
 {
     TableContent table;
     table.columns = {{valueTitle, 0},      {"NV(rpm)", 0},      {"TL(N.m)", 0},
-                     {"JL(kg*m^2)", 0},   {"建议选配组数", 0}, {"功率最小的建议电机", 0}};
+                     {"JL(kg*m^2)", 0},   {translate("Sweep", "建议选配组数"), 0},
+                     {translate("Sweep", "功率最小的建议电机"), 0}};
     table.rows.reserve(steps.size());
     for (const SweepStep& step : steps) {
         if (step.completed) {
@@ -173,7 +174,7 @@ void sweepCommand(const CommandContext& context, const SweepRequest& request)
         break;
     case OutputFormat::Csv:
         // Full precision: a spreadsheet or a plot reads these back.
-        context.out << csvTable(sweepTable(valueTitle, steps, formatRoundTrip));
+        context.out << csvForScripts([&] { return sweepTable(valueTitle, steps, formatRoundTrip); });
         break;
     case OutputFormat::Json:
         writeJson(context.out, sweepJson(kind, range, row, varied.unit, steps));

@@ -1,5 +1,8 @@
 #include "TextTable.h"
 
+#include "i18n/Translate.h"
+#include "views/CsvText.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,6 +71,16 @@ void printTable(std::ostream& out, const TableContent& table)
     out << std::string(total > 2 ? total - 2 : 0, '-') << '\n';
     for (const auto& row : table.rows)
         printLine([&](std::size_t c) { return c < row.size() ? row[c] : std::string(); });
+}
+
+std::string csvForScripts(const std::function<TableContent()>& build)
+{
+    TableContent table = build();
+    const UntranslatedTexts written;
+    const TableContent headers = build();
+    for (std::size_t i = 0; i < table.columns.size() && i < headers.columns.size(); ++i)
+        table.columns[i].title = headers.columns[i].title;
+    return csvTable(table);
 }
 
 } // namespace servosel::cli

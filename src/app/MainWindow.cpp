@@ -258,7 +258,7 @@ void MainWindow::runCalculation()
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
-        messages.showMessage(translate("RunTexts", std::string(kNegativeTimeMessage).c_str()));
+        messages.showMessage(negativeTimeText());
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();

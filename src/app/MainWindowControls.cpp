@@ -18,7 +18,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace servosel {
 
@@ -43,11 +46,23 @@ Widget* named(Widget* widget, const char* objectName)
     return widget;
 }
 
+// A text in another language may be longer than the one the template was drawn for: the button's
+// least width grows to it.
+void makeRoomForText(QAbstractButton* button)
+{
+    int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                 button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool != nullptr && tool->menu() != nullptr)
+        needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+    button->setMinimumWidth(std::max(button->minimumWidth(), needed));
+}
+
 // A button at least as large as the template drew it, larger when its text needs the room.
 QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const QString& text)
 {
     auto* button = named(new QPushButton(text), objectName);
     button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
+    makeRoomForText(button);
     // Enter must not press a button of the window.
     button->setAutoDefault(false);
     return button;
@@ -111,8 +126,8 @@ void MainWindow::buildControls()
     recentButton->setMenu(recentMenu);
     recentButton->setEnabled(false);
     inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
-    languageButton = makeLanguageButton();
-    auto* files = row({saveButton, openButton, recentButton, inertiaButton, languageButton});
+    makeRoomForText(recentButton);
+    auto* files = row({saveButton, openButton, recentButton, inertiaButton});
     files->insertStretch(0);
     files->addSpacing(dlu(18));
     countEdit = centredBox("countEdit");
@@ -131,7 +146,7 @@ void MainWindow::buildControls()
     left->addStretch();
     auto* leftColumn = new QWidget(this);
     leftColumn->setLayout(left);
-    leftColumn->setMinimumWidth(dlu(kLeftColumnWidth));
+    leftColumn->setMinimumWidth(std::max(dlu(kLeftColumnWidth), left->minimumSize().width()));
     leftColumn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     // The right column: each list under its tab buttons; "计算" and the run's export beside the
@@ -147,6 +162,11 @@ void MainWindow::buildControls()
     upperTabs->addSpacing(dlu(3));
     upperTabs->addWidget(userMotorsButton);
     upperTabs->addStretch();
+    // The language sits apart, top right, where a user of either language looks for it.
+    languageButton = makeLanguageButton();
+    languageButton->setMinimumHeight(dlu(14));
+    makeRoomForText(languageButton);
+    upperTabs->addWidget(languageButton);
     upperList = named(new TableContentView, "upperList");
 
     resultsTabButton = pushButton("resultsTabButton", 50, 14, tr("计算结果"));

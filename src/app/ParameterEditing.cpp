@@ -28,7 +28,7 @@ EditorChoice editorForCell(MechanismKind kind, int row, int column, int rowCount
         return {};
     if (column == kValueColumn) {
         if (row == densityRow(kind))
-            return {CellEditor::MaterialCombo, materialList()};
+            return {CellEditor::MaterialCombo, shownMaterialList()};
         return {CellEditor::ValueEdit, {}};
     }
     if (column == kUnitColumn) {

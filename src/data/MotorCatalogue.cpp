@@ -2,6 +2,7 @@
 
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +64,18 @@ std::span<const std::string_view> materialList()
         std::ranges::copy(entries, result.begin());
         return result;
     }();
+    return views;
+}
+
+std::span<const std::string_view> shownMaterialList()
+{
+    static std::array<std::string, kMaterials.size()> entries;
+    static std::array<std::string_view, kMaterials.size()> views;
+    for (std::size_t i = 0; i < kMaterials.size(); ++i) {
+        entries[i] = translate(kDatabaseTextContext, std::string(kMaterials[i].name).c_str()) +
+                     std::string(kMaterials[i].density);
+        views[i] = entries[i];
+    }
     return views;
 }
 

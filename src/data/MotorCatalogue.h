@@ -56,6 +56,11 @@ using DensityList = std::vector<DensityRecord>;
 // The 16 entries of the material choice ("锇(Os)22660", ...), in the density table's order.
 std::span<const std::string_view> materialList();
 
+// The entries of materialList() as the user reads them: each name in the language in use, its
+// density after it as before, so that a picked entry reads back as the same density. The entries
+// stay valid until the next call.
+std::span<const std::string_view> shownMaterialList();
+
 // The entry of materialList() a cell's text stands for: the entry equal to the text, else the
 // first whose density equals the text's number (a plain number, or what follows a ')'); -1 when
 // there is none.

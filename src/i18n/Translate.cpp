@@ -19,6 +19,13 @@ void installTranslator(Translator translator)
     installedTranslator() = std::move(translator);
 }
 
+UntranslatedTexts::UntranslatedTexts() : suspended(std::exchange(installedTranslator(), Translator{})) {}
+
+UntranslatedTexts::~UntranslatedTexts()
+{
+    installedTranslator() = std::move(suspended);
+}
+
 std::string translate(const char* context, const char* source)
 {
     if (const Translator& translator = installedTranslator()) {

@@ -15,6 +15,11 @@
 
 namespace servosel {
 
+// The context of the texts that come from the settings database rather than from the program
+// (parameter descriptions, materials, the inertia calculator's rows): their English is kept in
+// the database itself.
+inline constexpr const char* kDatabaseTextContext = "SettingsDatabase";
+
 // Texts in another language by the text they stand for.
 using TextTable = std::map<std::string, std::string, std::less<>>;
 
@@ -25,6 +30,19 @@ using Translator = std::function<std::string(const char* context, const char* so
 // Installs the translator every later text goes through; an empty one gives every text as it
 // is written, byte for byte.
 void installTranslator(Translator translator);
+
+// While it lives, every text is given as written, whatever translator is installed: for what
+// must not change with the language, such as the headers of a machine-read table.
+class UntranslatedTexts {
+public:
+    UntranslatedTexts();
+    ~UntranslatedTexts();
+    UntranslatedTexts(const UntranslatedTexts&) = delete;
+    UntranslatedTexts& operator=(const UntranslatedTexts&) = delete;
+
+private:
+    Translator suspended;
+};
 
 // The text as the user reads it: its translation, or the text itself.
 std::string translate(const char* context, const char* source);

@@ -47,7 +47,7 @@ ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const Shap
     for (std::size_t i = 0; i < defaults.size() && i < list.size(); ++i) {
         list[i].value = formatNumber(defaults[i].value);
         list[i].unit = defaults[i].unit;
-        list[i].description = defaults[i].description;
+        list[i].description = translate(kDatabaseTextContext, defaults[i].description.c_str());
         list[i].extra = defaults[i].extraText;
     }
     return list;

@@ -70,7 +70,8 @@ TableContent densityTable(const DensityList& densities)
     // The density view's columns carry no titles.
     TableContent table{{{"", 80}, {"", 150}, {"", 150}}, {}};
     for (const DensityRecord& record : densities)
-        table.rows.push_back({record.material, formatNumber(record.density), record.note});
+        table.rows.push_back(
+            {translate(kDatabaseTextContext, record.material.c_str()), formatNumber(record.density), record.note});
     return table;
 }
 

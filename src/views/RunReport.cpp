@@ -332,7 +332,7 @@ std::string reportHtml(const RunReportData& data, const ReportImages& images)
     appendHeading(html, reportText(kResultsTitle));
     appendTable(html, reportResultsTable(data));
     appendParagraph(html, data.completed ? data.countText
-                                         : translate("RunTexts", std::string(kNegativeTimeMessage).c_str()));
+                                         : negativeTimeText());
 
     appendHeading(html, reportText(kReportLinesTitle));
     appendReportLines(html, reportLines(data));

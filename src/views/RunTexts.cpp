@@ -12,4 +12,9 @@ std::string runCountText(const RunOutcome& outcome, const RunState& state)
     return outcome.completed ? suggestionCountText(state.suggestedList.size()) : std::string();
 }
 
+std::string negativeTimeText()
+{
+    return translate("RunTexts", std::string(kNegativeTimeMessage).c_str());
+}
+
 } // namespace servosel

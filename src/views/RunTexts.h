@@ -9,10 +9,13 @@
 
 namespace servosel {
 
-// What the user is told when a run stops on a negative constant-speed time; shown translated in
-// context "RunTexts".
+// What the user is told when a run stops on a negative constant-speed time, as written; the
+// user reads negativeTimeText().
 inline constexpr std::string_view kNegativeTimeMessage =
     QT_TRANSLATE_NOOP("RunTexts", "电机定转速时间计算结果为负值，请确保输入值合理！");
+
+// kNegativeTimeMessage in the language in use.
+std::string negativeTimeText();
 
 inline constexpr std::string_view kSuggestionCountLabel = QT_TRANSLATE_NOOP("RunTexts", "建议选配组数:");
 

@@ -85,7 +85,10 @@ TEST(CliEnglish, NoCommandWritesChinese)
             for (const std::string& word : command)
                 line += word + ' ';
             EXPECT_EQ(english.status, kExitOk) << line << english.err;
-            EXPECT_FALSE(holdsChinese(english.out)) << line << '\n' << english.out;
+            // A table for scripts keeps its header as written in either language.
+            const bool scripted = format == "csv" || command[2] == "catalogue";
+            const std::string read = scripted ? english.out.substr(english.out.find('\n') + 1) : english.out;
+            EXPECT_FALSE(holdsChinese(read)) << line << '\n' << english.out;
             EXPECT_FALSE(holdsChinese(english.err)) << line << '\n' << english.err;
             if (command[2] == "export") {
                 EXPECT_FALSE(holdsChinese(test::readFile(pdf))) << line;
@@ -102,6 +105,21 @@ TEST(CliEnglish, NoCommandWritesChinese)
         EXPECT_EQ(shown.status, kExitOk);
         EXPECT_FALSE(holdsChinese(shown.out)) << shown.out;
     }
+}
+
+TEST(CliEnglish, ScriptsFindTheSameCsvHeaderInEitherLanguage)
+{
+    const std::vector<std::string> sweep{"--format", "csv", "sweep", "--kind", "1", "--vary", "tA=0.1:0.2:2"};
+    const Output chinese = run(sweep);
+    const Output english = run(sweep, Language::English);
+    ASSERT_EQ(chinese.status, kExitOk);
+    ASSERT_EQ(english.status, kExitOk);
+    const auto header = [](const std::string& csv) { return csv.substr(0, csv.find('\n')); };
+    EXPECT_EQ(header(english.out), header(chinese.out));
+    EXPECT_NE(header(chinese.out).find("建议选配组数"), std::string::npos) << chinese.out;
+    // The text table is for people: it follows the language.
+    const Output text = run({"sweep", "--kind", "1", "--vary", "tA=0.1:0.2:2"}, Language::English);
+    EXPECT_FALSE(holdsChinese(text.out)) << text.out;
 }
 
 TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)

@@ -4,6 +4,7 @@
 #include "app/DutyCycleDialog.h"
 #include "app/LanguageSettings.h"
 #include "app/MarginPolicyDialog.h"
+#include "app/OptimiserDialog.h"
 #include "app/UserCatalogueDialog.h"
 #include "i18n/qt/UseLanguage.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
@@ -206,6 +207,13 @@ TEST_F(EnglishWindowTest, EveryPageOfEveryKindAfterACalculation)
         expectEnglish(cycle, step + ", the duty cycle");
         cycle->close();
     }
+    press("optimiserButton");
+    auto* optimiser = dialog->findChild<OptimiserDialog*>();
+    ASSERT_NE(optimiser, nullptr);
+    QTest::keyClick(optimiser->findChild<QPushButton*>("scanButton"), Qt::Key_Space);
+    expectEnglish(optimiser, "the optimiser");
+    optimiser->close();
+
     press("policyButton");
     auto* policy = dialog->findChild<MarginPolicyDialog*>();
     ASSERT_NE(policy, nullptr);
@@ -275,6 +283,8 @@ TEST_F(EnglishWindowTest, ChoosingALanguageReopensTheSameSessionInIt)
     std::unique_ptr<MainWindow> back = reopenMainWindow(*reopened, Language::Chinese, SERVOSEL_BINARY_DIR, messages);
     EXPECT_EQ(back->findChild<QLineEdit*>("captionEdit")->text(), QStringLiteral("滚筒装置"));
     EXPECT_EQ(back->parameterSet(), edited);
+    // The walk of the English tests does read the window's texts.
+    EXPECT_FALSE(chineseTextsIn(back.get()).isEmpty());
     EXPECT_TRUE(messages.take().empty());
 }
 

@@ -8,7 +8,7 @@ set(copy ${WORK_DIR}/servosel_en.ts)
 file(COPY_FILE ${TS_FILE} ${copy})
 string(JOIN "\n" source_list ${sources})
 file(WRITE ${WORK_DIR}/sources.lst "${source_list}\n")
-execute_process(COMMAND ${LUPDATE} -silent -locations none @${WORK_DIR}/sources.lst -ts ${copy}
+execute_process(COMMAND ${LUPDATE} -silent -locations none -I ${SOURCE_DIR}/src @${WORK_DIR}/sources.lst -ts ${copy}
                 RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "lupdate failed: ${errors}")

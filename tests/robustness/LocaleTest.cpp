@@ -76,14 +76,20 @@ TEST_F(CommaLocale, CommandLineOutputIsTheSameAsUnderTheCLocale)
         {"dwell": 0.125}, {"move": -250.5, "speed": 12.5}]})");
     for (const std::string format : {"", "--format json ", "--format csv "})
         commands.push_back(format + "cycle --kind 1 --cycle '" + cyclePath + "' --motor SMQ-040L60-30");
-    for (const auto& command : commands) {
+    // The locale also names a language; each language is compared with itself.
+    std::vector<std::string> spoken;
+    for (const std::string language : {"--lang zh ", "--lang en "}) {
+        for (const auto& command : commands)
+            spoken.push_back(language + command);
+    }
+    for (const auto& command : spoken) {
         SCOPED_TRACE(command);
         const Output plain = runCli("C", command);
         const Output comma = runCli(kCommaLocale, command);
         ASSERT_EQ(plain.status, 0) << plain.text;
         EXPECT_EQ(comma.status, 0);
         EXPECT_EQ(comma.text, plain.text);
-        if (command.starts_with("--format json")) {
+        if (command.find("--format json") != std::string::npos) {
             EXPECT_FALSE(hasDecimalSeparator(comma.text, ','));
             // The density table holds whole numbers only; the runs' numbers have fractions.
             if (!command.ends_with("densities")) {

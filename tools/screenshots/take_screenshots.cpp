@@ -3,6 +3,7 @@
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
 #include "app/DutyCycleDialog.h"
+#include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
 #include "app/OptimiserDialog.h"
 #include "app/UserCatalogueDialog.h"
@@ -181,5 +182,21 @@ int main(int argc, char* argv[])
         calculator->close();
     });
     press(window, "inertiaButton");
+
+    // The same window in English, as the language menu opens it.
+    window.close();
+    if (!servosel::speakLanguage(servosel::Language::English, database))
+        return 1;
+    servosel::MainWindow english(database, executableDir, messages);
+    english.setUserCataloguePath(userPath);
+    english.show();
+    if (!QTest::qWaitForWindowExposed(&english))
+        return 1;
+    QTest::mouseClick(english.findChild<QRadioButton*>("kindButton1"), Qt::LeftButton);
+    press(english, "calculateButton");
+    press(english, "reportTabButton");
+    written = save(english, folder, "screenshot-english.png") && written;
+    press(english, "suggestionsTabButton");
+    written = save(english, folder, "screenshot-english-suggestions.png") && written;
     return written ? 0 : 1;
 }

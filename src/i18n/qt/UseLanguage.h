@@ -5,10 +5,6 @@
 
 namespace servosel {
 
-// The translation context of the texts that come from the settings database rather than from
-// the program: their English is kept in the database itself.
-inline constexpr const char* kDatabaseTextContext = "SettingsDatabase";
-
 // Puts the language between every later text and the user: the program's own texts (Qt's tr and
 // the plain code's translate), and the settings database's texts from `databaseTexts`. Chinese
 // takes every translation away again. Works with or without a QCoreApplication; with one, Qt's

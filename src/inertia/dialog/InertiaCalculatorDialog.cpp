@@ -293,7 +293,7 @@ void InertiaCalculatorDialog::onListClick(EditedList& list, int row, int column)
     if (static_cast<std::size_t>(row) < rows.size() && rows[row].symbol == kDensitySymbol) {
         // The list opens on the material of the cell's density, while the field shows the cell.
         const int material = materialEntryFor(list.table->cellText(row, column).toStdString());
-        list.editors->openCombo(row, column, materialList(), material);
+        list.editors->openCombo(row, column, shownMaterialList(), material);
     } else {
         list.editors->openValueEdit(row, column);
     }

@@ -21,8 +21,11 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb -x "$deb" "$root"
 # From a folder without a Data folder, so that only the package's share/servosel can serve.
 cd "$root"
-sizing=$("$root/usr/bin/servosel-cli" size --kind 1)
+sizing=$("$root/usr/bin/servosel-cli" --lang zh size --kind 1)
 grep -q '^建议选配组数:[1-9]' <<<"$sizing" || { echo "the unpacked servosel-cli suggests no motor" >&2; exit 1; }
+# Its English is built in: no extra file to install.
+english=$("$root/usr/bin/servosel-cli" --lang en size --kind 1)
+grep -q '^Suggested combinations: [1-9]' <<<"$english" || { echo "the unpacked servosel-cli speaks no English" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/servosel" --quit-after-start
 desktop-file-validate "$root"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null

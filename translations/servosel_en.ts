@@ -1196,6 +1196,10 @@ I=m*RO^2/2</translation>
         <source>机构类型：</source>
         <translation>Mechanism: </translation>
     </message>
+    <message>
+        <source>zh-CN</source>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>RunTexts</name>

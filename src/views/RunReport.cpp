@@ -316,7 +316,10 @@ std::string reportTitle()
 std::string reportHtml(const RunReportData& data, const ReportImages& images)
 {
     const std::string caption(kindCaption(data.kind));
-    std::string html = "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+    // The page names the language it is written in, for screen readers and hyphenation: the tag
+    // is translated with the texts.
+    std::string html = "<!DOCTYPE html>\n<html lang=\"" + translate("RunReport", "zh-CN") +
+                       "\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
     html += escapeHtml(reportTitle() + (caption.empty() ? "" : " - " + caption));
     html += "</title>\n<style>\n";
     html += kStyle;

@@ -57,14 +57,20 @@ TEST(CliEnglish, NoCommandWritesChinese)
     const test::TempFolder folder;
     const std::string cycle = (folder.path() / "cycle.json").string();
     test::writeFile(cycle, kLiftCycle);
-    const std::string pdf = (folder.path() / "report.csv").string();
+    // The roller and the conveyor have no axis of their own.
+    const std::string flatCycle = (folder.path() / "flat.json").string();
+    test::writeFile(flatCycle, R"({"segments": [{"move": 300}, {"dwell": 0.5}, {"move": 200, "speed": 10}, {"dwell": 0.5}]})");
+    const std::string csv = (folder.path() / "report.csv").string();
+    const std::string html = (folder.path() / "report.html").string();
     std::vector<std::vector<std::string>> commands;
     for (const std::string kind : {"1", "2", "3", "4"}) {
         commands.push_back({"params", "--kind", kind});
         commands.push_back({"size", "--kind", kind});
         commands.push_back({"sweep", "--kind", kind, "--vary", "tA=0.1:0.3:3"});
         commands.push_back({"optimize", "--kind", kind, "--top", "5"});
-        commands.push_back({"export", "--kind", kind, "--format", "csv", "--output", pdf});
+        commands.push_back({"export", "--kind", kind, "--format", "csv", "--output", csv});
+        commands.push_back({"export", "--kind", kind, "--cycle", kind <= "2" ? cycle : flatCycle, "--format", "html",
+                            "--output", html});
     }
     commands.push_back({"cycle", "--kind", "1", "--cycle", cycle, "--motor", "SMQ-100L80-30"});
     commands.push_back({"optimize", "--kind", "1", "--cycle", cycle, "--scan", "SMQ-100L80-30", "--ratios", "1:20"});
@@ -91,7 +97,11 @@ TEST(CliEnglish, NoCommandWritesChinese)
             EXPECT_FALSE(holdsChinese(read)) << line << '\n' << english.out;
             EXPECT_FALSE(holdsChinese(english.err)) << line << '\n' << english.err;
             if (command[2] == "export") {
-                EXPECT_FALSE(holdsChinese(test::readFile(pdf))) << line;
+                const std::string report = test::readFile(command.back());
+                EXPECT_FALSE(holdsChinese(report)) << line;
+                if (command.back() == html) {
+                    EXPECT_NE(report.find("<html lang=\"en\">"), std::string::npos) << line;
+                }
             }
         }
     }

@@ -1,12 +1,12 @@
 // The command line in English: no Chinese character in any command's output, the help included;
 // in Chinese, what it always wrote.
 #include "CliApp.h"
+#include "PseudoTranslation.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,19 +31,6 @@ Output run(const std::vector<std::string>& args, Language language = Language::C
     output.out = out.str();
     output.err = err.str();
     return output;
-}
-
-// Han characters, CJK punctuation and the full-width forms, in UTF-8.
-bool holdsChinese(const std::string& text)
-{
-    for (std::size_t i = 0; i + 2 < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const auto second = static_cast<unsigned char>(text[i + 1]);
-        // U+3000..U+9FFF are E3 80 80 .. E9 BF BF; U+FF00..U+FFEF are EF BC 80 .. EF BF AF.
-        if ((lead >= 0xE3 && lead <= 0xE9) || (lead == 0xEF && second >= 0xBC))
-            return true;
-    }
-    return false;
 }
 
 constexpr const char* kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},
@@ -94,11 +81,11 @@ TEST(CliEnglish, NoCommandWritesChinese)
             // A table for scripts keeps its header as written in either language.
             const bool scripted = format == "csv" || command[2] == "catalogue";
             const std::string read = scripted ? english.out.substr(english.out.find('\n') + 1) : english.out;
-            EXPECT_FALSE(holdsChinese(read)) << line << '\n' << english.out;
-            EXPECT_FALSE(holdsChinese(english.err)) << line << '\n' << english.err;
+            EXPECT_FALSE(test::hasChinese(read)) << line << '\n' << english.out;
+            EXPECT_FALSE(test::hasChinese(english.err)) << line << '\n' << english.err;
             if (command[2] == "export") {
                 const std::string report = test::readFile(command.back());
-                EXPECT_FALSE(holdsChinese(report)) << line;
+                EXPECT_FALSE(test::hasChinese(report)) << line;
                 if (command.back() == html) {
                     EXPECT_NE(report.find("<html lang=\"en\">"), std::string::npos) << line;
                 }
@@ -108,12 +95,12 @@ TEST(CliEnglish, NoCommandWritesChinese)
     // A fault is worded in English too, and so is the help.
     const Output fault = run({"--lang", "en", "size", "--kind", "1", "--set", "V=abc"});
     EXPECT_NE(fault.status, kExitOk);
-    EXPECT_FALSE(holdsChinese(fault.err)) << fault.err;
+    EXPECT_FALSE(test::hasChinese(fault.err)) << fault.err;
     for (const std::vector<std::string>& help : {std::vector<std::string>{"--lang", "en", "--help"},
                                                  std::vector<std::string>{"--lang=en", "size", "--help"}}) {
         const Output shown = run(help);
         EXPECT_EQ(shown.status, kExitOk);
-        EXPECT_FALSE(holdsChinese(shown.out)) << shown.out;
+        EXPECT_FALSE(test::hasChinese(shown.out)) << shown.out;
     }
 }
 
@@ -129,7 +116,7 @@ TEST(CliEnglish, ScriptsFindTheSameCsvHeaderInEitherLanguage)
     EXPECT_NE(header(chinese.out).find("建议选配组数"), std::string::npos) << chinese.out;
     // The text table is for people: it follows the language.
     const Output text = run({"sweep", "--kind", "1", "--vary", "tA=0.1:0.2:2"}, Language::English);
-    EXPECT_FALSE(holdsChinese(text.out)) << text.out;
+    EXPECT_FALSE(test::hasChinese(text.out)) << text.out;
 }
 
 TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)
@@ -137,13 +124,13 @@ TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)
     const std::vector<std::string> size{"size", "--kind", "3"};
     const Output chinese = run(size);
     ASSERT_EQ(chinese.status, kExitOk);
-    EXPECT_TRUE(holdsChinese(chinese.out));
+    EXPECT_TRUE(test::hasChinese(chinese.out));
     std::vector<std::string> asked{"--lang", "zh"};
     asked.insert(asked.end(), size.begin(), size.end());
     EXPECT_EQ(run(asked, Language::English).out, chinese.out);
 
     const Output english = run(size, Language::English);
-    EXPECT_FALSE(holdsChinese(english.out));
+    EXPECT_FALSE(test::hasChinese(english.out));
     EXPECT_NE(english.out.find("Roller feed"), std::string::npos) << english.out;
     // The next command line speaks Chinese again.
     EXPECT_EQ(run(size).out, chinese.out);

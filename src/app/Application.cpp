@@ -42,6 +42,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 int Application::run()
 {
+    const std::string executableDir = applicationDirPath().toStdString();
+    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
+    // The help is in the language the window would open in.
+    QSettings settings;
+    const bool spoken = speakLanguage(startLanguage(&settings), databasePath);
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
     parser.addHelpOption();
@@ -61,21 +66,17 @@ int Application::run()
     WindowStart start;
     if (!files.isEmpty())
         start.projectFile = files.front().toStdString();
-    const std::string executableDir = applicationDirPath().toStdString();
 
-    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     if (parser.isSet(quitAfterStart)) {
         StandardErrorMessages messages;
-        if (!speakLanguage(startLanguage(nullptr), databasePath))
+        if (!spoken)
             messages.showMessage("the English texts built into the program cannot be read");
         const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
         processEvents();
         return messages.count == 0 && dialog->isVisible() ? 0 : 1;
     }
     MessageBoxMessages messages;
-    QSettings settings;
     start.settings = &settings;
-    speakLanguage(startLanguage(&settings), databasePath);
     std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
     // A language chosen in the window closes it and opens it again in that language, where it was.
     std::optional<Language> chosen;

@@ -27,17 +27,18 @@ OutputLanguage::OutputLanguage(Language language) : language(language)
 
 OutputLanguage::~OutputLanguage()
 {
+    if (language == Language::Chinese)
+        return;
 #ifdef SERVOSEL_CLI_TRANSLATIONS
-    if (language != Language::Chinese)
-        useLanguage(Language::Chinese);
+    useLanguage(Language::Chinese);
 #endif
 }
 
 void OutputLanguage::readDatabaseTexts(const std::string& databasePath)
 {
-#ifdef SERVOSEL_CLI_TRANSLATIONS
     if (language == Language::Chinese)
         return;
+#ifdef SERVOSEL_CLI_TRANSLATIONS
     if (auto texts = loadEnglishDatabaseTexts(databasePath))
         useLanguage(language, std::move(texts).value());
 #else

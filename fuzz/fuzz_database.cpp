@@ -1,12 +1,15 @@
 // The input bytes become the settings database, and everything that reads it runs: the four
-// parameter sets, the catalogue, the density table, the thirteen shape tables, a sizing run of
-// each kind and the calculator's flows for each shape. Nothing may crash or hang, a failed load
+// parameter sets, the catalogue, the density table, the thirteen shape tables, the reducers, the
+// drives, the English texts, a sizing run of each kind and the calculator's flows for each shape. Nothing may crash or hang, a failed load
 // names its table and SQLite's code, every text comes out as UTF-8 within its limits, and the
 // file is left exactly as it was, with nothing beside it.
 
 #include "sizing/CalculationRun.h"
+#include "data/DatabaseTexts.h"
+#include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "data/ReducerCatalogue.h"
 #include "FuzzChecks.h"
 #include "inertia/InertiaCalculator.h"
 
@@ -127,6 +130,20 @@ void loadShapeTables()
     }
 }
 
+// The tables an older file may lack: read or refused with their name, their texts UTF-8; a file
+// without the English texts has none.
+void loadDriveTrainsAndTexts()
+{
+    for (const ReducerRecord& record : requireLoad(loadReducerCatalogue(databasePath), "Reducer_PARAM"))
+        requireText(record.model);
+    for (const DriveRecord& record : requireLoad(loadDriveCatalogue(databasePath), "Drive_PARAM"))
+        requireText(record.model);
+    for (const auto& [source, english] : requireLoad(loadEnglishDatabaseTexts(databasePath), "SYS_TEXT_EN")) {
+        requireText(source);
+        requireText(english);
+    }
+}
+
 void runEveryKind(const std::array<ParameterSet, kKindCount>& sets, const Result<MotorList, DatabaseError>& catalogue)
 {
     for (int kind = 0; kind <= kKindCount; ++kind) {
@@ -205,6 +222,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     loadParameterSets(sets);
     const auto catalogue = loadCatalogueAndDensities();
     loadShapeTables();
+    loadDriveTrainsAndTexts();
     runEveryKind(sets, catalogue);
     runCalculator();
 

@@ -4,6 +4,7 @@
 
 #include "app/CycleSegmentModel.h"
 #include "app/RunCharts.h"
+#include "app/StatusLine.h"
 #include "cycle/CycleKeys.h"
 #include "data/NumberText.h"
 #include "sizing/ExtractInputs.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QTableView>
 
@@ -229,11 +229,7 @@ void DutyCycleDialog::onVerdictRow(int row)
 
 void DutyCycleDialog::showStatus(const QString& text, bool fault)
 {
-    statusLabel->setText(text);
-    QPalette palette = statusLabel->palette();
-    const QColor faultColour(0xb0, 0x00, 0x20);
-    palette.setColor(QPalette::WindowText, fault ? faultColour : this->palette().color(QPalette::WindowText));
-    statusLabel->setPalette(palette);
+    showStatusLine(*statusLabel, text, fault);
 }
 
 } // namespace servosel

@@ -3,6 +3,7 @@
 #include "app/OptimiserDialog.h"
 
 #include "app/RunCharts.h"
+#include "app/StatusLine.h"
 #include "data/NumberText.h"
 #include "sizing/ExtractInputs.h"
 #include "views/CycleErrorText.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 
 #include <algorithm>
@@ -223,11 +223,7 @@ void OptimiserDialog::clearScan()
 
 void OptimiserDialog::showStatus(const QString& text, bool fault)
 {
-    statusLabel->setText(text);
-    QPalette palette = statusLabel->palette();
-    const QColor faultColour(0xb0, 0x00, 0x20);
-    palette.setColor(QPalette::WindowText, fault ? faultColour : this->palette().color(QPalette::WindowText));
-    statusLabel->setPalette(palette);
+    showStatusLine(*statusLabel, text, fault);
 }
 
 } // namespace servosel

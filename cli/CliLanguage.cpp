@@ -2,7 +2,6 @@
 
 #include "CliInput.h"
 #include "Commands.h"
-#include "data/DatabaseTexts.h"
 
 #ifdef SERVOSEL_CLI_TRANSLATIONS
 #include "i18n/qt/UseLanguage.h"
@@ -39,8 +38,7 @@ void OutputLanguage::readDatabaseTexts(const std::string& databasePath)
     if (language == Language::Chinese)
         return;
 #ifdef SERVOSEL_CLI_TRANSLATIONS
-    if (auto texts = loadEnglishDatabaseTexts(databasePath))
-        useLanguage(language, std::move(texts).value());
+    speakLanguage(language, databasePath);
 #else
     (void)databasePath;
 #endif

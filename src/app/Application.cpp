@@ -5,6 +5,7 @@
 #include "app/StartupChecks.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/qt/UseLanguage.h"
 
 #include <QCommandLineParser>
 #include <QSettings>

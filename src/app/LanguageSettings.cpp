@@ -1,8 +1,5 @@
 #include "app/LanguageSettings.h"
 
-#include "data/DatabaseTexts.h"
-#include "i18n/qt/UseLanguage.h"
-
 #include <QSettings>
 
 namespace servosel {
@@ -30,13 +27,6 @@ Language startLanguage(QSettings* settings)
             return *chosen;
     }
     return environmentLanguage();
-}
-
-bool speakLanguage(Language language, const std::string& databasePath)
-{
-    // A database that cannot be read is told by the window that reads it.
-    auto texts = loadEnglishDatabaseTexts(databasePath);
-    return useLanguage(language, texts ? std::move(texts).value() : TextTable{});
 }
 
 } // namespace servosel

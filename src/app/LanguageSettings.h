@@ -3,7 +3,6 @@
 #include "i18n/Language.h"
 
 #include <optional>
-#include <string>
 
 class QSettings;
 
@@ -16,10 +15,5 @@ void storeLanguage(QSettings& settings, Language language);
 
 // The language the window opens in: the one the user chose, else the environment's.
 Language startLanguage(QSettings* settings);
-
-// Speaks the language from now on: the program's texts and those of the settings database at
-// `databasePath` (an older file without English texts shows its own). False, with the program
-// left in Chinese, when the English texts built into it cannot be read.
-bool speakLanguage(Language language, const std::string& databasePath);
 
 } // namespace servosel

@@ -3,7 +3,6 @@
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
 #include "app/DutyCycleDialog.h"
-#include "app/LanguageSettings.h"
 #include "app/MainWindow.h"
 #include "app/OptimiserDialog.h"
 #include "app/UserCatalogueDialog.h"
@@ -11,6 +10,7 @@
 #include "data/ParameterSet.h"
 #include "data/ProjectFile.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/qt/UseLanguage.h"
 #include "inertia/dialog/InertiaCalculatorDialog.h"
 #include "views/UserMessages.h"
 #include "widgets/TableContentView.h"

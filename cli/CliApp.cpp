@@ -155,14 +155,12 @@ OptimizeRequest optimizeRequest(const CLI::App& optimize, const Arguments& argum
     return request;
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err, Language language)
+// Runs `body`; a usage or data error is told on `err` and its exit status returned.
+template <class Body>
+int reportingFailures(std::ostream& err, Body&& body)
 {
-    std::optional<OutputLanguage> outputLanguage;
     try {
-        outputLanguage.emplace(requestedLanguage(args, language));
+        body();
     } catch (const UsageError& error) {
         err << "servosel-cli: " << error.what() << '\n';
         return kExitUsageError;
@@ -170,6 +168,18 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         err << "servosel-cli: " << error.what() << '\n';
         return kExitDataError;
     }
+    return kExitOk;
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+           std::ostream& err, Language language)
+{
+    std::optional<OutputLanguage> outputLanguage;
+    if (const int status = reportingFailures(err, [&] { outputLanguage.emplace(requestedLanguage(args, language)); });
+        status != kExitOk)
+        return status;
     Arguments arguments;
     CLI::App app{"Servo motor and drive sizing on the command line.", "servosel-cli"};
     app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION));
@@ -277,7 +287,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             : servosel::userCataloguePath(applicationDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
     const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir, userCataloguePath,
                                  err};
-    try {
+    return reportingFailures(err, [&] {
         outputLanguage->readDatabaseTexts(databasePath);
         if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed() && !optimize->parsed())
             throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
@@ -320,14 +330,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             request.massKnown = arguments.massKnown;
             inertiaCommand(context, request);
         }
-    } catch (const UsageError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
-        return kExitUsageError;
-    } catch (const DataError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
-        return kExitDataError;
-    }
-    return kExitOk;
+    });
 }
 
 } // namespace servosel::cli

@@ -5,7 +5,7 @@
 #include "sizing/ComputeQuantities.h"
 #include "sizing/ExtractInputs.h"
 #include "sizing/MotorSelection.h"
-#include "views/ResultsTable.h"
+#include "presentation/ResultsTable.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -1,6 +1,6 @@
 // A duty cycle against the whole shipped catalogue: 1000 segments, the size of a long machine
 // program, and a series from 100 to 100 000 segments to show that the cost grows linearly.
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleFile.h"
 #include "cycle/CycleProfile.h"

@@ -1,6 +1,6 @@
 // The drive-train optimiser on the shipped catalogue and reducers: every motor with direct drive
 // and every fitting reducer over a 100-segment cycle, and one motor's scan of 10 000 ratios.
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleFile.h"
 #include "data/ParameterSet.h"
 #include "data/ReducerCatalogue.h"

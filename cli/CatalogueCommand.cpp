@@ -9,10 +9,10 @@
 #include "JsonValues.h"
 #include "RunSetup.h"
 #include "TextTable.h"
-#include "views/CatalogueView.h"
-#include "views/FileErrorText.h"
-#include "views/MotorCsv.h"
-#include "views/UserCatalogueText.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/FileErrorText.h"
+#include "presentation/MotorCsv.h"
+#include "presentation/UserCatalogueText.h"
 
 #include <fstream>
 #include <iterator>

@@ -11,14 +11,14 @@
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
 #include "TextTable.h"
-#include "views/CalculationReport.h"
-#include "views/CatalogueView.h"
-#include "views/DatabaseFailureText.h"
-#include "views/DriveTrainTables.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
-#include "views/RunTexts.h"
-#include "views/SuggestionMargins.h"
+#include "presentation/CalculationReport.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/DatabaseFailureText.h"
+#include "presentation/DriveTrainTables.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunTexts.h"
+#include "presentation/SuggestionMargins.h"
 
 #include <algorithm>
 

@@ -10,9 +10,9 @@
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "i18n/Translate.h"
-#include "views/CycleErrorText.h"
-#include "views/CycleReport.h"
-#include "views/CycleTables.h"
+#include "presentation/CycleErrorText.h"
+#include "presentation/CycleReport.h"
+#include "presentation/CycleTables.h"
 
 #include <algorithm>
 

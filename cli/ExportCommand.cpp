@@ -4,11 +4,11 @@
 #include "data/SettingsDatabase.h"
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
-#include "views/FileErrorText.h"
-#include "views/RunReport.h"
+#include "presentation/FileErrorText.h"
+#include "presentation/RunReport.h"
 
 #ifdef SERVOSEL_CLI_DOCUMENTS
-#include "views/export/ReportExport.h"
+#include "export/ReportExport.h"
 
 #include <QGuiApplication>
 

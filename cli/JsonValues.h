@@ -1,12 +1,12 @@
 #pragma once
 
-#include "views/CalculationReport.h"
+#include "presentation/CalculationReport.h"
 #include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
-#include "views/TableContent.h"
+#include "presentation/TableContent.h"
 
 #include <nlohmann/json.hpp>
 

@@ -9,8 +9,8 @@
 #include "sizing/ExtractInputs.h"
 #include "TextTable.h"
 #include "i18n/Translate.h"
-#include "views/CycleErrorText.h"
-#include "views/OptimiserTables.h"
+#include "presentation/CycleErrorText.h"
+#include "presentation/OptimiserTables.h"
 
 #include <algorithm>
 

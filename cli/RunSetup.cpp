@@ -7,11 +7,11 @@
 #include "data/NumberText.h"
 #include "data/ProjectFile.h"
 #include "policy/PolicyFile.h"
-#include "views/CycleErrorText.h"
-#include "views/DatabaseFailureText.h"
-#include "views/PolicyErrorText.h"
-#include "views/ProjectFileText.h"
-#include "views/UserCatalogueText.h"
+#include "presentation/CycleErrorText.h"
+#include "presentation/DatabaseFailureText.h"
+#include "presentation/PolicyErrorText.h"
+#include "presentation/ProjectFileText.h"
+#include "presentation/UserCatalogueText.h"
 
 namespace servosel::cli {
 

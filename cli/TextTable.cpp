@@ -1,7 +1,7 @@
 #include "TextTable.h"
 
 #include "i18n/Translate.h"
-#include "views/CsvText.h"
+#include "presentation/CsvText.h"
 
 #include <algorithm>
 #include <string>

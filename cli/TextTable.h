@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TableContent.h"
+#include "presentation/TableContent.h"
 
 #include <functional>
 #include <ostream>

@@ -3,7 +3,7 @@
 // file it takes must write and read back to the same cycle, lay out on a sensible table and run
 // through every motor and the profile.
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleFile.h"
 #include "cycle/CycleProfile.h"

@@ -3,16 +3,16 @@
 // run. Input: one byte choosing the kind and the shape, then the cell texts separated by line
 // feeds.
 
-#include "views/CalculationReport.h"
-#include "app/ParameterEditing.h"
+#include "presentation/CalculationReport.h"
+#include "appcore/ParameterEditing.h"
 #include "data/NumberText.h"
 #include "FuzzChecks.h"
 #include "inertia/InertiaCalculator.h"
 #include "SampleRuns.h"
 #include "sizing/CalculationRun.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
-#include "views/SuggestionTable.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/SuggestionTable.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // What the window adds to a calculation: pressing "计算" (commit, run, tables rebuilt) against
 // runSizing alone, both on the shipped settings database and its ball-screw set.
-#include "app/MainWindow.h"
+#include "app/main/MainWindow.h"
 #include "sizing/CalculationRun.h"
 #include "widgets/TableContentView.h"
 

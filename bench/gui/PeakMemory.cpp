@@ -3,9 +3,9 @@
 // each shape; then the peak and the current resident size from /proc/self/status.
 // Run it as the program runs, e.g. xvfb-run -a ./bench/gui/gui_peak_memory [program folder],
 // where the program folder holds Data/sysQVT.qvt (the build's own by default).
-#include "app/Application.h"
+#include "app/common/Application.h"
 #include "data/SettingsDatabase.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

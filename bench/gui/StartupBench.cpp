@@ -8,9 +8,9 @@
 // timing.
 #include "FirstPaint.h"
 
-#include "app/Application.h"
-#include "app/MainWindow.h"
-#include "views/ParameterTable.h"
+#include "app/common/Application.h"
+#include "app/main/MainWindow.h"
+#include "presentation/ParameterTable.h"
 #include "widgets/TableContentView.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/Application.h"
-#include "app/StartupChecks.h"
+#include "app/common/Application.h"
+#include "appcore/StartupChecks.h"
 
 #include <cstdlib>
 #include <iostream>

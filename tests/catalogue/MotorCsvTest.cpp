@@ -1,9 +1,9 @@
-#include "views/MotorCsv.h"
+#include "presentation/MotorCsv.h"
 
 #include "data/MotorFields.h"
 #include "RecordPrinting.h"
 #include "UserMotorFixture.h"
-#include "views/UserCatalogueText.h"
+#include "presentation/UserCatalogueText.h"
 
 #include <gtest/gtest.h>
 

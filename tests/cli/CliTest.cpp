@@ -9,8 +9,8 @@
 #include "DefaultsReport.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/CycleSection.h"
-#include "views/RunReport.h"
+#include "presentation/CycleSection.h"
+#include "presentation/RunReport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

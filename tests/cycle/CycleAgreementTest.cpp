@@ -8,7 +8,7 @@
 #include "sizing/ExtractInputs.h"
 #include "TestDatabase.h"
 #include "TestRuns.h"
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 
 #include <gtest/gtest.h>
 

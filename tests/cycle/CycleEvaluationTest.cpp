@@ -5,7 +5,7 @@
 // an independent model that lays out the profile piece by piece and integrates T², finds the
 // torque's zeros and integrates the negative power numerically (mpmath, 30 digits).
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleEvaluation.h"
 #include "CycleFixtures.h"
 

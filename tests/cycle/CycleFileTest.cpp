@@ -3,7 +3,7 @@
 #include "CycleFixtures.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleFile.h"
 #include "data/MotorCatalogue.h"
 #include "sizing/SizingTypes.h"

@@ -1,7 +1,7 @@
 // The sampled profile on the worked ball screw of CycleFixtures.h: K = 1.75990890e-4 kg·m²,
 // K·α = 0.552891688 N·m for the 0.1 s ramps to 3000 rpm, Ts = 0.0696744973 N·m.
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CycleProfile.h"
 #include "CycleFixtures.h"

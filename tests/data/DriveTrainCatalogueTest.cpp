@@ -5,7 +5,7 @@
 #include "data/ReducerCatalogue.h"
 #include "MotorBuilder.h"
 #include "TestDatabase.h"
-#include "views/DatabaseFailureText.h"
+#include "presentation/DatabaseFailureText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/ProjectFileText.h"
+#include "presentation/ProjectFileText.h"
 
 #include <gtest/gtest.h>
 

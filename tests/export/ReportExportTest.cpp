@@ -5,10 +5,10 @@
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/ChartDescription.h"
-#include "views/export/ChartPainting.h"
-#include "views/export/ReportExport.h"
-#include "views/FileErrorText.h"
+#include "presentation/ChartDescription.h"
+#include "export/ChartPainting.h"
+#include "export/ReportExport.h"
+#include "presentation/FileErrorText.h"
 
 #include <QFile>
 #include <QImage>

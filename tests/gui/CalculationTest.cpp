@@ -4,13 +4,13 @@
 
 #include "DefaultsReport.h"
 
-#include "app/ParameterEditing.h"
-#include "views/CalculationReport.h"
-#include "views/CatalogueView.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
-#include "views/RunTexts.h"
-#include "views/SuggestionMargins.h"
+#include "appcore/ParameterEditing.h"
+#include "presentation/CalculationReport.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunTexts.h"
+#include "presentation/SuggestionMargins.h"
 
 #include <algorithm>
 #include <set>

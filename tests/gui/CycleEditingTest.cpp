@@ -1,7 +1,7 @@
 // The duty-cycle window's rules without widgets: its columns, its cells, the texts it takes.
-#include "app/CycleEditing.h"
+#include "appcore/CycleEditing.h"
 #include "cycle/CycleFile.h"
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 
 #include <gtest/gtest.h>
 

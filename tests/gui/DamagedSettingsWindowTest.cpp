@@ -3,17 +3,17 @@
 // nothing can), and every button, every cell and the inertia calculator keep working.
 #include "MainWindowDriver.h"
 
-#include "app/Application.h"
-#include "app/StartupChecks.h"
+#include "app/common/Application.h"
+#include "appcore/StartupChecks.h"
 #include "data/MotorCatalogue.h"
 #include "data/SettingsDatabase.h"
 #include "inertia/InertiaShapes.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/DatabaseFailureText.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
+#include "presentation/DatabaseFailureText.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
 
 #include <QApplication>
 #include <QTest>

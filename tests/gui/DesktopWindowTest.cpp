@@ -3,13 +3,13 @@
 // program is started with.
 #include "MainWindowDriver.h"
 
-#include "app/Application.h"
-#include "app/FileTargets.h"
-#include "app/RecentProjects.h"
+#include "app/common/Application.h"
+#include "appcore/FileTargets.h"
+#include "appcore/RecentProjects.h"
 #include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/ProjectFileText.h"
+#include "presentation/ProjectFileText.h"
 
 #include <QAction>
 #include <QApplication>

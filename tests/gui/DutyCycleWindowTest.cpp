@@ -5,14 +5,14 @@
 
 #include "DefaultsReport.h"
 
-#include "app/DutyCycleDialog.h"
+#include "app/cycle/DutyCycleDialog.h"
 #include "cycle/CycleFile.h"
 #include "data/ProjectFile.h"
 #include "policy/PolicyFile.h"
 #include "TestFiles.h"
-#include "views/CycleErrorText.h"
-#include "views/CycleSection.h"
-#include "views/RunReport.h"
+#include "presentation/CycleErrorText.h"
+#include "presentation/CycleSection.h"
+#include "presentation/RunReport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

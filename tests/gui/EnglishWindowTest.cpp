@@ -1,13 +1,13 @@
 // The windows in English: no Chinese character anywhere a user can read it, no label cut short,
 // and a language chosen in the window taking effect at once on the same session.
-#include "app/Application.h"
-#include "app/DutyCycleDialog.h"
-#include "app/LanguageSettings.h"
-#include "app/MarginPolicyDialog.h"
-#include "app/OptimiserDialog.h"
-#include "app/UserCatalogueDialog.h"
+#include "app/common/Application.h"
+#include "app/cycle/DutyCycleDialog.h"
+#include "app/main/LanguageSettings.h"
+#include "app/margins/MarginPolicyDialog.h"
+#include "app/optimiser/OptimiserDialog.h"
+#include "app/usermotors/UserCatalogueDialog.h"
 #include "i18n/qt/UseLanguage.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 #include "MainWindowDriver.h"
 #include "TestDatabase.h"
 

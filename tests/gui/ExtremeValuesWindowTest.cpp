@@ -3,14 +3,14 @@
 // arithmetic gives them.
 #include "MainWindowDriver.h"
 
-#include "app/ParameterEditing.h"
+#include "appcore/ParameterEditing.h"
 #include "data/NumberText.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
-#include "views/CatalogueView.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
-#include "views/RunTexts.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunTexts.h"
 
 #include <QTest>
 

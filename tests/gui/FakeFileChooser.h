@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FileChooser.h"
+#include "appcore/FileChooser.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // Which file a chosen name becomes and which type it is written as.
-#include "app/FileTargets.h"
+#include "appcore/FileTargets.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "MainWindowDriver.h"
 
 #include "data/NumberText.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 #include "inertia/InertiaShapes.h"
-#include "views/ParameterTable.h"
+#include "presentation/ParameterTable.h"
 #include "widgets/TableContentView.h"
 
 #include <QAccessible>

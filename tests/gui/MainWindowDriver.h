@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/MainWindow.h"
+#include "app/main/MainWindow.h"
 #include "FakeFileChooser.h"
 #include "RecordingMessages.h"
 #include "RecordPrinting.h"
 #include "TestRuns.h"
-#include "views/TableContent.h"
+#include "presentation/TableContent.h"
 #include "widgets/TableContentView.h"
 
 #include <QComboBox>

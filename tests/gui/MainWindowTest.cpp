@@ -2,12 +2,12 @@
 // the reducer inertia that the inertia calculator writes back.
 #include "MainWindowDriver.h"
 
-#include "app/DialogPictures.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "appcore/DialogPictures.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 #include "TestDatabase.h"
-#include "views/ParameterTable.h"
-#include "views/ResultsTable.h"
-#include "views/RunTexts.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunTexts.h"
 
 #include <QApplication>
 #include <QDir>

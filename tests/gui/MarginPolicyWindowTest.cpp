@@ -2,8 +2,8 @@
 // toned by it, and its place in the user's settings and in project files.
 #include "MainWindowDriver.h"
 
-#include "app/MarginPolicyDialog.h"
-#include "app/PolicySettings.h"
+#include "app/margins/MarginPolicyDialog.h"
+#include "app/main/PolicySettings.h"
 #include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"

@@ -3,11 +3,11 @@
 // table and calculated, and an older settings file without reducers.
 #include "MainWindowDriver.h"
 
-#include "app/OptimiserDialog.h"
+#include "app/optimiser/OptimiserDialog.h"
 #include "data/NumberText.h"
 #include "data/ReducerCatalogue.h"
 #include "TestDatabase.h"
-#include "views/DatabaseFailureText.h"
+#include "presentation/DatabaseFailureText.h"
 
 #include <QApplication>
 #include <QCategoryAxis>

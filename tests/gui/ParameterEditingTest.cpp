@@ -1,6 +1,6 @@
 // The widget-free rules of the parameter table and of the program's start.
-#include "app/ParameterEditing.h"
-#include "app/StartupChecks.h"
+#include "appcore/ParameterEditing.h"
+#include "appcore/StartupChecks.h"
 
 #include "data/MotorCatalogue.h"
 

@@ -2,10 +2,10 @@
 // committed, and how the table is read back into the window's set after every click.
 #include "MainWindowDriver.h"
 
-#include "app/ParameterEditing.h"
+#include "appcore/ParameterEditing.h"
 #include "data/MotorCatalogue.h"
 #include "TestDatabase.h"
-#include "views/ParameterTable.h"
+#include "presentation/ParameterTable.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The list of "最近的项目": latest first, one entry per file however it is spelt, at most eight.
-#include "app/RecentProjects.h"
+#include "appcore/RecentProjects.h"
 
 #include <gtest/gtest.h>
 

@@ -5,12 +5,12 @@
 #include "DefaultsReport.h"
 
 #include "data/NumberText.h"
-#include "views/ChartDescription.h"
-#include "views/export/ChartPainting.h"
-#include "views/MotionCurves.h"
-#include "views/ResultsTable.h"
-#include "views/SuggestionMargins.h"
-#include "views/SuggestionTable.h"
+#include "presentation/ChartDescription.h"
+#include "export/ChartPainting.h"
+#include "presentation/MotionCurves.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/SuggestionMargins.h"
+#include "presentation/SuggestionTable.h"
 
 #include <QCategoryAxis>
 #include <QChart>

@@ -1,10 +1,10 @@
 #include "SessionSteps.h"
 
-#include "app/FileTargets.h"
-#include "app/ParameterEditing.h"
+#include "appcore/FileTargets.h"
+#include "appcore/ParameterEditing.h"
 #include "CalculatorDriver.h"
 #include "inertia/InertiaCalculator.h"
-#include "views/RunTexts.h"
+#include "presentation/RunTexts.h"
 
 #include <QAbstractButton>
 #include <QTest>

@@ -2,8 +2,8 @@
 
 // Steps of a whole session over both windows, shared by the tests that use everything at once.
 
-#include "app/MainWindow.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/main/MainWindow.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 #include "widgets/TableContentView.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // the same modification time, and no journal or log beside it.
 #include "MainWindowDriver.h"
 
-#include "app/Application.h"
+#include "app/common/Application.h"
 #include "CalculatorDriver.h"
 #include "data/SettingsDatabase.h"
 #include "SessionSteps.h"

@@ -1,15 +1,15 @@
 // "我的电机" driven through its widgets, mostly by keys: a motor entered cell by cell, refused
 // edits, copies, removals, CSV files in and out, and the main window's runs and catalogue list
 // taking the user's motors up.
-#include "app/UserCatalogueDialog.h"
-#include "app/UserMotorModel.h"
+#include "app/usermotors/UserCatalogueDialog.h"
+#include "app/usermotors/UserMotorModel.h"
 #include "catalogue/UserCatalogue.h"
 #include "catalogue/UserDataLocation.h"
 #include "MainWindowDriver.h"
 #include "MotorBuilder.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/MotorCsv.h"
+#include "presentation/MotorCsv.h"
 
 #include <QApplication>
 #include <QLabel>

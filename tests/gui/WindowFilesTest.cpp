@@ -7,10 +7,10 @@
 #include "data/ProjectFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/ParameterTable.h"
-#include "views/ProjectFileText.h"
-#include "views/ResultsTable.h"
-#include "views/RunReport.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ProjectFileText.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunReport.h"
 
 #include <QRadioButton>
 

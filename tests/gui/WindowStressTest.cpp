@@ -4,12 +4,12 @@
 // message may wait for an answer. SERVOSEL_STRESS_SEED chooses another session.
 #include "MainWindowDriver.h"
 
-#include "app/ParameterEditing.h"
+#include "appcore/ParameterEditing.h"
 #include "CalculatorDriver.h"
 #include "data/NumberText.h"
 #include "SessionSteps.h"
 #include "TestDatabase.h"
-#include "views/ParameterTable.h"
+#include "presentation/ParameterTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 
 #include "CalculatorDriver.h"
 #include "data/MotorCatalogue.h"

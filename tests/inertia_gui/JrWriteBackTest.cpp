@@ -1,9 +1,9 @@
 // The calculator over the real main window: "替换JR值" writes the inertia into the window's JR
 // cell and parameter set while the calculator stays open, and the next calculation uses it.
-#include "app/MainWindow.h"
+#include "app/main/MainWindow.h"
 #include "CalculatorDriver.h"
 #include "data/NumberText.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
 #include "inertia/InertiaShapes.h"
 #include "RecordingMessages.h"
 #include "sizing/CalculationRun.h"

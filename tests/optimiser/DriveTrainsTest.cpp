@@ -14,7 +14,7 @@
 
 #include "optimiser/DriveTrains.h"
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "CycleFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The tones of the optimiser's ranking: each figure of a limit by the share of it it uses (above
 // 0.9 near, beyond 1 over), a failed verdict over, and nothing toned where a train has no reducer.
-#include "views/OptimiserTables.h"
+#include "presentation/OptimiserTables.h"
 
 #include "data/NumberText.h"
 

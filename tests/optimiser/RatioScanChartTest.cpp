@@ -1,4 +1,4 @@
-#include "views/RatioScanChart.h"
+#include "presentation/RatioScanChart.h"
 
 #include <gtest/gtest.h>
 

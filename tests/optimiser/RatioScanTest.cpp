@@ -15,7 +15,7 @@
 #include "sizing/ExtractInputs.h"
 #include "TestDatabase.h"
 
-#include "views/CycleErrorText.h"
+#include "presentation/CycleErrorText.h"
 #include "CycleFixtures.h"
 
 #include <gtest/gtest.h>

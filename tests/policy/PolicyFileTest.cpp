@@ -1,7 +1,7 @@
 #include "policy/PolicyFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/PolicyErrorText.h"
+#include "presentation/PolicyErrorText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "inertia/InertiaCalculator.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
-#include "views/DatabaseFailureText.h"
-#include "views/RunTexts.h"
+#include "presentation/DatabaseFailureText.h"
+#include "presentation/RunTexts.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

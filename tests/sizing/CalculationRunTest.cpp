@@ -2,7 +2,7 @@
 #include "RecordPrinting.h"
 #include "SampleRuns.h"
 #include "TestRuns.h"
-#include "views/RunTexts.h"
+#include "presentation/RunTexts.h"
 
 #include <gtest/gtest.h>
 

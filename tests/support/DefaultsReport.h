@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cycle/BrakingResistor.h"
-#include "views/RunReport.h"
-#include "views/SuggestionMargins.h"
+#include "presentation/RunReport.h"
+#include "presentation/SuggestionMargins.h"
 #include "TestRuns.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/UserMessages.h"
+#include "presentation/UserMessages.h"
 
 #include <string>
 #include <string_view>

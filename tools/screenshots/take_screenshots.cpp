@@ -2,17 +2,17 @@
 // shipped settings database, then grabbed as it paints itself. Messages are written to standard
 // error instead of opening boxes, so the program runs unattended on the offscreen platform:
 //   QT_QPA_PLATFORM=offscreen build/tools/screenshots/take-screenshots docs
-#include "app/DutyCycleDialog.h"
-#include "app/MainWindow.h"
-#include "app/OptimiserDialog.h"
-#include "app/UserCatalogueDialog.h"
+#include "app/cycle/DutyCycleDialog.h"
+#include "app/main/MainWindow.h"
+#include "app/optimiser/OptimiserDialog.h"
+#include "app/usermotors/UserCatalogueDialog.h"
 #include "catalogue/UserCatalogue.h"
 #include "data/ParameterSet.h"
 #include "data/ProjectFile.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
-#include "inertia/dialog/InertiaCalculatorDialog.h"
-#include "views/UserMessages.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
+#include "presentation/UserMessages.h"
 #include "widgets/TableContentView.h"
 
 #include <QApplication>

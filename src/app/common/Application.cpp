@@ -1,0 +1,127 @@
+#include "app/common/Application.h"
+
+#include "app/main/LanguageSettings.h"
+#include "app/common/MessageBoxMessages.h"
+#include "appcore/StartupChecks.h"
+#include "catalogue/UserDataLocation.h"
+#include "data/SettingsDatabase.h"
+#include "i18n/qt/UseLanguage.h"
+
+#include <QCommandLineParser>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <iostream>
+
+namespace servosel {
+
+namespace {
+
+// Messages of a start that nobody watches: printed, and counted for the exit status.
+class StandardErrorMessages : public UserMessages {
+public:
+    void showMessage(std::string_view text) override
+    {
+        std::cerr << "servosel: " << text << '\n';
+        ++count;
+    }
+
+    int count = 0;
+};
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // QSettings files the window's memory under these names (~/.config/NORDA/servosel.conf), and
+    // they name the folder of the user's data, which the command line finds by the same names.
+    setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
+    setApplicationName(
+        QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
+    setApplicationVersion(QStringLiteral(SERVOSEL_VERSION));
+}
+
+int Application::run()
+{
+    const std::string executableDir = applicationDirPath().toStdString();
+    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
+    // The help is in the language the window would open in.
+    QSettings settings;
+    const bool spoken = speakLanguage(startLanguage(&settings), databasePath);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption quitAfterStart(
+        QStringLiteral("quit-after-start"),
+        QStringLiteral("Open the window (and FILE) and quit at once, with status 1 if a message was shown; "
+                       "messages go to standard error and nothing is remembered. For checking an installation."));
+    parser.addOption(quitAfterStart);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A project file to open."), QStringLiteral("[FILE]"));
+    parser.process(*this);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::cerr << "servosel: one project file at most, not " << files.size() << '\n';
+        return 2;
+    }
+    WindowStart start;
+    if (!files.isEmpty())
+        start.projectFile = files.front().toStdString();
+
+    if (parser.isSet(quitAfterStart)) {
+        StandardErrorMessages messages;
+        if (!spoken)
+            messages.showMessage("the English texts built into the program cannot be read");
+        const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+        processEvents();
+        return messages.count == 0 && dialog->isVisible() ? 0 : 1;
+    }
+    MessageBoxMessages messages;
+    start.settings = &settings;
+    std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+    // A language chosen in the window closes it and opens it again in that language, where it was.
+    std::optional<Language> chosen;
+    for (;;) {
+        connect(dialog.get(), &MainWindow::languageChosen, dialog.get(), [&chosen, window = dialog.get()](Language language) {
+            chosen = language;
+            window->close();
+        });
+        dialog->exec();
+        if (!chosen)
+            return 0;
+        storeLanguage(settings, *chosen);
+        dialog = reopenMainWindow(*dialog, *chosen, executableDir, messages, {&settings, std::nullopt});
+        chosen.reset();
+    }
+}
+
+std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, UserMessages& messages,
+                                           const WindowStart& start)
+{
+    const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
+    auto dialog = std::make_unique<MainWindow>(databasePath, executableDir, messages);
+    dialog->setUserCataloguePath(
+        userCataloguePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
+    if (start.settings != nullptr)
+        dialog->rememberIn(*start.settings);
+    dialog->show();
+    // The window opens on the ball screw: a database it cannot read that set from is unusable.
+    if (!dialog->parameterSetReadable())
+        messages.showMessage(settingsUnreadableText(databasePath));
+    if (start.projectFile)
+        dialog->loadProject(*start.projectFile);
+    return dialog;
+}
+
+std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language language, const std::string& executableDir,
+                                             UserMessages& messages, const WindowStart& start)
+{
+    const WindowSession session = window.session();
+    window.close();
+    speakLanguage(language, locateDataFile(kSettingsDatabaseFile, executableDir));
+    auto reopened = openMainWindow(executableDir, messages, {start.settings, std::nullopt});
+    reopened->resumeSession(session);
+    return reopened;
+}
+
+} // namespace servosel

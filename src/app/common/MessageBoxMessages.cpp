@@ -1,0 +1,18 @@
+#include "app/common/MessageBoxMessages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <string>
+
+namespace servosel {
+
+void MessageBoxMessages::showMessage(std::string_view text)
+{
+    const QString caption = QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str());
+    QMessageBox box(QMessageBox::NoIcon, caption, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace servosel

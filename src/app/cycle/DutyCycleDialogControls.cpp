@@ -1,0 +1,167 @@
+// The duty-cycle window's controls and their places: the segment list with its buttons and the
+// axis on the left, the chart on the right, the verdicts below, then the figures and the status.
+#include "app/cycle/DutyCycleDialog.h"
+
+#include "app/cycle/CycleSegmentModel.h"
+#include "app/common/RunCharts.h"
+#include "widgets/TableContentView.h"
+
+#include <QBoxLayout>
+#include <QChartView>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+namespace servosel {
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* objectName, const QString& text)
+{
+    auto* result = new QPushButton(text, parent);
+    result->setObjectName(QString::fromLatin1(objectName));
+    // Enter belongs to the cell being edited, never to a button.
+    result->setAutoDefault(false);
+    return result;
+}
+
+QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(objectName));
+    edit->setAccessibleName(accessibleName);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+QLabel* label(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
+{
+    auto* result = new QLabel(text, parent);
+    result->setObjectName(QString::fromLatin1(objectName));
+    result->setBuddy(buddy);
+    return result;
+}
+
+} // namespace
+
+void DutyCycleDialog::buildControls()
+{
+    setObjectName(QStringLiteral("dutyCycleDialog"));
+    setWindowTitle(tr("工作循环"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    auto* segmentBox = new QGroupBox(tr("段（空的单元格取参数表的值）"), this);
+    segmentBox->setObjectName(QStringLiteral("segmentBox"));
+    segments = new CycleSegmentModel(session.cycle, this);
+    segments->setObjectName(QStringLiteral("segmentModel"));
+    segmentTable = new QTableView(segmentBox);
+    segmentTable->setObjectName(QStringLiteral("segmentTable"));
+    segmentTable->setAccessibleName(tr("工作循环的段"));
+    segmentTable->setModel(segments);
+    segmentTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    segmentTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // The arrows move within the list; Tab moves on to the buttons.
+    segmentTable->setTabKeyNavigation(false);
+    segmentTable->setWordWrap(false);
+    segmentTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    segmentTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    segmentTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+
+    addMoveButton = button(segmentBox, "addMoveButton", tr("添加移动"));
+    addDwellButton = button(segmentBox, "addDwellButton", tr("添加停留"));
+    insertMoveButton = button(segmentBox, "insertMoveButton", tr("插入移动"));
+    insertDwellButton = button(segmentBox, "insertDwellButton", tr("插入停留"));
+    removeSegmentButton = button(segmentBox, "removeSegmentButton", tr("删除"));
+    moveUpButton = button(segmentBox, "moveUpButton", tr("上移"));
+    moveDownButton = button(segmentBox, "moveDownButton", tr("下移"));
+    insertMoveButton->setToolTip(tr("在当前段之前插入一个移动"));
+    insertDwellButton->setToolTip(tr("在当前段之前插入一个停留"));
+    removeSegmentButton->setAccessibleName(tr("删除当前段"));
+    moveUpButton->setAccessibleName(tr("当前段上移"));
+    moveDownButton->setAccessibleName(tr("当前段下移"));
+    auto* segmentButtons = new QHBoxLayout;
+    for (QPushButton* each : {addMoveButton, addDwellButton, insertMoveButton, insertDwellButton, removeSegmentButton,
+                              moveUpButton, moveDownButton})
+        segmentButtons->addWidget(each);
+    segmentButtons->addStretch(1);
+    auto* segmentColumn = new QVBoxLayout(segmentBox);
+    segmentColumn->addWidget(segmentTable, 1);
+    segmentColumn->addLayout(segmentButtons);
+
+    auto* axisBox = new QGroupBox(tr("轴"), this);
+    axisBox->setObjectName(QStringLiteral("axisBox"));
+    angleEdit = numberEdit(axisBox, "angleEdit", tr("轴的倾角（度，向上为正）"));
+    counterweightEdit = numberEdit(axisBox, "counterweightEdit", tr("配重（kg）"));
+    brakeCheck = new QCheckBox(tr("停留时由抱闸承载负载"), axisBox);
+    brakeCheck->setObjectName(QStringLiteral("brakeCheck"));
+    auto* axisRow = new QHBoxLayout(axisBox);
+    axisRow->addWidget(label(axisBox, "angleLabel", tr("倾角(°)："), angleEdit));
+    axisRow->addWidget(angleEdit);
+    axisRow->addSpacing(12);
+    axisRow->addWidget(label(axisBox, "counterweightLabel", tr("配重(kg)："), counterweightEdit));
+    axisRow->addWidget(counterweightEdit);
+    axisRow->addSpacing(12);
+    axisRow->addWidget(brakeCheck);
+    axisRow->addStretch(1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(segmentBox, 1);
+    left->addWidget(axisBox);
+
+    chartView = new QChartView(blankChart(), this);
+    chartView->setObjectName(QStringLiteral("cycleChartView"));
+    chartView->setAccessibleName(tr("所选电机在工作循环中的转速和扭矩"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setMinimumSize(460, 300);
+    // The chart is read, not worked: Tab passes it by.
+    chartView->setFocusPolicy(Qt::NoFocus);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 3);
+    top->addWidget(chartView, 2);
+
+    auto* verdictBox = new QGroupBox(tr("各电机的判定（通过的在前；点选一行看其曲线）"), this);
+    verdictBox->setObjectName(QStringLiteral("verdictBox"));
+    verdictList = new TableContentView(verdictBox);
+    verdictList->setObjectName(QStringLiteral("verdictList"));
+    verdictList->setAccessibleName(tr("各电机的工作循环判定"));
+    auto* verdictLayout = new QVBoxLayout(verdictBox);
+    verdictLayout->addWidget(verdictList);
+
+    summaryLabel = new QLabel(this);
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setAccessibleName(tr("工作循环的数值"));
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
+    statusLabel->setAccessibleName(tr("工作循环的状态"));
+    statusLabel->setWordWrap(true);
+    statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    closeButton = button(this, "closeButton", tr("关闭"));
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(statusLabel, 1);
+    bottom->addWidget(closeButton);
+
+    auto* columns = new QVBoxLayout(this);
+    columns->addLayout(top, 3);
+    columns->addWidget(verdictBox, 2);
+    columns->addWidget(summaryLabel);
+    columns->addLayout(bottom);
+    resize(1180, 780);
+
+    // The order of the work: build the cycle, set its axis, read the verdicts.
+    QWidget* tabOrder[] = {segmentTable, addMoveButton, addDwellButton, insertMoveButton, insertDwellButton,
+                           removeSegmentButton, moveUpButton, moveDownButton, angleEdit, counterweightEdit,
+                           brakeCheck, verdictList, closeButton};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+} // namespace servosel

@@ -1,0 +1,366 @@
+#include "app/main/MainWindow.h"
+
+#include "appcore/DialogPictures.h"
+#include "app/cycle/DutyCycleDialog.h"
+#include "app/common/EnterEscapeFilter.h"
+#include "app/main/FileDialogChooser.h"
+#include "app/optimiser/OptimiserDialog.h"
+#include "appcore/ParameterEditing.h"
+#include "cycle/BrakingResistor.h"
+#include "app/main/PolicySettings.h"
+#include "app/usermotors/UserCatalogueDialog.h"
+#include "data/MotorCatalogue.h"
+#include "data/NumberText.h"
+#include "i18n/Translate.h"
+#include "app/calculator/InertiaCalculatorDialog.h"
+#include "presentation/CalculationReport.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/DatabaseFailureText.h"
+#include "presentation/ParameterTable.h"
+#include "presentation/ResultsTable.h"
+#include "presentation/RunTexts.h"
+#include "presentation/SuggestionMargins.h"
+#include "widgets/CellEditors.h"
+#include "widgets/TableContentView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStackedWidget>
+
+namespace servosel {
+
+namespace {
+
+QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The unit of the inertia calculator's results, as the JR row's unit list spells it.
+constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
+
+} // namespace
+
+MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
+                       QWidget* parent)
+    : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
+      messages(messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
+      fileChooser(ownFileChooser.get())
+{
+    buildControls();
+    editors = std::make_unique<CellEditors>(*upperList);
+    connectControls();
+    new EnterEscapeFilter(this);
+    // The window opens on the ball screw as if its button were pressed, yet with no button marked.
+    showKind(MechanismKind::BallScrew);
+}
+
+const QLineEdit* MainWindow::trackedValueEdit() const { return editors->valueEdit(); }
+
+const QComboBox* MainWindow::trackedCellCombo() const { return editors->combo(); }
+
+const SizingResult& MainWindow::resultOfSelectedKind() const
+{
+    static const SizingResult none{};
+    const MechanismKind kind = selectedKind();
+    return isMechanism(kind) ? run.results[static_cast<std::size_t>(kindNumber(kind) - 1)] : none;
+}
+
+void MainWindow::showKind(MechanismKind kind)
+{
+    // What an open editor holds belongs to the table that is about to go.
+    editors->discard();
+    shownKind = kind;
+    catalogueShown = false;
+    densityShown = false;
+    resultsValid = false;
+    showPicture({}, PictureFrame::Result); // no path, no picture
+    paramSet.clear();
+    run.runCatalogue.clear();
+    run.suggestedList.clear();
+    run.firstStageList.clear();
+    pickedChartMotor.reset();
+    loadedKind = MechanismKind::None;
+    countEdit->clear();
+    kindCaption = std::string(servosel::kindCaption(kind));
+    captionEdit->setText(QString::fromStdString(kindCaption));
+    showPicture(std::string(kindPicture(kind)), PictureFrame::Mechanism);
+    // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
+    // table empty; the kind counts as loaded all the same.
+    auto loaded = loadParameterSet(databasePath, kind);
+    setReadable = loaded.has_value();
+    paramSet = loadedOrEmpty(std::move(loaded));
+    fillParameterTable(paramSet);
+    showLowerList();
+    lowerView = LowerView::Results;
+    lowerList->showContent(resultsTableFrame(kind));
+    loadedKind = kind;
+    // A cycle is made for one mechanism.
+    cycleSession = {};
+    followInCycleWindow();
+    followInOptimiserWindow();
+}
+
+void MainWindow::showParameterTable()
+{
+    catalogueShown = false;
+    densityShown = false;
+    const MechanismKind kind = selectedKind();
+    if (loadedKind == kind)
+        fillParameterTable(paramSet);
+    else
+        fillParameterTable(kind);
+}
+
+void MainWindow::fillParameterTable(MechanismKind kind)
+{
+    fillParameterTable(loadedOrEmpty(loadParameterSet(databasePath, kind)));
+}
+
+void MainWindow::fillParameterTable(const ParameterSet& set)
+{
+    upperList->showContent(parameterTable(selectedKind(), set));
+    rowCount = upperList->rowCount();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == upperList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            const QPoint at = mouse->position().toPoint();
+            // A catalogue row picks the chart motor; the parameter table's cells open editors.
+            if (catalogueShown)
+                onCatalogueClick(upperList->rowAt(at.y()));
+            else
+                onParameterTableClick(upperList->rowAt(at.y()), upperList->columnAt(at.x()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void MainWindow::onParameterTableClick(int row, int column)
+{
+    if (catalogueShown || densityShown)
+        return;
+    if (row == -1) {
+        editors->commitValueEdit();
+        editors->commitCombo();
+    } else {
+        const EditorChoice choice = editorForCell(selectedKind(), row, column, rowCount);
+        if (choice.editor == CellEditor::ValueEdit)
+            startValueEdit(row, column);
+        else if (choice.editor != CellEditor::None)
+            startComboEdit(row, column, choice);
+    }
+    readBackTable();
+}
+
+// A second click on the cell of the open editor keeps it; a click on another cell commits it.
+void MainWindow::startValueEdit(int row, int column)
+{
+    editors->commitCombo();
+    if (editors->valueEdit() != nullptr && editors->openOn(row, column)) {
+        editors->valueEdit()->setFocus();
+        return;
+    }
+    editors->commitValueEdit();
+    editors->openValueEdit(row, column);
+}
+
+void MainWindow::startComboEdit(int row, int column, const EditorChoice& choice)
+{
+    editors->commitValueEdit();
+    if (editors->combo() != nullptr && editors->openOn(row, column)) {
+        editors->combo()->setFocus();
+        return;
+    }
+    editors->commitCombo();
+    // The list opens on the entry the cell holds, while the field keeps showing the cell.
+    editors->openCombo(row, column, choice.entries, entryForCell(choice, upperList->cellText(row, column).toStdString()));
+}
+
+void MainWindow::onEditKey()
+{
+    if (editors->hasFocus()) {
+        const QModelIndex edited = upperList->model()->index(editors->row(), editors->column());
+        onParameterTableClick(-1, -1);
+        upperList->setCurrentIndex(edited);
+        upperList->setFocus();
+        return;
+    }
+    const auto focused = [](const QWidget* widget) {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
+    };
+    if (focused(upperList)) {
+        const QModelIndex current = upperList->currentIndex();
+        if (!current.isValid())
+            return;
+        if (catalogueShown) {
+            onCatalogueClick(current.row());
+            return;
+        }
+        // A row is edited at its value unless the unit column is the current one.
+        onParameterTableClick(current.row(), current.column() == kUnitColumn ? kUnitColumn : kValueColumn);
+    } else if (focused(lowerList) && lowerList->currentIndex().isValid()) {
+        onLowerListClick(lowerList->currentIndex().row());
+    }
+}
+
+void MainWindow::readBackTable()
+{
+    const MechanismKind kind = selectedKind();
+    rowCount = upperList->rowCount();
+    std::vector<ParameterCells> cells;
+    cells.reserve(static_cast<std::size_t>(rowCount));
+    for (int row = 0; row < rowCount; ++row)
+        cells.push_back({upperList->cellText(row, 0).toStdString(), upperList->cellText(row, 1).toStdString(),
+                         upperList->cellText(row, 2).toStdString()});
+    const ParameterSet previous = std::move(paramSet);
+    paramSet.clear();
+    loadedKind = MechanismKind::None;
+    TableReadBack readBack = readBackParameterTable(kind, cells, previous);
+    for (std::size_t i = 0; i < readBack.rejectedRows.size(); ++i)
+        messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    paramSet = std::move(readBack.set);
+    loadedKind = kind;
+}
+
+void MainWindow::commitPendingEdits(bool reportInvalid)
+{
+    const int row = editors->row();
+    if (const std::optional<std::string> text = editors->commitValueEdit()) {
+        if (!commitValueText(paramSet, row, *text) && reportInvalid)
+            messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    }
+    if (const std::optional<std::string> text = editors->commitCombo())
+        commitComboText(paramSet, row, editors->column(), *text);
+}
+
+void MainWindow::runCalculation()
+{
+    commitPendingEdits(true);
+    run.suggestedList.clear();
+    run.firstStageList.clear();
+    pickedChartMotor.reset();
+    if (isMechanism(selectedKind())) {
+        showPicture(std::string(kResultPicture), PictureFrame::Result);
+    }
+    showResultsTable();
+    countEdit->clear();
+    showParameterTable();
+    runParameters = paramSet;
+    // Reading the catalogues anew drops the per-motor values the previous run wrote into them.
+    CombinedCatalogue catalogue = readCatalogues();
+    runOutcome = runSizingOnCatalogue(catalogue.motors, loadedKind, paramSet, run);
+    runOutcome.catalogueError = std::move(catalogue.shippedError);
+    if (runOutcome.catalogueError)
+        printDatabaseFailure(*runOutcome.catalogueError);
+    if (!runOutcome.completed)
+        messages.showMessage(negativeTimeText());
+    else
+        countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
+    fillResultsTable();
+    // The cycle window follows the calculation while it is open, and takes it up when reopened.
+    if (cycleWindow != nullptr && cycleWindow->isVisible())
+        followInCycleWindow();
+    followInOptimiserWindow();
+}
+
+void MainWindow::showLowerList() { lowerArea->setCurrentWidget(lowerList); }
+
+void MainWindow::showResultsTable()
+{
+    showLowerList();
+    lowerView = LowerView::Results;
+    if (resultsValid)
+        fillResultsTable();
+    else
+        lowerList->showContent(resultsTableFrame(selectedKind()));
+}
+
+void MainWindow::fillResultsTable()
+{
+    resultsValid = true;
+    lowerList->showContent(resultsTable(selectedKind(), resultOfSelectedKind(), runOutcome.completed));
+}
+
+void MainWindow::showReport()
+{
+    showLowerList();
+    lowerView = LowerView::Report;
+    lowerList->clearContent();
+    if (!resultsValid)
+        return;
+    const CalculationReport report =
+        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList);
+    TableContent content;
+    content.columns.push_back({report.header, kReportColumnWidth});
+    for (const std::string& line : report.lines)
+        content.rows.push_back({line});
+    lowerList->showContent(std::move(content));
+}
+
+void MainWindow::showSuggestions()
+{
+    showLowerList();
+    lowerView = LowerView::Suggestions;
+    const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
+    const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
+                                                  driveCatalogue(), policy.resistorFactor);
+    lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors, policy));
+}
+
+void MainWindow::showCatalogue()
+{
+    catalogueShown = true;
+    densityShown = false;
+    commitPendingEdits(true);
+    loadedKind = selectedKind();
+    // The run's per-motor values are shown only while its results are those of the selected kind.
+    if (resultsValid) {
+        upperList->showContent(catalogueTable(run.runCatalogue));
+    } else {
+        CombinedCatalogue catalogue = readCatalogues();
+        if (catalogue.shippedError)
+            printDatabaseFailure(*catalogue.shippedError);
+        upperList->showContent(catalogueTable(catalogue.motors));
+    }
+}
+
+void MainWindow::showDensityTable()
+{
+    catalogueShown = false;
+    densityShown = true;
+    commitPendingEdits(false);
+    loadedKind = selectedKind();
+    DensityList densities = loadedOrEmpty(loadDensityTable(databasePath));
+    applyMaterialNames(densities);
+    upperList->showContent(densityTable(densities));
+}
+
+void MainWindow::replaceJr(double value)
+{
+    showParameterTable();
+    // The calculator works in kg·m², so the row takes that unit with the value.
+    const int row = reducerInertiaRow(selectedKind());
+    upperList->setCellText(row, kValueColumn, QString::fromStdString(formatNumber(value)));
+    upperList->setCellText(row, kUnitColumn, toQString(kCalculatorInertiaUnit));
+    for (ParamRow& param : paramSet) {
+        if (param.name == "JR") {
+            param.value = value;
+            param.unit = std::string(kCalculatorInertiaUnit);
+            break;
+        }
+    }
+}
+
+void MainWindow::openInertiaCalculator()
+{
+    InertiaCalculatorDialog calculator(databasePath, executableDir, messages, this);
+    connect(&calculator, &InertiaCalculatorDialog::replaceJr, this, &MainWindow::replaceJr, Qt::DirectConnection);
+    calculator.exec();
+}
+
+} // namespace servosel

@@ -1,0 +1,271 @@
+// The main window's controls and their layout: on the left the mechanism's caption, the kind
+// buttons, its picture, the buttons of the design's files and the inertia calculator, the count of
+// suggestions and the result picture; on the right the two lists, each under its tab buttons.
+// Sizes start from those of the original dialog template (dialog units drawn at two pixels
+// each) and grow where a font or a longer text needs more room; only the two lists grow with the
+// window, the lower one together with the motion charts that take its place.
+#include "app/main/MainWindow.h"
+
+#include "app/main/KindButton.h"
+#include "data/SettingsDatabase.h"
+#include "widgets/TableContentView.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace servosel {
+
+namespace {
+
+constexpr int dlu(int units) { return units * 2; }
+
+constexpr int kLeftColumnWidth = 217;
+constexpr int kUpperListHeight = 182;
+constexpr int kLowerListHeight = 208;
+
+// The room a picture may take before it is scaled down: the mechanism picture ends above
+// "惯量计算", the result picture at the window's bottom.
+constexpr int kPictureWidth = 213;
+constexpr int kMechanismPictureHeight = 160;
+constexpr int kResultPictureHeight = 190;
+
+template <typename Widget>
+Widget* named(Widget* widget, const char* objectName)
+{
+    widget->setObjectName(QString::fromLatin1(objectName));
+    return widget;
+}
+
+// A text in another language may be longer than the one the template was drawn for: the button's
+// least width grows to it.
+void makeRoomForText(QAbstractButton* button)
+{
+    int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                 button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (auto* tool = qobject_cast<QToolButton*>(button); tool != nullptr && tool->menu() != nullptr)
+        needed += button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator);
+    button->setMinimumWidth(std::max(button->minimumWidth(), needed));
+}
+
+// A button at least as large as the template drew it, larger when its text needs the room.
+QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const QString& text)
+{
+    auto* button = named(new QPushButton(text), objectName);
+    button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
+    makeRoomForText(button);
+    // Enter must not press a button of the window.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* centredBox(const char* objectName)
+{
+    auto* box = named(new QLineEdit, objectName);
+    box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QLabel* pictureFrame(const char* objectName)
+{
+    auto* frame = named(new QLabel, objectName);
+    frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return frame;
+}
+
+QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
+{
+    auto* layout = new QHBoxLayout;
+    layout->setSpacing(dlu(spacingUnits));
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return layout;
+}
+
+} // namespace
+
+void MainWindow::buildControls()
+{
+    setWindowTitle(tr("NORDA_伺服系统选型软件V1.01"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    // The left column.
+    captionEdit = centredBox("captionEdit");
+    captionEdit->setMinimumWidth(dlu(126));
+    auto* kinds = new QHBoxLayout;
+    kinds->addStretch();
+    for (int i = 0; i < kKindCount; ++i) {
+        const std::string name = "kindButton" + std::to_string(i + 1);
+        kindButtons[static_cast<std::size_t>(i)] = named(new KindButton(QString::number(i + 1)), name.c_str());
+        kinds->addWidget(kindButtons[static_cast<std::size_t>(i)]);
+    }
+    kinds->addStretch();
+    mechanismPicture = pictureFrame("mechanismPicture");
+    mechanismPicture->setMinimumHeight(dlu(kMechanismPictureHeight));
+    // The design's files sit beside the other button that writes into the parameter set.
+    saveButton = pushButton("saveButton", 36, 14, tr("保存"));
+    openButton = pushButton("openButton", 36, 14, tr("打开"));
+    // The files opened or saved lately drop down beside "打开".
+    recentButton = named(new QToolButton, "recentButton");
+    recentButton->setText(tr("最近的项目"));
+    recentButton->setPopupMode(QToolButton::InstantPopup);
+    recentButton->setMinimumHeight(dlu(14));
+    recentMenu = named(new QMenu(recentButton), "recentMenu");
+    recentButton->setMenu(recentMenu);
+    recentButton->setEnabled(false);
+    inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
+    makeRoomForText(recentButton);
+    auto* files = row({saveButton, openButton, recentButton, inertiaButton});
+    files->insertStretch(0);
+    files->addSpacing(dlu(18));
+    countEdit = centredBox("countEdit");
+    resultPicture = pictureFrame("resultPicture");
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(dlu(2));
+    left->setContentsMargins(dlu(2), dlu(7), dlu(1), dlu(1));
+    left->addWidget(captionEdit, 0, Qt::AlignHCenter);
+    left->addLayout(kinds);
+    left->addWidget(mechanismPicture);
+    left->addLayout(files);
+    left->addSpacing(dlu(10));
+    left->addWidget(countEdit);
+    left->addWidget(resultPicture);
+    left->addStretch();
+    auto* leftColumn = new QWidget(this);
+    leftColumn->setLayout(left);
+    leftColumn->setMinimumWidth(std::max(dlu(kLeftColumnWidth), left->minimumSize().width()));
+    leftColumn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+
+    // The right column: each list under its tab buttons; "计算" and the run's export beside the
+    // lower tabs.
+    parameterTabButton = pushButton("parameterTabButton", 50, 14, tr("使用者参数输入"));
+    catalogueTabButton = pushButton("catalogueTabButton", 50, 14, tr("电机规格表"));
+    densityTabButton = pushButton("densityTabButton", 50, 14, tr("密度表"));
+    auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
+    // The user's own motors open from beside the catalogue they join.
+    userMotorsButton = pushButton("userMotorsButton", 44, 14, tr("我的电机"));
+    userMotorsButton->setAccessibleName(tr("编辑我的电机"));
+    userMotorsButton->setEnabled(false);
+    upperTabs->addSpacing(dlu(3));
+    upperTabs->addWidget(userMotorsButton);
+    upperTabs->addStretch();
+    // The language sits apart, top right, where a user of either language looks for it.
+    languageButton = makeLanguageButton();
+    languageButton->setMinimumHeight(dlu(14));
+    makeRoomForText(languageButton);
+    upperTabs->addWidget(languageButton);
+    upperList = named(new TableContentView, "upperList");
+
+    resultsTabButton = pushButton("resultsTabButton", 50, 14, tr("计算结果"));
+    reportTabButton = pushButton("reportTabButton", 50, 14, tr("计算过程"));
+    suggestionsTabButton = pushButton("suggestionsTabButton", 50, 14, tr("建议选项"));
+    motionTabButton = pushButton("motionTabButton", 50, 14, tr("运动曲线"));
+    calculateButton = pushButton("calculateButton", 54, 19, tr("计算"));
+    exportButton = pushButton("exportButton", 40, 15, tr("导出"));
+    cycleButton = pushButton("cycleButton", 44, 15, tr("工作循环"));
+    policyButton = pushButton("policyButton", 44, 15, tr("裕量设置"));
+    optimiserButton = pushButton("optimiserButton", 34, 15, tr("优化"));
+    auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
+    lowerTabs->addSpacing(dlu(3));
+    lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(exportButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(cycleButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(optimiserButton, 0, Qt::AlignTop);
+    lowerTabs->addWidget(policyButton, 0, Qt::AlignTop);
+    lowerTabs->addStretch();
+    lowerTabs->setContentsMargins(0, dlu(1), 0, 0);
+
+    // The lower list and the motion charts share the lower area.
+    lowerArea = named(new QStackedWidget, "lowerArea");
+    lowerList = named(new TableContentView(lowerArea), "lowerList");
+    motionPage = named(new QWidget(lowerArea), "motionPage");
+    auto* charts = new QHBoxLayout(motionPage);
+    charts->setContentsMargins(0, 0, 0, 0);
+    charts->setSpacing(dlu(2));
+    lowerArea->addWidget(lowerList);
+    lowerArea->addWidget(motionPage);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    right->setContentsMargins(0, dlu(1), 0, 0);
+    right->addLayout(upperTabs);
+    right->addWidget(upperList, kUpperListHeight);
+    right->addSpacing(dlu(2));
+    right->addLayout(lowerTabs);
+    right->addWidget(lowerArea, kLowerListHeight);
+
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, dlu(3), dlu(1));
+    columns->setSpacing(0);
+    columns->addWidget(leftColumn);
+    columns->addLayout(right, 1);
+    resize(dlu(623), dlu(435));
+
+    // The order of the work: pick a kind, edit its table, calculate, read the results.
+    QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
+                           catalogueTabButton, densityTabButton, userMotorsButton, upperList, calculateButton,
+                           resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton, exportButton,
+                           cycleButton, optimiserButton, policyButton, lowerList, saveButton, openButton, recentButton,
+                           inertiaButton, languageButton, captionEdit, countEdit};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+}
+
+void MainWindow::connectControls()
+{
+    for (int i = 0; i < kKindCount; ++i)
+        connect(kindButtons[static_cast<std::size_t>(i)], &KindButton::chosen, this,
+                [this, i] { showKind(kindFromNumber(i + 1)); });
+    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::runCalculation);
+    connect(inertiaButton, &QPushButton::clicked, this, &MainWindow::openInertiaCalculator);
+    connect(parameterTabButton, &QPushButton::clicked, this, &MainWindow::showParameterTable);
+    connect(catalogueTabButton, &QPushButton::clicked, this, &MainWindow::showCatalogue);
+    connect(densityTabButton, &QPushButton::clicked, this, &MainWindow::showDensityTable);
+    connect(userMotorsButton, &QPushButton::clicked, this, &MainWindow::openUserCatalogue);
+    connect(resultsTabButton, &QPushButton::clicked, this, &MainWindow::showResultsTable);
+    connect(reportTabButton, &QPushButton::clicked, this, &MainWindow::showReport);
+    connect(suggestionsTabButton, &QPushButton::clicked, this, &MainWindow::showSuggestions);
+    connect(motionTabButton, &QPushButton::clicked, this, &MainWindow::showMotionCurves);
+    connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportRun);
+    connect(cycleButton, &QPushButton::clicked, this, &MainWindow::openDutyCycle);
+    connect(optimiserButton, &QPushButton::clicked, this, &MainWindow::openOptimiser);
+    connect(policyButton, &QPushButton::clicked, this, &MainWindow::editMarginPolicy);
+    connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveProject);
+    connect(openButton, &QPushButton::clicked, this, &MainWindow::openProject);
+    connect(lowerList, &TableContentView::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
+    upperList->viewport()->installEventFilter(this);
+    // F2 does what a click does, on the current cell; in an open editor it ends the edit.
+    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(editKey, &QShortcut::activated, this, &MainWindow::onEditKey);
+    addFileShortcuts();
+}
+
+void MainWindow::showPicture(const std::string& path, PictureFrame frame)
+{
+    QLabel* target = frame == PictureFrame::Mechanism ? mechanismPicture : resultPicture;
+    const QSize room(dlu(kPictureWidth),
+                     dlu(frame == PictureFrame::Mechanism ? kMechanismPictureHeight : kResultPictureHeight));
+    QPixmap picture(QString::fromStdString(locateDataFile(path, executableDir)));
+    if (picture.isNull()) {
+        target->clear();
+        return;
+    }
+    if (picture.width() > room.width() || picture.height() > room.height())
+        picture = picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    target->setPixmap(picture);
+}
+
+} // namespace servosel

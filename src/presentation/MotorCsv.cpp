@@ -1,0 +1,287 @@
+#include "presentation/MotorCsv.h"
+
+#include "data/MotorFields.h"
+#include "data/NumberText.h"
+#include "data/TextCodec.h"
+#include "presentation/CatalogueView.h"
+#include "presentation/CsvText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace servosel {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+struct CsvField {
+    std::string text;
+    bool quoted = false;
+};
+
+struct CsvRow {
+    int line = 0;
+    std::vector<CsvField> fields;
+};
+
+// The header row decides: whichever of ',' and ';' it holds more of outside quotes.
+char detectSeparator(std::string_view text)
+{
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && (c == '\n' || c == '\r'))
+            break;
+        else if (!quoted && c == ',')
+            ++commas;
+        else if (!quoted && c == ';')
+            ++semicolons;
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+// Splits RFC 4180 records; a quote problem is a fault and ends the reading, since nothing after
+// it can be placed with certainty.
+std::vector<CsvRow> splitRows(std::string_view text, char separator, std::vector<MotorCsvFault>& faults)
+{
+    std::vector<CsvRow> rows;
+    std::size_t pos = 0;
+    int line = 1;
+    while (pos < text.size()) {
+        CsvRow row{line, {}};
+        bool rowDone = false;
+        while (!rowDone) {
+            CsvField field;
+            const int column = static_cast<int>(row.fields.size()) + 1;
+            if (pos < text.size() && text[pos] == '"') {
+                field.quoted = true;
+                ++pos;
+                bool closed = false;
+                while (pos < text.size()) {
+                    const char c = text[pos++];
+                    if (c == '"') {
+                        if (pos < text.size() && text[pos] == '"') {
+                            field.text += '"';
+                            ++pos;
+                        } else {
+                            closed = true;
+                            break;
+                        }
+                    } else {
+                        if (c == '\n')
+                            ++line;
+                        field.text += c;
+                    }
+                }
+                if (!closed) {
+                    faults.push_back({row.line, column, CsvProblem::UnclosedQuote});
+                    return rows;
+                }
+                if (pos < text.size() && text[pos] != separator && text[pos] != '\r' && text[pos] != '\n') {
+                    faults.push_back({line, column, CsvProblem::TextAfterQuote});
+                    return rows;
+                }
+            } else {
+                while (pos < text.size() && text[pos] != separator && text[pos] != '\r' && text[pos] != '\n')
+                    field.text += text[pos++];
+            }
+            row.fields.push_back(std::move(field));
+            if (pos < text.size() && text[pos] == separator) {
+                ++pos;
+                continue;
+            }
+            // The end of the record: CR LF, LF, CR, or the end of the file.
+            if (pos < text.size() && text[pos] == '\r')
+                ++pos;
+            if (pos < text.size() && text[pos] == '\n')
+                ++pos;
+            ++line;
+            rowDone = true;
+        }
+        const bool blank = row.fields.size() == 1 && row.fields[0].text.empty() && !row.fields[0].quoted;
+        if (!blank)
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string trimmed(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// Lower-case ASCII without blanks, underscores and a unit in parentheses.
+std::string looseName(std::string_view name)
+{
+    std::string loose;
+    for (const char c : name) {
+        if (c == '(')
+            break;
+        if (c == ' ' || c == '_' || c == '\t')
+            continue;
+        loose += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return loose;
+}
+
+} // namespace
+
+std::optional<std::size_t> motorFieldNamed(std::string_view name)
+{
+    const std::string header = trimmed(name);
+    const auto fields = motorFields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (header == catalogueColumnTitle(fields[i]))
+            return i;
+    }
+    const std::string loose = looseName(header);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (!loose.empty() && (loose == looseName(fields[i].key) || loose == looseName(fields[i].column)))
+            return i;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool mayBeLeftOut(const MotorField& field)
+{
+    return field.rule == MotorValueRule::Finite;
+}
+
+} // namespace
+
+std::optional<double> motorCellNumber(std::string_view cell)
+{
+    const std::string text = trimmed(cell);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+std::string decodedText(std::string_view bytes)
+{
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return isValidUtf8(bytes) ? std::string(bytes) : decodeDatabaseText(bytes);
+}
+
+} // namespace
+
+Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view bytes, const MotorList& taken)
+{
+    const std::string text = decodedText(bytes);
+    std::vector<MotorCsvFault> faults;
+    const std::vector<CsvRow> rows = splitRows(text, detectSeparator(text), faults);
+    if (rows.empty() && faults.empty())
+        faults.push_back({1, 0, CsvProblem::NoHeader});
+    if (rows.empty())
+        return Failure(std::move(faults));
+
+    const auto fields = motorFields();
+    MotorCsvRows read;
+    read.columnOfField.assign(fields.size(), 0);
+    const CsvRow& header = rows.front();
+    for (std::size_t cell = 0; cell < header.fields.size(); ++cell) {
+        const int column = static_cast<int>(cell) + 1;
+        const auto field = motorFieldNamed(header.fields[cell].text);
+        if (!field)
+            faults.push_back({header.line, column, CsvProblem::UnknownColumn});
+        else if (read.columnOfField[*field] != 0)
+            faults.push_back({header.line, column, CsvProblem::RepeatedColumn, *field});
+        else
+            read.columnOfField[*field] = column;
+    }
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        if (read.columnOfField[field] == 0 && !mayBeLeftOut(fields[field]))
+            faults.push_back({header.line, 0, CsvProblem::MissingColumn, field});
+    }
+    if (!faults.empty())
+        return Failure(std::move(faults));
+
+    // Rows whose cells could not all be read are not checked as motors.
+    for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+        if (row->fields.size() != header.fields.size()) {
+            faults.push_back({row->line, 0, CsvProblem::FieldCount});
+            continue;
+        }
+        MotorRecord motor;
+        bool readable = true;
+        for (std::size_t field = 0; field < fields.size(); ++field) {
+            const int column = read.columnOfField[field];
+            if (column == 0)
+                continue;
+            const std::string& cell = row->fields[static_cast<std::size_t>(column - 1)].text;
+            if (fields[field].text) {
+                motor.*fields[field].text = trimmed(cell);
+                continue;
+            }
+            if (mayBeLeftOut(fields[field]) && trimmed(cell).empty())
+                continue;
+            if (const auto value = motorCellNumber(cell)) {
+                motor.*fields[field].number = *value;
+            } else {
+                faults.push_back({row->line, column, CsvProblem::NotANumber, field});
+                readable = false;
+            }
+        }
+        if (readable) {
+            read.motors.push_back(std::move(motor));
+            read.lines.push_back(row->line);
+        }
+    }
+    auto checked = placeMotorFaults(read, checkMotors(read.motors, taken));
+    faults.insert(faults.end(), checked.begin(), checked.end());
+    if (!faults.empty()) {
+        std::ranges::stable_sort(faults, [](const MotorCsvFault& a, const MotorCsvFault& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+        return Failure(std::move(faults));
+    }
+    return read;
+}
+
+std::vector<MotorCsvFault> placeMotorFaults(const MotorCsvRows& rows, const std::vector<MotorFault>& faults)
+{
+    std::vector<MotorCsvFault> placed;
+    for (const MotorFault& fault : faults) {
+        const int line = fault.record < rows.lines.size() ? rows.lines[fault.record] : 0;
+        const int column = fault.field < rows.columnOfField.size() ? rows.columnOfField[fault.field] : 0;
+        placed.push_back({line, column, CsvProblem::MotorRefused, fault.field, fault.check});
+    }
+    return placed;
+}
+
+std::string motorCsv(const MotorList& motors)
+{
+    std::vector<std::string> header;
+    for (const MotorField& field : motorFields())
+        header.emplace_back(catalogueColumnTitle(field));
+    std::string csv = csvRecord(header);
+    for (const MotorRecord& motor : motors) {
+        std::vector<std::string> cells;
+        for (const MotorField& field : motorFields())
+            cells.push_back(field.text ? motor.*field.text : formatRoundTrip(motor.*field.number));
+        csv += csvRecord(cells);
+    }
+    return csv;
+}
+
+} // namespace servosel

@@ -1,0 +1,106 @@
+#include "presentation/UserCatalogueText.h"
+
+#include "data/MotorFields.h"
+#include "i18n/Translate.h"
+#include "presentation/CatalogueView.h"
+
+namespace servosel {
+
+namespace {
+
+std::string fieldTitle(std::size_t field)
+{
+    const auto fields = motorFields();
+    if (field >= fields.size())
+        return {};
+    // The title is the catalogue's own column title; the user reads it translated, as the
+    // catalogue view shows it.
+    return translate("CatalogueView", std::string(catalogueColumnTitle(fields[field])).c_str());
+}
+
+std::string checkText(MotorCheck check)
+{
+    switch (check) {
+    case MotorCheck::EmptyModel: return translate("UserCatalogueText", "不能为空");
+    case MotorCheck::NotFinite: return translate("UserCatalogueText", "必须是有限的数");
+    case MotorCheck::NotPositive: return translate("UserCatalogueText", "必须大于 0");
+    case MotorCheck::Negative: return translate("UserCatalogueText", "不能小于 0");
+    case MotorCheck::MaxTorqueBelowRated: return translate("UserCatalogueText", "不能小于额定扭矩");
+    case MotorCheck::MaxSpeedBelowRated: return translate("UserCatalogueText", "不能小于额定转速");
+    case MotorCheck::PairTaken: return translate("UserCatalogueText", "这一驱动器与电机型号的组合已在电机库中");
+    }
+    return {};
+}
+
+std::string problemText(const MotorCsvFault& fault)
+{
+    switch (fault.problem) {
+    case CsvProblem::NoHeader: return translate("UserCatalogueText", "文件中没有标题行");
+    case CsvProblem::UnknownColumn: return translate("UserCatalogueText", "不认识的列名");
+    case CsvProblem::RepeatedColumn: return translate("UserCatalogueText", "这一列已出现过");
+    case CsvProblem::MissingColumn: return translate("UserCatalogueText", "缺少这一列");
+    case CsvProblem::FieldCount: return translate("UserCatalogueText", "字段数与标题行不同");
+    case CsvProblem::UnclosedQuote: return translate("UserCatalogueText", "引号没有结束");
+    case CsvProblem::TextAfterQuote: return translate("UserCatalogueText", "引号结束后还有文字");
+    case CsvProblem::NotANumber: return translate("UserCatalogueText", "不是数字");
+    case CsvProblem::MotorRefused: return checkText(fault.check);
+    }
+    return {};
+}
+
+bool namesField(CsvProblem problem)
+{
+    return problem == CsvProblem::RepeatedColumn || problem == CsvProblem::MissingColumn ||
+           problem == CsvProblem::NotANumber || problem == CsvProblem::MotorRefused;
+}
+
+std::string sqliteDetail(const UserCatalogueError& error)
+{
+    return error.sqliteMessage.empty() ? std::string()
+                                       : fillIn(translate("UserCatalogueText", "（%1）"), {error.sqliteMessage});
+}
+
+} // namespace
+
+std::string motorFaultText(const MotorFault& fault)
+{
+    return fillIn(translate("UserCatalogueText", "%1：%2"), {fieldTitle(fault.field), checkText(fault.check)});
+}
+
+std::string motorCsvFaultText(const MotorCsvFault& fault)
+{
+    std::string place = fillIn(translate("UserCatalogueText", "第 %1 行"), {std::to_string(fault.line)});
+    if (fault.column > 0)
+        place = fillIn(translate("UserCatalogueText", "%1第 %2 列"), {place, std::to_string(fault.column)});
+    if (namesField(fault.problem))
+        place = fillIn(translate("UserCatalogueText", "%1（%2）"), {place, fieldTitle(fault.field)});
+    return fillIn(translate("UserCatalogueText", "%1：%2"), {place, problemText(fault)});
+}
+
+std::string userCatalogueErrorText(const UserCatalogueError& error)
+{
+    switch (error.fault) {
+    case UserCatalogueFault::CannotOpen:
+        return fillIn(translate("UserCatalogueText", "无法打开用户电机库 %1%2"), {error.path, sqliteDetail(error)});
+    case UserCatalogueFault::CannotRead:
+        return fillIn(translate("UserCatalogueText", "无法读取用户电机库 %1%2，只使用标准电机库"),
+                      {error.path, sqliteDetail(error)});
+    case UserCatalogueFault::WrongShape:
+        return fillIn(translate("UserCatalogueText", "用户电机库 %1 的 Motor_PARAM 表的列与电机库不符，只使用标准电机库"),
+                      {error.path});
+    case UserCatalogueFault::CannotWrite:
+        return fillIn(translate("UserCatalogueText", "无法写入用户电机库 %1%2，电机库没有改变"),
+                      {error.path, sqliteDetail(error)});
+    case UserCatalogueFault::NoSuchMotor:
+        return fillIn(translate("UserCatalogueText", "用户电机库 %1 中没有这台电机"), {error.path});
+    case UserCatalogueFault::MotorsRefused: {
+        std::string text;
+        for (const MotorFault& fault : error.motorFaults)
+            text += (text.empty() ? "" : "\n") + motorFaultText(fault);
+        return text;
+    }
+    }
+    return {};
+}
+
+} // namespace servosel

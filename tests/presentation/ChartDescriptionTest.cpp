@@ -1,0 +1,232 @@
+#include "presentation/ChartDescription.h"
+
+#include "data/NumberText.h"
+#include "KnownRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <tuple>
+
+namespace servosel {
+
+void PrintTo(const CurvePoint& point, std::ostream* out)
+{
+    *out << "(" << formatRoundTrip(point.x) << ", " << formatRoundTrip(point.y) << ")";
+}
+
+void PrintTo(const ChartBand& band, std::ostream* out)
+{
+    *out << band.label << " [" << formatRoundTrip(band.start) << ", " << formatRoundTrip(band.end) << "]";
+}
+
+namespace {
+
+using test::KnownRun;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<std::string> labelsOf(const ChartAxis& axis)
+{
+    std::vector<std::string> labels;
+    for (const AxisTick& tick : axis.ticks)
+        labels.push_back(tick.label);
+    return labels;
+}
+
+// Every tick at its label's value, evenly spaced from one end of the axis to the other.
+void expectEvenTicks(const ChartAxis& axis)
+{
+    SCOPED_TRACE(axis.title);
+    ASSERT_GE(axis.ticks.size(), 2u);
+    EXPECT_EQ(axis.ticks.front().value, axis.low);
+    EXPECT_EQ(axis.ticks.back().value, axis.high);
+    const double step = (axis.high - axis.low) / static_cast<double>(axis.ticks.size() - 1);
+    for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
+        EXPECT_NEAR(axis.ticks[i].value, axis.low + step * static_cast<double>(i), step * 1e-12);
+        EXPECT_EQ(readNumber(axis.ticks[i].label), axis.ticks[i].value) << axis.ticks[i].label;
+    }
+}
+
+const ChartLine& lineOf(const ChartDescription& chart, const std::string& id)
+{
+    for (const ChartLine& line : chart.lines)
+        if (line.id == id)
+            return line;
+    ADD_FAILURE() << "no line " << id;
+    static const ChartLine none;
+    return none;
+}
+
+TEST(MotionChartDescription, AxesBandsAndLinesOfAStroke)
+{
+    const KnownRun run;
+    const ChartDescription chart =
+        motionChartDescription(motionCurves(run.result, run.inputs, run.motor), "SMQ-020L60-30");
+
+    EXPECT_EQ(chart.title, "一个行程的运动曲线 — 电机 SMQ-020L60-30");
+    // The stroke ends at 1.31875 s; with headroom 1.3715 s in 5 steps of at least 0.2743 s: 0.5.
+    EXPECT_EQ(chart.x.title, "时间 (s)");
+    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "0.5", "1", "1.5", "2", "2.5"}));
+    // Speed and torque share the grid with zero on its second line (see ChartScaleTest).
+    EXPECT_EQ(chart.y.title, "电机转速 (rpm)");
+    EXPECT_EQ(labelsOf(chart.y), (std::vector<std::string>{"-1000", "0", "1000", "2000", "3000", "4000", "5000"}));
+    ASSERT_TRUE(chart.rightAxis.has_value());
+    EXPECT_EQ(chart.rightAxis->title, "电机扭矩 (N·m)");
+    EXPECT_EQ(labelsOf(*chart.rightAxis), (std::vector<std::string>{"-1", "0", "1", "2", "3", "4", "5"}));
+    for (const ChartAxis* axis : {&chart.x, &chart.y, &*chart.rightAxis})
+        expectEvenTicks(*axis);
+    EXPECT_TRUE(chart.y.gridLines);
+    EXPECT_FALSE(chart.rightAxis->gridLines) << "one grid for both value axes";
+
+    const auto [t1, t2, t3, t4, t5] = KnownRun::phaseEnds;
+    EXPECT_EQ(chart.bands,
+              (std::vector<ChartBand>{{"tA", 0, t1}, {"tE", t1, t2}, {"tD", t2, t3}, {"tR", t3, t4}, {"tS", t4, t5}}));
+
+    std::vector<std::tuple<std::string, std::string, bool>> lines;
+    for (const ChartLine& line : chart.lines)
+        lines.emplace_back(line.id, line.legend, line.onRightAxis);
+    EXPECT_EQ(lines, (std::vector<std::tuple<std::string, std::string, bool>>{
+                         {"speedSeries", "转速", false},
+                         {"torqueSeries", "扭矩", true},
+                         {"ratedTorqueLine", "额定扭矩", true},
+                         {"maxTorqueLine", "最大扭矩", true},
+                     }));
+    const MotionCurves curves = motionCurves(run.result, run.inputs, run.motor);
+    EXPECT_EQ(lineOf(chart, "speedSeries").points, curves.speed);
+    EXPECT_EQ(lineOf(chart, "torqueSeries").points, curves.torque);
+    // The reference lines run across the whole time axis.
+    EXPECT_EQ(lineOf(chart, "ratedTorqueLine").points, (std::vector<CurvePoint>{{0, 1.27}, {2.5, 1.27}}));
+    EXPECT_EQ(lineOf(chart, "maxTorqueLine").points, (std::vector<CurvePoint>{{0, 3.8}, {2.5, 3.8}}));
+    EXPECT_EQ(lineOf(chart, "speedSeries").style, LineStyle::Solid);
+    EXPECT_EQ(lineOf(chart, "torqueSeries").style, LineStyle::Solid);
+    EXPECT_EQ(lineOf(chart, "ratedTorqueLine").style, LineStyle::Dashed);
+    EXPECT_EQ(lineOf(chart, "maxTorqueLine").style, LineStyle::Dashed);
+    EXPECT_TRUE(chart.markers.empty());
+}
+
+TEST(MotionChartDescription, APhaseOfNoLengthHasNoBand)
+{
+    KnownRun run;
+    run.result.tR = 0;
+    const ChartDescription chart =
+        motionChartDescription(motionCurves(run.result, run.inputs, run.motor), "SMQ-020L60-30");
+
+    const auto [t1, t2, t3, t4, t5] = KnownRun::phaseEnds;
+    EXPECT_EQ(chart.bands,
+              (std::vector<ChartBand>{{"tA", 0, t1}, {"tE", t1, t2}, {"tD", t2, t3}, {"tS", t3, t3 + 0.2}}));
+}
+
+TEST(MotionChartDescription, PointsThatAreNotFiniteAreLeftOutAndTheAxesStayFinite)
+{
+    KnownRun run;
+    run.result.NV = kInf;
+    run.motor.TA = kNaN;
+    run.inputs.tD = kInf;
+    const ChartDescription chart =
+        motionChartDescription(motionCurves(run.result, run.inputs, run.motor), "SMQ-020L60-30");
+
+    const auto [t1, t2, t3, t4, t5] = KnownRun::phaseEnds;
+    EXPECT_EQ(lineOf(chart, "speedSeries").points, (std::vector<CurvePoint>{{0, 0}}));
+    EXPECT_EQ(lineOf(chart, "torqueSeries").points, (std::vector<CurvePoint>{{t1, 0.5}, {t2, 0.5}, {t2, -0.4423}}));
+    // tD never ends: the bands stop at tE, and the time axis covers 1 s: 1.04 / 5 rounds to 0.25.
+    EXPECT_EQ(chart.bands, (std::vector<ChartBand>{{"tA", 0, t1}, {"tE", t1, t2}}));
+    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "0.25", "0.5", "0.75", "1", "1.25"}));
+    // Speed has nothing but zero: steps of one, zero where the torque puts it.
+    EXPECT_EQ(labelsOf(chart.y), (std::vector<std::string>{"-1", "0", "1", "2", "3", "4", "5"}));
+    EXPECT_EQ(labelsOf(*chart.rightAxis), (std::vector<std::string>{"-1", "0", "1", "2", "3", "4", "5"}));
+}
+
+TEST(TorqueSpeedChartDescription, LimitsAndOperatingPoints)
+{
+    const KnownRun run;
+    const ChartDescription chart = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
+
+    EXPECT_EQ(chart.title, "扭矩–转速 — 电机 M1");
+    // The limits reach 5000 rpm: 5200 / 4 = 1300 rounds to 2000. Torque reaches 3.8 N·m:
+    // 3.952 / 5 = 0.7904 rounds to 1.
+    EXPECT_EQ(chart.x.title, "电机转速 (rpm)");
+    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "2000", "4000", "6000", "8000"}));
+    EXPECT_EQ(chart.y.title, "扭矩 (N·m)");
+    EXPECT_EQ(labelsOf(chart.y), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
+    expectEvenTicks(chart.x);
+    expectEvenTicks(chart.y);
+    EXPECT_FALSE(chart.rightAxis.has_value());
+    EXPECT_TRUE(chart.bands.empty());
+
+    ASSERT_EQ(chart.lines.size(), 2u);
+    EXPECT_EQ(chart.lines[0].id, "ratedLimitSeries");
+    EXPECT_EQ(chart.lines[0].legend, "额定扭矩（样本值，矩形）");
+    EXPECT_EQ(chart.lines[0].points, (std::vector<CurvePoint>{{0, 1.27}, {5000, 1.27}, {5000, 0}}));
+    EXPECT_EQ(chart.lines[0].style, LineStyle::Solid);
+    EXPECT_EQ(chart.lines[1].id, "maxLimitSeries");
+    EXPECT_EQ(chart.lines[1].legend, "最大扭矩（样本值，矩形）");
+    EXPECT_EQ(chart.lines[1].points, (std::vector<CurvePoint>{{0, 3.8}, {5000, 3.8}, {5000, 0}}));
+    EXPECT_EQ(chart.lines[1].style, LineStyle::Dashed);
+
+    // Each point at the run's speed, labelled with its symbol and its torque in six digits.
+    std::vector<std::tuple<std::string, std::string, CurvePoint, MarkerShape>> markers;
+    for (const ChartMarker& marker : chart.markers)
+        markers.emplace_back(marker.name, marker.label, marker.at, marker.shape);
+    EXPECT_EQ(markers, (std::vector<std::tuple<std::string, std::string, CurvePoint, MarkerShape>>{
+                           {"|TA|", "|TA| 1.4423", {3000, 1.4423}, MarkerShape::Circle},
+                           {"|TD|", "|TD| 0.4423", {3000, 0.4423}, MarkerShape::Square},
+                           {"TL", "TL 0.5", {3000, 0.5}, MarkerShape::Triangle},
+                           {"Trms", "Trms 0.58583", {3000, 0.58583}, MarkerShape::Star},
+                       }));
+}
+
+TEST(TorqueSpeedChartDescription, PointsThatAreNotFiniteAreLeftOut)
+{
+    KnownRun run;
+    run.motor.TD = -kInf;
+    run.motor.maxSpeed = kNaN;
+    const ChartDescription chart = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
+
+    EXPECT_EQ(chart.lines[0].points, (std::vector<CurvePoint>{{0, 1.27}}));
+    EXPECT_EQ(chart.lines[1].points, (std::vector<CurvePoint>{{0, 3.8}}));
+    std::vector<std::string> names;
+    for (const ChartMarker& marker : chart.markers)
+        names.push_back(marker.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"|TA|", "TL", "Trms"}));
+    // The speeds left are 0 and 3000: 3120 / 4 = 780 rounds to 1000.
+    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "1000", "2000", "3000", "4000"}));
+}
+
+// The colours tie the charts together: each value axis wears the colour of its curve, a limit
+// has one colour in both charts, and no two entries of a legend share one.
+TEST(ChartDescriptionColours, AxesWearTheirCurvesColoursAndLimitsKeepTheirsAcrossCharts)
+{
+    const KnownRun run;
+    const ChartDescription motion =
+        motionChartDescription(motionCurves(run.result, run.inputs, run.motor), "SMQ-020L60-30");
+    const ChartDescription torqueSpeed = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
+
+    EXPECT_EQ(motion.y.lineColour, lineOf(motion, "speedSeries").colour);
+    EXPECT_EQ(motion.y.labelColour, lineOf(motion, "speedSeries").colour);
+    EXPECT_EQ(motion.rightAxis->lineColour, lineOf(motion, "torqueSeries").colour);
+    EXPECT_EQ(motion.rightAxis->labelColour, lineOf(motion, "torqueSeries").colour);
+    EXPECT_EQ(lineOf(torqueSpeed, "ratedLimitSeries").colour, lineOf(motion, "ratedTorqueLine").colour);
+    EXPECT_EQ(lineOf(torqueSpeed, "maxLimitSeries").colour, lineOf(motion, "maxTorqueLine").colour);
+    for (const ChartDescription* chart : {&motion, &torqueSpeed}) {
+        std::set<std::tuple<int, int, int>> colours;
+        for (const ChartLine& line : chart->lines)
+            colours.emplace(line.colour.red, line.colour.green, line.colour.blue);
+        EXPECT_EQ(colours.size(), chart->lines.size()) << chart->title;
+    }
+    // A marker's border and label are its fill at half the brightness, rounded up.
+    ASSERT_EQ(torqueSpeed.markers.size(), 4u);
+    for (const ChartMarker& marker : torqueSpeed.markers) {
+        SCOPED_TRACE(marker.name);
+        EXPECT_EQ(marker.outline.red, (marker.fill.red + 1) / 2);
+        EXPECT_EQ(marker.outline.green, (marker.fill.green + 1) / 2);
+        EXPECT_EQ(marker.outline.blue, (marker.fill.blue + 1) / 2);
+    }
+    EXPECT_EQ(torqueSpeed.markers[0].fill, lineOf(motion, "torqueSeries").colour) << "|TA| in the torque's colour";
+}
+
+} // namespace
+} // namespace servosel

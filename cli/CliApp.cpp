@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -40,6 +41,7 @@ struct Arguments {
     std::string inertias;
     bool massKnown = false;
     std::string catalogueFile;
+    CsvEncoding encoding = CsvEncoding::Detect;
     std::string driveModel;
     std::string objective = "power";
     std::string inertiaTarget;
@@ -105,6 +107,7 @@ CatalogueRequest catalogueRequest(const CLI::App& catalogue, const Arguments& ar
     if (catalogue.get_subcommand("import")->parsed()) {
         request.action = Action::Import;
         request.file = arguments.catalogueFile;
+        request.encoding = arguments.encoding;
     } else if (const auto* exportCommand = catalogue.get_subcommand("export"); exportCommand->parsed()) {
         request.action = Action::Export;
         if (exportCommand->count("FILE") > 0)
@@ -243,6 +246,11 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     auto* catalogueImport =
         catalogue->add_subcommand("import", "add the motors of a CSV file to the user's, all or none");
     catalogueImport->add_option("FILE", arguments.catalogueFile, "the CSV file")->required();
+    const std::map<std::string, CsvEncoding> encodings{{"utf-8", CsvEncoding::Utf8}, {"gbk", CsvEncoding::Gbk}};
+    catalogueImport
+        ->add_option("--encoding", arguments.encoding,
+                     "utf-8|gbk: read the file in this encoding (default: as its bytes show)")
+        ->transform(CLI::CheckedTransformer(encodings, CLI::ignore_case));
     auto* catalogueExport = catalogue->add_subcommand("export", "the user's motors as CSV");
     catalogueExport->add_option("FILE", arguments.catalogueFile, "the file to write (default: standard output)");
     auto* catalogueAdd = catalogue->add_subcommand("add", "add one motor to the user's");

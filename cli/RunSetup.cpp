@@ -157,8 +157,9 @@ MotorList loadCatalogue(const CommandContext& context)
     CombinedCatalogue catalogue = loadCombinedCatalogue(context.databasePath, context.userCataloguePath);
     if (catalogue.shippedError)
         failOnTable(context, *catalogue.shippedError, "the motor catalogue");
-    if (catalogue.userError)
-        context.warnings << "servosel-cli: " << userCatalogueErrorText(*catalogue.userError) << '\n';
+    const std::string warning = userCatalogueWarningText(catalogue);
+    if (!warning.empty())
+        context.warnings << "servosel-cli: " << warning << '\n';
     return std::move(catalogue.motors);
 }
 

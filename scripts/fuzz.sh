@@ -17,7 +17,7 @@ for arg in "$@"; do
   esac
 done
 
-targets=(fuzz_number_text fuzz_value_cells fuzz_database fuzz_cycle)
+targets=(fuzz_number_text fuzz_value_cells fuzz_database fuzz_cycle fuzz_project fuzz_motor_csv)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
   -DSERVOSEL_FUZZ=ON -DSERVOSEL_BUILD_GUI=OFF -DSERVOSEL_BUILD_TESTS=OFF -DSERVOSEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target "${targets[@]}" -j "$(nproc)"

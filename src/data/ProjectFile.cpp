@@ -2,6 +2,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/NumberText.h"
+#include "data/StrictJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,9 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kFormatName = "servosel-project";
 // A project of a few dozen rows takes a few kilobytes; anything this large is something else.
 constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
+// A project nests its cycle four levels deep and a cycle file allows sixteen; nothing deeper is
+// read, so that neither reading nor writing the members back recurses over absurd nesting.
+constexpr std::size_t kMaxProjectDepth = 24;
 
 constexpr std::string_view kCycleKey = "cycle";
 constexpr std::string_view kPolicyKey = "policy";
@@ -73,13 +77,6 @@ ProjectError rowFault(ProjectFault fault, std::size_t index, const Json& row)
     if (const auto name = row.find("name"); name != row.end() && name->is_string())
         error.rowName = name->get<std::string>();
     return error;
-}
-
-// Line of a byte position, for the message about text that is not JSON.
-std::size_t lineOf(std::string_view text, std::size_t byte)
-{
-    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size()));
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
 }
 
 Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, const Json& row)
@@ -152,21 +149,26 @@ ProjectReadResult projectFromJson(std::string_view text)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused(ProjectFault::Empty);
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& parseError) {
+    auto parsed = parseStrictJson<Json>(text, kMaxProjectDepth);
+    if (!parsed) {
         // A file that names the format is one of ours that got cut or edited badly.
         if (text.find(kFormatName) == std::string_view::npos)
             return refused(ProjectFault::Foreign);
+        const JsonRefusal& stop = parsed.error();
         ProjectError error;
-        error.fault = ProjectFault::NotJson;
-        error.line = lineOf(text, parseError.byte);
+        error.place = stop.place;
+        switch (stop.stop) {
+        case JsonStop::NotJson:
+            error.fault = ProjectFault::NotJson;
+            error.line = stop.line;
+            break;
+        case JsonStop::NumberOutOfRange: error.fault = ProjectFault::NumberOutOfRange; break;
+        case JsonStop::DuplicateKey: error.fault = ProjectFault::DuplicateKey; break;
+        case JsonStop::TooDeep: error.fault = ProjectFault::TooDeep; break;
+        }
         return Failure(std::move(error));
-    } catch (const Json::exception&) {
-        // The parser's other complaint: a number beyond the range of a double.
-        return refused(ProjectFault::NumberOutOfRange);
     }
+    const Json& document = *parsed;
 
     if (!document.is_object())
         return refused(ProjectFault::Foreign);

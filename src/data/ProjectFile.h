@@ -43,6 +43,8 @@ enum class ProjectFault {
     Empty,              // nothing but white space
     NotJson,            // line: where the JSON goes wrong, in a file that names the format
     NumberOutOfRange,   // a number beyond the range of a double
+    DuplicateKey,       // place: a key given twice in one object
+    TooDeep,            // place: arrays or objects nested far deeper than a project's
     NoVersion,
     UnsupportedVersion, // found: the version as the file writes it
     NoKind,
@@ -64,6 +66,7 @@ struct ProjectError {
     std::string path;
     FileError fileError;
     std::size_t line = 0;
+    std::string place; // DuplicateKey, TooDeep: the path into the file ("cycle.segments[2].accel")
     std::string found;
     MechanismKind kind = MechanismKind::None;
     std::size_t rowCount = 0;

@@ -53,6 +53,10 @@ std::string projectErrorText(const ProjectError& error)
         return damaged(fillIn(translate("ProjectFileText", "第 %1 行附近不是合法的 JSON"), {std::to_string(error.line)}));
     case ProjectFault::NumberOutOfRange:
         return damaged(translate("ProjectFileText", "有数值超出范围"));
+    case ProjectFault::DuplicateKey:
+        return damaged(fillIn(translate("ProjectFileText", "键 %1 出现了两次"), {error.place}));
+    case ProjectFault::TooDeep:
+        return damaged(fillIn(translate("ProjectFileText", "%1 处的嵌套层数过多"), {error.place}));
     case ProjectFault::NoVersion:
         return damaged(translate("ProjectFileText", "缺少版本号"));
     case ProjectFault::NoKind:

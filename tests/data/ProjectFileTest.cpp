@@ -146,6 +146,14 @@ struct DamagedFile {
     std::string error;
 };
 
+// An array nested `depth` deep, as a hostile or broken writer might leave it.
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+const std::string kSpeedRow = "{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}";
+
 const std::string kForeign = "不是本程序的项目文件";
 
 const DamagedFile kDamagedFiles[] = {
@@ -189,6 +197,21 @@ const DamagedFile kDamagedFiles[] = {
     {"name not UTF-8", projectText("3", rollerRows("{\"name\":\"\xff\",\"value\":36,\"unit\":\"m/min\"}")),
      "项目文件已损坏：第 1 行附近不是合法的 JSON"},
     {"row not an object", projectText("3", rollerRows("36")), "项目文件已损坏：第 2 行参数的格式不对"},
+    // Nothing takes the last of a key given twice, at any level.
+    {"kind given twice", projectText("3", rollerRows(kSpeedRow), "\"kind\": 1, "), "项目文件已损坏：键 kind 出现了两次"},
+    {"row key given twice", projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"value\":1,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：键 parameters[1].value 出现了两次"},
+    {"cycle key given twice", projectText("3", rollerRows(kSpeedRow), "\"cycle\": {\"segments\": [{\"move\": 1, \"move\": 2}]}, "),
+     "项目文件已损坏：键 cycle.segments[0].move 出现了两次"},
+    {"policy key given twice", projectText("3", rollerRows(kSpeedRow), "\"policy\": {\"rms\": 70, \"rms\": 80}, "),
+     "项目文件已损坏：键 policy.rms 出现了两次"},
+    // Nesting far beyond a project's is refused before anything recurses over it.
+    {"cycle nested 100 000 deep", projectText("3", rollerRows(kSpeedRow), "\"cycle\": {\"segments\": " + nested(100000) + "}, "),
+     "项目文件已损坏：cycle.segments[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    {"policy nested 100 000 deep", projectText("3", rollerRows(kSpeedRow), "\"policy\": {\"rms\": " + nested(100000) + "}, "),
+     "项目文件已损坏：policy.rms[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    {"value nested 100 000 deep", projectText("3", rollerRows("{\"name\":\"V\",\"value\":" + nested(100000) + "}")),
+     "项目文件已损坏：parameters[1].value[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
 };
 
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)

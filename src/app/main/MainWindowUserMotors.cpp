@@ -19,11 +19,11 @@ void MainWindow::setUserCataloguePath(std::string path)
 CombinedCatalogue MainWindow::readCatalogues() const
 {
     CombinedCatalogue catalogue = loadCombinedCatalogue(databasePath, userCataloguePath);
-    if (!catalogue.userError) {
+    const std::string text = userCatalogueWarningText(catalogue);
+    if (text.empty()) {
         toldUserCatalogueFault.clear();
         return catalogue;
     }
-    const std::string text = userCatalogueErrorText(*catalogue.userError);
     if (text != toldUserCatalogueFault) {
         toldUserCatalogueFault = text;
         messages.showMessage(text);

@@ -162,7 +162,8 @@ void UserCatalogueDialog::importCsv()
         showFault(tr("无法打开文件：%1").arg(QString::fromStdString(*path)));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // One byte beyond the limit is enough for the reader to tell a file too large.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxMotorCsvBytes) + 1);
     if (const auto count = model->importCsv(bytes.toStdString()))
         showStatus(tr("已导入 %1 台电机").arg(*count));
 }

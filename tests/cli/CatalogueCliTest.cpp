@@ -95,6 +95,30 @@ TEST_F(CatalogueCli, ABadImportListsEveryFaultAndImportsNothing)
     EXPECT_EQ(run({"catalogue", "import", (folder.path() / "none.csv").string()}).status, kExitUsageError);
 }
 
+// A UTF-8 file with one stray byte is refused at it, unless GBK is asked for; GBK bytes import
+// as the characters they stand for; blanks around a model given with --set do not count.
+TEST_F(CatalogueCli, TheEncodingIsTheFilesOrTheOneAskedFor)
+{
+    const std::string stray = kHeader + "D,伺服" + "\xff" + ",0.4,1.27,3.81,3000,6000,0.3,9,60\n";
+    const auto refused = run({"catalogue", "import", file("stray.csv", stray)});
+    EXPECT_EQ(refused.status, kExitUsageError);
+    EXPECT_NE(refused.err.find("stray.csv: 第 2 行第 2 列：有不是 UTF-8 编码的字节"), std::string::npos) << refused.err;
+    EXPECT_EQ(run({"catalogue", "import", "--encoding", "utf-9", file("x.csv", kHeader)}).status, kExitUsageError);
+
+    // "伺服" in GBK.
+    const std::string gbk = kHeader + "D,\xCB\xC5\xB7\xFE,0.4,1.27,3.81,3000,6000,0.3,9,60\n";
+    const auto imported = run({"catalogue", "import", "--encoding", "GBK", file("gbk.csv", gbk)});
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+    const auto added = run({"catalogue", "add", "--set", "driveModel=  D ", "--set", "motorModel=\tM2 ", "--set",
+                            "power=0.4", "--set", "ratedTorque=1.27", "--set", "maxTorque=3.81", "--set",
+                            "ratedSpeed=3000", "--set", "maxSpeed=6000", "--set", "rotorInertia=0.3", "--set",
+                            "capacitorEnergy=9", "--set", "flange=60"});
+    ASSERT_EQ(added.status, kExitOk) << added.err;
+    const std::string out = exported();
+    EXPECT_NE(out.find("\r\nD,伺服,0.4,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nD,M2,0.4,"), std::string::npos) << out;
+}
+
 TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
 {
     const auto added = run({"catalogue", "add", "--set", "driveModel=D", "--set", "电机型号=M", "--set", "power=0.4",

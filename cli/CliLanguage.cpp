@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #ifdef SERVOSEL_CLI_TRANSLATIONS
+#include "data/DatabaseTexts.h"
 #include "i18n/qt/UseLanguage.h"
 #endif
 
@@ -38,7 +39,7 @@ void OutputLanguage::readDatabaseTexts(const std::string& databasePath)
     if (language == Language::Chinese)
         return;
 #ifdef SERVOSEL_CLI_TRANSLATIONS
-    speakLanguage(language, databasePath);
+    useLanguage(language, englishDatabaseTextsForLanguage(databasePath));
 #else
     (void)databasePath;
 #endif

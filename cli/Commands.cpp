@@ -15,6 +15,7 @@
 #include "presentation/CatalogueView.h"
 #include "presentation/DatabaseFailureText.h"
 #include "presentation/DriveTrainTables.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/ParameterTable.h"
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
@@ -130,16 +131,6 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
     }
 }
 
-TableContent shapeListTable(const ShapeList& list)
-{
-    TableContent table;
-    for (const auto& column : shapeListColumns())
-        table.columns.push_back({std::string(column.title), column.width});
-    for (const auto& row : list)
-        table.rows.push_back({row.symbol, row.value, row.unit, row.description, row.extra});
-    return table;
-}
-
 void requireShapeTables(const CommandContext& context, InertiaShape shape)
 {
     const auto& spec = shapeSpec(shape);
@@ -225,21 +216,21 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
             result["I1"] = jsonNumber(inertia.I1);
             result["I2"] = jsonNumber(inertia.I2);
         }
-        result["massText"] = calculator.massText();
-        result["inertiaText"] = calculator.inertiaText();
+        result["massText"] = calculatorMassText(calculator);
+        result["inertiaText"] = calculatorInertiaText(calculator);
         printJson(context, result);
         return;
     }
     auto& out = context.out;
     if (!calculator.massList().empty()) {
-        printTable(out, shapeListTable(calculator.massList()));
+        printTable(out, shapeListContent(calculator.massList()));
         out << '\n';
     }
-    printTable(out, shapeListTable(calculator.inertiaList()));
+    printTable(out, shapeListContent(calculator.inertiaList()));
     out << '\n';
-    if (!calculator.massText().empty())
-        out << calculator.massText() << "\n\n";
-    out << calculator.inertiaText() << '\n';
+    if (const std::string massText = calculatorMassText(calculator); !massText.empty())
+        out << massText << "\n\n";
+    out << calculatorInertiaText(calculator) << '\n';
 }
 
 } // namespace servosel::cli

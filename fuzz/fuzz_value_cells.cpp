@@ -8,6 +8,7 @@
 #include "data/NumberText.h"
 #include "FuzzChecks.h"
 #include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "SampleRuns.h"
 #include "sizing/CalculationRun.h"
 #include "presentation/ParameterTable.h"
@@ -160,7 +161,7 @@ void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
         }
     }
     calculator.computeInertiaFlow();
-    require(!calculator.inertiaText().empty(), "no inertia text");
+    require(!calculatorInertiaText(calculator).empty(), "no inertia text");
     calculator.toggleMassKnown();
     fillValues(calculator.inertiaList(), cells, next);
     (void)calculator.replacementValue();

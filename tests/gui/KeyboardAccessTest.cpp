@@ -4,7 +4,7 @@
 
 #include "data/NumberText.h"
 #include "app/calculator/InertiaCalculatorDialog.h"
-#include "inertia/InertiaShapes.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/ParameterTable.h"
 #include "widgets/TableContentView.h"
 

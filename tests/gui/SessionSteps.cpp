@@ -3,7 +3,7 @@
 #include "appcore/FileTargets.h"
 #include "appcore/ParameterEditing.h"
 #include "CalculatorDriver.h"
-#include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/RunTexts.h"
 
 #include <QAbstractButton>

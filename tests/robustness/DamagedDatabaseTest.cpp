@@ -5,6 +5,7 @@
 #include "data/SettingsDatabase.h"
 #include "data/TextCodec.h"
 #include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "presentation/DatabaseFailureText.h"
@@ -536,7 +537,7 @@ void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& load
         expectList(calculator.inertiaList(), spec.inertiaRows, spec.inertiaTable);
 
         calculator.computeInertiaFlow();
-        EXPECT_FALSE(calculator.inertiaText().empty());
+        EXPECT_FALSE(calculatorInertiaText(calculator).empty());
         calculator.toggleMassKnown();
         calculator.replacementValue();
         calculator.toggleMassKnown();

@@ -4,6 +4,7 @@
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
 #include "presentation/DatabaseFailureText.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
 
@@ -234,7 +235,7 @@ void InertiaCalculatorDialog::computeMass()
     if (reads)
         commitAllEditors();
     if (calculator_.computeMassFlow() == InertiaCalculator::MassOutcome::RefusedMassKnown)
-        messages_.showMessage(translate("InertiaShapes", std::string(kMassKnownRefusal).c_str()));
+        messages_.showMessage(massKnownRefusalText());
     showCalculator();
 }
 
@@ -347,27 +348,18 @@ void InertiaCalculatorDialog::showCalculator()
 {
     showList(massList_);
     showList(inertiaList_);
-    massResultBox_->setText(toQt(calculator_.massText()));
-    inertiaResultBox_->setText(toQt(calculator_.inertiaText()));
-    formulaBox_->setText(toQt(calculator_.formulaText()));
+    massResultBox_->setText(toQt(calculatorMassText(calculator_)));
+    inertiaResultBox_->setText(toQt(calculatorInertiaText(calculator_)));
+    formulaBox_->setText(toQt(calculatorFormulaText(calculator_)));
 }
 
 void InertiaCalculatorDialog::showList(EditedList& list)
 {
-    TableContent content;
-    for (const auto& column : shapeListColumns())
-        content.columns.push_back({std::string(column.title), column.width});
-    for (const ShapeListRow& row : shapeListOf(list)) {
-        TableRow cells;
-        for (const auto field : kColumnFields)
-            cells.push_back(row.*field);
-        content.rows.push_back(std::move(cells));
-    }
     // The columns widen for their texts, and the list widens with them: it never scrolls sideways.
     // It is as high as the longest list (four rows) and one row more, for the click below the
     // last row that commits an editor without opening another.
     TableContentView& table = *list.table;
-    table.showContent(std::move(content));
+    table.showContent(shapeListContent(shapeListOf(list)));
     int totalWidth = 0;
     for (int column = 0; column < table.columnCount(); ++column)
         totalWidth += table.columnWidth(column);

@@ -4,6 +4,7 @@
 #include "app/common/MessageBoxMessages.h"
 #include "appcore/StartupChecks.h"
 #include "catalogue/UserDataLocation.h"
+#include "data/DatabaseTexts.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
 
@@ -47,7 +48,7 @@ int Application::run()
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     // The help is in the language the window would open in.
     QSettings settings;
-    const bool spoken = speakLanguage(startLanguage(&settings), databasePath);
+    const bool spoken = useLanguage(startLanguage(&settings), englishDatabaseTextsForLanguage(databasePath));
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
     parser.addHelpOption();
@@ -118,7 +119,7 @@ std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language langua
 {
     const WindowSession session = window.session();
     window.close();
-    speakLanguage(language, locateDataFile(kSettingsDatabaseFile, executableDir));
+    useLanguage(language, englishDatabaseTextsForLanguage(locateDataFile(kSettingsDatabaseFile, executableDir)));
     auto reopened = openMainWindow(executableDir, messages, {start.settings, std::nullopt});
     reopened->resumeSession(session);
     return reopened;

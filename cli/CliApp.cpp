@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
+#include "i18n/Translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,32 @@ namespace {
 OutputFormat outputFormat(const std::string& text)
 {
     return text == "json" ? OutputFormat::Json : text == "csv" ? OutputFormat::Csv : OutputFormat::Text;
+}
+
+// CLI11 words the frame of the help in English: its headings, the line of the help option and
+// the groups its options and commands are listed under. Ours go through the translation hook
+// like every other sentence; it runs once every option and command is in place.
+void wordHelpFrame(CLI::App& app)
+{
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", translate("CliHelp", "用法"));
+    formatter->label("OPTIONS", translate("CliHelp", "选项"));
+    formatter->label("SUBCOMMAND", translate("CliHelp", "命令"));
+    formatter->label("REQUIRED", translate("CliHelp", "必填"));
+    formatter->label("Positionals", translate("CliHelp", "位置参数"));
+    const std::string optionsGroup = translate("CliHelp", "可用选项");
+    const std::string commandsGroup = translate("CliHelp", "可用命令");
+    const std::string helpLine = translate("CliHelp", "显示此帮助并退出");
+    const auto wordGroups = [&](const auto& self, CLI::App& command) -> void {
+        command.get_help_ptr()->description(helpLine);
+        for (CLI::Option* option : command.get_options([](CLI::Option*) { return true; }))
+            option->group(optionsGroup);
+        for (CLI::App* subcommand : command.get_subcommands([](CLI::App*) { return true; })) {
+            subcommand->group(commandsGroup);
+            self(self, *subcommand);
+        }
+    };
+    wordGroups(wordGroups, app);
 }
 
 // Runs `body`; a usage or data error is told on `err` and its exit status returned.
@@ -49,25 +76,26 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         status != kExitOk)
         return status;
     OptionValues values;
-    CLI::App app{"Servo motor and drive sizing on the command line.", "servosel-cli"};
-    app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION));
+    CLI::App app{translate("CliHelp", "命令行上的伺服电机与驱动器选型。"), "servosel-cli"};
+    app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION),
+                         translate("CliHelp", "显示程序版本并退出"));
     app.require_subcommand(1);
     app.fallthrough();
-    app.add_option("--db", values.databasePath, "the settings database (default: Data/sysQVT.qvt)");
+    app.add_option("--db", values.databasePath, translate("CliHelp", "设置数据库（默认：Data/sysQVT.qvt）"));
     app.add_option("--user-catalogue", values.userCataloguePath,
-                   "the user's own motors (default: the file the window uses, in the user's data folder)");
-    app.add_option("--format", values.format, "text (default) or json; sweep and cycle also csv")
+                   translate("CliHelp", "用户自己的电机（默认：窗口所用的文件，在用户的数据文件夹中）"));
+    app.add_option("--format", values.format, translate("CliHelp", "text（默认）或 json；sweep 与 cycle 还可用 csv"))
         ->check(CLI::IsMember({"text", "json", "csv"}));
-    app.add_option("--lang", values.language, "zh or en: the language of the tables and reports (default: "
-                                              "the locale's, zh* Chinese, else English)")
+    app.add_option("--lang", values.language, translate("CliHelp", "zh 或 en：表格与报告的语言（默认：按区域设置，zh* 为中文，否则为英文）"))
         ->check(CLI::IsMember({"zh", "en"}));
 
     std::vector<std::pair<const CliCommand*, CLI::App*>> registered;
     for (const CliCommand& command : cliCommands()) {
-        CLI::App* parsedAs = app.add_subcommand(command.name, command.help);
+        CLI::App* parsedAs = app.add_subcommand(command.name, translate("CliHelp", command.help));
         command.addOptions(*parsedAs, values);
         registered.emplace_back(&command, parsedAs);
     }
+    wordHelpFrame(app);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -48,7 +48,7 @@ struct OptionValues {
 // does with them. Adding a command is adding one of these to the table.
 struct CliCommand {
     const char* name;
-    const char* help;
+    const char* help; // in Chinese, marked for translation: the help shows it in the language in use
     // Whether its output is one table, which --format csv can write.
     bool writesCsv;
     void (*addOptions)(CLI::App& command, OptionValues& values);

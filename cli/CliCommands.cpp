@@ -18,26 +18,29 @@ using Values = OptionValues;
 
 void addKindOption(CLI::App& command, Values& values)
 {
-    command.add_option("--kind", values.kind, "1 to 4, or ball-screw, rack-pinion, roller, conveyor")->required();
+    command
+        .add_option("--kind", values.kind, translate("CliHelp", "1 到 4，或 ball-screw、rack-pinion、roller、conveyor"))
+        ->required();
 }
 
 // The options that say what a calculation runs on.
 void addRunOptions(CLI::App& command, Values& values)
 {
     command.add_option("--kind", values.kind,
-                       "1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)");
-    command.add_option("--params", values.projectPath, translate("CliApp", "a project file saved by the window (\"保存\")"));
-    command.add_option("--set", values.assignments, "NAME=VALUE: a row's value (NAME as shown, or its index)");
-    command.add_option("--unit", values.units, "NAME=UNIT: one of the units the window offers for the row");
+                       translate("CliHelp", "1 到 4，或 ball-screw、rack-pinion、roller、conveyor（默认：--params 的机构类型）"));
+    command.add_option("--params", values.projectPath, translate("CliHelp", "窗口“保存”的项目文件"));
+    command.add_option("--set", values.assignments, translate("CliHelp", "NAME=VALUE：某一行的值（NAME 为显示的名称，或该行的序号）"));
+    command.add_option("--unit", values.units, translate("CliHelp", "NAME=UNIT：窗口为该行提供的单位之一"));
 }
 
 // The options of the margin policy, for the commands that judge motors by it.
 void addPolicyOptions(CLI::App& command, Values& values)
 {
     command.add_option("--policy", values.policyPath,
-                       "a margin policy file (JSON) (default: the policy of --params, else the defaults)");
+                       translate("CliHelp", "裕量策略文件（JSON）（默认：--params 中的策略，否则为默认值）"));
     command.add_option("--margin", values.margins,
-                       "NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor)");
+                       translate("CliHelp", "NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，"
+                                            "ambient 以 °C 计，resistorFactor）"));
 }
 
 void addRunAndPolicyOptions(CLI::App& command, Values& values)
@@ -72,13 +75,12 @@ std::optional<std::string> givenText(const CLI::App& command, const char* option
 void addExportOptions(CLI::App& command, Values& values)
 {
     addRunAndPolicyOptions(command, values);
-    command.add_option("--format", values.reportType, "pdf, html or csv")
+    command.add_option("--format", values.reportType, translate("CliHelp", "pdf、html 或 csv"))
         ->required()
         ->check(CLI::IsMember({"pdf", "html", "csv"}));
-    command.add_option("--output", values.outputPath, "the file to write")->required();
+    command.add_option("--output", values.outputPath, translate("CliHelp", "要写入的文件"))->required();
     command.add_option("--cycle", values.cyclePath,
-                       "a cycle file (JSON): the report gains the duty cycle's section (default: the "
-                       "cycle of --params)");
+                       translate("CliHelp", "工作循环文件（JSON）：报告增加工作循环一节（默认：--params 中的工作循环）"));
 }
 
 ReportType reportType(const std::string& text)
@@ -95,15 +97,15 @@ void runExport(const CommandContext& context, const CLI::App& command, const Val
 void addSweepOptions(CLI::App& command, Values& values)
 {
     addRunOptions(command, values);
-    command.add_option("--vary", values.vary, "NAME=FROM:TO:STEPS: STEPS values from FROM to TO, both included")
+    command.add_option("--vary", values.vary, translate("CliHelp", "NAME=FROM:TO:STEPS：从 FROM 到 TO 的 STEPS 个值，两端都含"))
         ->required();
 }
 
 void addCycleOptions(CLI::App& command, Values& values)
 {
     addRunAndPolicyOptions(command, values);
-    command.add_option("--cycle", values.cyclePath, "the cycle file (JSON) (default: the cycle of --params)");
-    command.add_option("--motor", values.motorModel, "MODEL: that motor's speed and torque over the cycle");
+    command.add_option("--cycle", values.cyclePath, translate("CliHelp", "工作循环文件（JSON）（默认：--params 中的工作循环）"));
+    command.add_option("--motor", values.motorModel, translate("CliHelp", "MODEL：该电机在工作循环上的转速与转矩"));
 }
 
 void runCycle(const CommandContext& context, const CLI::App& command, const Values& values)
@@ -116,14 +118,14 @@ void addOptimizeOptions(CLI::App& command, Values& values)
 {
     addRunAndPolicyOptions(command, values);
     command.add_option("--cycle", values.cyclePath,
-                       "the cycle file (JSON) (default: the cycle of --params, else the table's stroke)");
-    command.add_option("--objective", values.objective, "power (default), margin or inertia")
+                       translate("CliHelp", "工作循环文件（JSON）（默认：--params 中的工作循环，否则为参数表中的单次行程）"));
+    command.add_option("--objective", values.objective, translate("CliHelp", "power（默认）、margin 或 inertia"))
         ->check(CLI::IsMember({"power", "margin", "inertia"}));
     command.add_option("--inertia-target", values.inertiaTarget,
-                       "X: the inertia ratio the inertia objective aims at (default 5)");
-    command.add_option("--top", values.top, "N: only the first N ranked trains")->check(CLI::PositiveNumber);
-    command.add_option("--scan", values.scanMotor, "MOTOR: scan that motor's ratios (with --ratios)");
-    command.add_option("--ratios", values.ratios, "FROM:TO: the bounds of the scan, both included");
+                       translate("CliHelp", "X：inertia 目标所求的惯量比（默认 5）"));
+    command.add_option("--top", values.top, translate("CliHelp", "N：只列排序中的前 N 个方案"))->check(CLI::PositiveNumber);
+    command.add_option("--scan", values.scanMotor, translate("CliHelp", "MOTOR：扫描该电机的减速比（与 --ratios 同用）"));
+    command.add_option("--ratios", values.ratios, translate("CliHelp", "FROM:TO：扫描的上下限，两端都含"));
 }
 
 // --ratios FROM:TO, two numbers with 0 < FROM ≤ TO.
@@ -162,15 +164,15 @@ void runOptimize(const CommandContext& context, const CLI::App& command, const V
 
 void addCatalogueOptions(CLI::App& command, Values& values)
 {
-    auto* import = command.add_subcommand("import", "add the motors of a CSV file to the user's, all or none");
-    import->add_option("FILE", values.catalogueFile, "the CSV file")->required();
-    auto* exportMotors = command.add_subcommand("export", "the user's motors as CSV");
-    exportMotors->add_option("FILE", values.catalogueFile, "the file to write (default: standard output)");
-    auto* add = command.add_subcommand("add", "add one motor to the user's");
-    add->add_option("--set", values.assignments, "FIELD=VALUE: a value of the motor (field as in CSV)")->required();
-    auto* remove = command.add_subcommand("remove", "remove one motor of the user's");
-    remove->add_option("--drive", values.driveModel, "the drive model")->required();
-    remove->add_option("--motor", values.motorModel, "the motor model")->required();
+    auto* import = command.add_subcommand("import", translate("CliHelp", "把 CSV 文件中的电机加入用户的电机，要么全部加入，要么一个也不加"));
+    import->add_option("FILE", values.catalogueFile, translate("CliHelp", "CSV 文件"))->required();
+    auto* exportMotors = command.add_subcommand("export", translate("CliHelp", "用户的电机，导出为 CSV"));
+    exportMotors->add_option("FILE", values.catalogueFile, translate("CliHelp", "要写入的文件（默认：标准输出）"));
+    auto* add = command.add_subcommand("add", translate("CliHelp", "向用户的电机添加一台电机"));
+    add->add_option("--set", values.assignments, translate("CliHelp", "FIELD=VALUE：电机的一个值（字段名同 CSV）"))->required();
+    auto* remove = command.add_subcommand("remove", translate("CliHelp", "删除用户的一台电机"));
+    remove->add_option("--drive", values.driveModel, translate("CliHelp", "驱动器型号"))->required();
+    remove->add_option("--motor", values.motorModel, translate("CliHelp", "电机型号"))->required();
 }
 
 void runCatalogue(const CommandContext& context, const CLI::App& command, const Values& values)
@@ -196,10 +198,10 @@ void runCatalogue(const CommandContext& context, const CLI::App& command, const 
 
 void addInertiaOptions(CLI::App& command, Values& values)
 {
-    command.add_option("--shape", values.shape, "1 to 7")->required();
-    command.add_option("--mass", values.masses, "V,V,...: the mass list's values by position");
-    command.add_option("--inertia", values.inertias, "V,V,...: the inertia list's values by position");
-    command.add_flag("--mass-known", values.massKnown, "the masses are typed into the inertia list");
+    command.add_option("--shape", values.shape, translate("CliHelp", "1 到 7"))->required();
+    command.add_option("--mass", values.masses, translate("CliHelp", "V,V,...：按位置给出质量表中的值"));
+    command.add_option("--inertia", values.inertias, translate("CliHelp", "V,V,...：按位置给出惯量表中的值"));
+    command.add_flag("--mass-known", values.massKnown, translate("CliHelp", "质量直接填在惯量表中"));
 }
 
 void runInertia(const CommandContext& context, const CLI::App& command, const Values& values)
@@ -215,30 +217,30 @@ void runInertia(const CommandContext& context, const CLI::App& command, const Va
 void noOptions(CLI::App&, Values&) {}
 
 const CliCommand kCommands[] = {
-    {"params", "the default parameter set of a mechanism kind", false, addKindOption,
+    {"params", QT_TRANSLATE_NOOP("CliHelp", "一种机构的默认参数"), false, addKindOption,
      [](const CommandContext& context, const CLI::App&, const Values& values) {
          paramsCommand(context, parseKind(values.kind));
      }},
-    {"size", "one calculation on the defaults or a project file, rows changed", false, addRunAndPolicyOptions,
+    {"size", QT_TRANSLATE_NOOP("CliHelp", "在默认参数或项目文件上计算一次，可改动其中的行"), false, addRunAndPolicyOptions,
      [](const CommandContext& context, const CLI::App& command, const Values& values) {
          sizeCommand(context, runRequest(command, values));
      }},
-    {"export", "the report of one calculation as PDF, HTML or CSV", false, addExportOptions, runExport},
-    {"sweep", "one calculation per value of a row: a table of the results", true, addSweepOptions,
+    {"export", QT_TRANSLATE_NOOP("CliHelp", "一次计算的报告，导出为 PDF、HTML 或 CSV"), false, addExportOptions, runExport},
+    {"sweep", QT_TRANSLATE_NOOP("CliHelp", "对某一行的每个取值各计算一次：结果列成一张表"), true, addSweepOptions,
      [](const CommandContext& context, const CLI::App& command, const Values& values) {
          sweepCommand(context, {runRequest(command, values), values.vary});
      }},
-    {"cycle", "every motor's verdict over a duty cycle of moves and dwells", true, addCycleOptions, runCycle},
-    {"optimize", "every motor with direct drive and each fitting reducer, ranked; a ratio scan", true,
+    {"cycle", QT_TRANSLATE_NOOP("CliHelp", "每台电机在由运动与停顿组成的工作循环上的判定"), true, addCycleOptions, runCycle},
+    {"optimize", QT_TRANSLATE_NOOP("CliHelp", "每台电机直接驱动及配各个合适减速机的方案，排序；或扫描减速比"), true,
      addOptimizeOptions, runOptimize},
-    {"catalogue", "the motor catalogue, the shipped motors and the user's", false, addCatalogueOptions, runCatalogue},
-    {"densities", "the density table", false, noOptions,
+    {"catalogue", QT_TRANSLATE_NOOP("CliHelp", "电机库：随程序提供的电机与用户的电机"), false, addCatalogueOptions, runCatalogue},
+    {"densities", QT_TRANSLATE_NOOP("CliHelp", "密度表"), false, noOptions,
      [](const CommandContext& context, const CLI::App&, const Values&) { densitiesCommand(context); }},
-    {"reducers", "the reducer table", false, noOptions,
+    {"reducers", QT_TRANSLATE_NOOP("CliHelp", "减速机表"), false, noOptions,
      [](const CommandContext& context, const CLI::App&, const Values&) { reducersCommand(context); }},
-    {"drives", "the drive table", false, noOptions,
+    {"drives", QT_TRANSLATE_NOOP("CliHelp", "驱动器表"), false, noOptions,
      [](const CommandContext& context, const CLI::App&, const Values&) { drivesCommand(context); }},
-    {"inertia", "the inertia calculator", false, addInertiaOptions, runInertia},
+    {"inertia", QT_TRANSLATE_NOOP("CliHelp", "惯量计算器"), false, addInertiaOptions, runInertia},
 };
 
 } // namespace

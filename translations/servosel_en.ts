@@ -207,10 +207,234 @@
     </message>
 </context>
 <context>
-    <name>CliApp</name>
+    <name>CliHelp</name>
     <message>
-        <source>a project file saved by the window (&quot;保存&quot;)</source>
+        <source>用法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>必填</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>位置参数</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>显示此帮助并退出</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>命令行上的伺服电机与驱动器选型。</source>
+        <translation>Servo motor and drive sizing on the command line.</translation>
+    </message>
+    <message>
+        <source>显示程序版本并退出</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>设置数据库（默认：Data/sysQVT.qvt）</source>
+        <translation>the settings database (default: Data/sysQVT.qvt)</translation>
+    </message>
+    <message>
+        <source>用户自己的电机（默认：窗口所用的文件，在用户的数据文件夹中）</source>
+        <translation>the user&apos;s own motors (default: the file the window uses, in the user&apos;s data folder)</translation>
+    </message>
+    <message>
+        <source>text（默认）或 json；sweep 与 cycle 还可用 csv</source>
+        <translation>text (default) or json; sweep and cycle also csv</translation>
+    </message>
+    <message>
+        <source>zh 或 en：表格与报告的语言（默认：按区域设置，zh* 为中文，否则为英文）</source>
+        <translation>zh or en: the language of the tables and reports (default: the locale&apos;s, zh* Chinese, else English)</translation>
+    </message>
+    <message>
+        <source>1 到 4，或 ball-screw、rack-pinion、roller、conveyor</source>
+        <translation>1 to 4, or ball-screw, rack-pinion, roller, conveyor</translation>
+    </message>
+    <message>
+        <source>1 到 4，或 ball-screw、rack-pinion、roller、conveyor（默认：--params 的机构类型）</source>
+        <translation>1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)</translation>
+    </message>
+    <message>
+        <source>窗口“保存”的项目文件</source>
         <translation>a project file saved by the window (&quot;Save&quot;)</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE：某一行的值（NAME 为显示的名称，或该行的序号）</source>
+        <translation>NAME=VALUE: a row&apos;s value (NAME as shown, or its index)</translation>
+    </message>
+    <message>
+        <source>NAME=UNIT：窗口为该行提供的单位之一</source>
+        <translation>NAME=UNIT: one of the units the window offers for the row</translation>
+    </message>
+    <message>
+        <source>裕量策略文件（JSON）（默认：--params 中的策略，否则为默认值）</source>
+        <translation>a margin policy file (JSON) (default: the policy of --params, else the defaults)</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，ambient 以 °C 计，resistorFactor）</source>
+        <translation>NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor)</translation>
+    </message>
+    <message>
+        <source>pdf、html 或 csv</source>
+        <translation>pdf, html or csv</translation>
+    </message>
+    <message>
+        <source>要写入的文件</source>
+        <translation>the file to write</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）：报告增加工作循环一节（默认：--params 中的工作循环）</source>
+        <translation>a cycle file (JSON): the report gains the duty cycle&apos;s section (default: the cycle of --params)</translation>
+    </message>
+    <message>
+        <source>NAME=FROM:TO:STEPS：从 FROM 到 TO 的 STEPS 个值，两端都含</source>
+        <translation>NAME=FROM:TO:STEPS: STEPS values from FROM to TO, both included</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）（默认：--params 中的工作循环）</source>
+        <translation>the cycle file (JSON) (default: the cycle of --params)</translation>
+    </message>
+    <message>
+        <source>MODEL：该电机在工作循环上的转速与转矩</source>
+        <translation>MODEL: that motor&apos;s speed and torque over the cycle</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）（默认：--params 中的工作循环，否则为参数表中的单次行程）</source>
+        <translation>the cycle file (JSON) (default: the cycle of --params, else the table&apos;s stroke)</translation>
+    </message>
+    <message>
+        <source>power（默认）、margin 或 inertia</source>
+        <translation>power (default), margin or inertia</translation>
+    </message>
+    <message>
+        <source>X：inertia 目标所求的惯量比（默认 5）</source>
+        <translation>X: the inertia ratio the inertia objective aims at (default 5)</translation>
+    </message>
+    <message>
+        <source>N：只列排序中的前 N 个方案</source>
+        <translation>N: only the first N ranked trains</translation>
+    </message>
+    <message>
+        <source>MOTOR：扫描该电机的减速比（与 --ratios 同用）</source>
+        <translation>MOTOR: scan that motor&apos;s ratios (with --ratios)</translation>
+    </message>
+    <message>
+        <source>FROM:TO：扫描的上下限，两端都含</source>
+        <translation>FROM:TO: the bounds of the scan, both included</translation>
+    </message>
+    <message>
+        <source>把 CSV 文件中的电机加入用户的电机，要么全部加入，要么一个也不加</source>
+        <translation>add the motors of a CSV file to the user&apos;s, all or none</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation>the CSV file</translation>
+    </message>
+    <message>
+        <source>用户的电机，导出为 CSV</source>
+        <translation>the user&apos;s motors as CSV</translation>
+    </message>
+    <message>
+        <source>要写入的文件（默认：标准输出）</source>
+        <translation>the file to write (default: standard output)</translation>
+    </message>
+    <message>
+        <source>向用户的电机添加一台电机</source>
+        <translation>add one motor to the user&apos;s</translation>
+    </message>
+    <message>
+        <source>FIELD=VALUE：电机的一个值（字段名同 CSV）</source>
+        <translation>FIELD=VALUE: a value of the motor (field as in CSV)</translation>
+    </message>
+    <message>
+        <source>删除用户的一台电机</source>
+        <translation>remove one motor of the user&apos;s</translation>
+    </message>
+    <message>
+        <source>驱动器型号</source>
+        <translation>the drive model</translation>
+    </message>
+    <message>
+        <source>电机型号</source>
+        <translation>the motor model</translation>
+    </message>
+    <message>
+        <source>1 到 7</source>
+        <translation>1 to 7</translation>
+    </message>
+    <message>
+        <source>V,V,...：按位置给出质量表中的值</source>
+        <translation>V,V,...: the mass list&apos;s values by position</translation>
+    </message>
+    <message>
+        <source>V,V,...：按位置给出惯量表中的值</source>
+        <translation>V,V,...: the inertia list&apos;s values by position</translation>
+    </message>
+    <message>
+        <source>质量直接填在惯量表中</source>
+        <translation>the masses are typed into the inertia list</translation>
+    </message>
+    <message>
+        <source>一种机构的默认参数</source>
+        <translation>the default parameter set of a mechanism kind</translation>
+    </message>
+    <message>
+        <source>在默认参数或项目文件上计算一次，可改动其中的行</source>
+        <translation>one calculation on the defaults or a project file, rows changed</translation>
+    </message>
+    <message>
+        <source>一次计算的报告，导出为 PDF、HTML 或 CSV</source>
+        <translation>the report of one calculation as PDF, HTML or CSV</translation>
+    </message>
+    <message>
+        <source>对某一行的每个取值各计算一次：结果列成一张表</source>
+        <translation>one calculation per value of a row: a table of the results</translation>
+    </message>
+    <message>
+        <source>每台电机在由运动与停顿组成的工作循环上的判定</source>
+        <translation>every motor&apos;s verdict over a duty cycle of moves and dwells</translation>
+    </message>
+    <message>
+        <source>每台电机直接驱动及配各个合适减速机的方案，排序；或扫描减速比</source>
+        <translation>every motor with direct drive and each fitting reducer, ranked; a ratio scan</translation>
+    </message>
+    <message>
+        <source>电机库：随程序提供的电机与用户的电机</source>
+        <translation>the motor catalogue, the shipped motors and the user&apos;s</translation>
+    </message>
+    <message>
+        <source>密度表</source>
+        <translation>the density table</translation>
+    </message>
+    <message>
+        <source>减速机表</source>
+        <translation>the reducer table</translation>
+    </message>
+    <message>
+        <source>驱动器表</source>
+        <translation>the drive table</translation>
+    </message>
+    <message>
+        <source>惯量计算器</source>
+        <translation>the inertia calculator</translation>
+    </message>
+    <message>
+        <source>可用选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>可用命令</source>
+        <translation>Subcommands</translation>
     </message>
 </context>
 <context>

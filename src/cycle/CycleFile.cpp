@@ -1,15 +1,12 @@
 #include "cycle/CycleFile.h"
 
 #include "cycle/CycleKeys.h"
+#include "data/BoundedFile.h"
 #include "data/StrictJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 namespace servosel {
@@ -230,28 +227,15 @@ std::string cycleToJson(const DutyCycle& cycle)
 
 CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind)
 {
-    const auto cannotRead = [&path](int errorNumber) {
-        CycleError error = cycleError(CycleFault::CannotRead, path);
-        error.fileError = FileError{errorNumber};
-        return Failure(std::move(error));
-    };
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status))
-        return cannotRead(EISDIR);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannotRead(errno);
-    std::string text;
-    std::array<char, 64 * 1024> chunk;
-    do {
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kMaxCycleFileBytes)
+    auto text = readBoundedFile(path, kMaxCycleFileBytes);
+    if (!text) {
+        if (text.error().fault == FileReadError::Fault::TooLarge)
             return Failure(cycleError(CycleFault::TooLarge, path));
-    } while (file);
-    if (file.bad())
-        return cannotRead(EIO);
-    return cycleFromJson(text, kind);
+        CycleError error = cycleError(CycleFault::CannotRead, path);
+        error.fileError = text.error().fileError;
+        return Failure(std::move(error));
+    }
+    return cycleFromJson(*text, kind);
 }
 
 } // namespace servosel

@@ -1,16 +1,14 @@
 #include "data/ProjectFile.h"
 
 #include "data/AtomicFile.h"
+#include "data/BoundedFile.h"
 #include "data/NumberText.h"
 #include "data/StrictJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace servosel {
@@ -232,29 +230,17 @@ Result<void, FileError> saveProjectFile(const std::string& path, const Project& 
 
 ProjectReadResult openProjectFile(const std::string& path)
 {
-    const auto cannotOpen = [&path](int errorNumber) {
+    auto text = readBoundedFile(path, kMaxProjectBytes);
+    if (!text) {
+        if (text.error().fault == FileReadError::Fault::TooLarge)
+            return refused(ProjectFault::Foreign);
         ProjectError error;
         error.fault = ProjectFault::CannotOpen;
         error.path = path;
-        error.fileError = FileError{errorNumber};
+        error.fileError = text.error().fileError;
         return Failure(std::move(error));
-    };
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status))
-        return cannotOpen(EISDIR);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannotOpen(errno);
-    // Read one byte beyond the limit to tell a large file from one of exactly the limit.
-    std::string text;
-    text.resize(kMaxProjectBytes + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        return cannotOpen(EIO);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxProjectBytes)
-        return refused(ProjectFault::Foreign);
-    return projectFromJson(text);
+    }
+    return projectFromJson(*text);
 }
 
 } // namespace servosel

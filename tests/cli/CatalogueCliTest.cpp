@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
@@ -7,7 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 namespace servosel::cli {
 namespace {
@@ -20,24 +22,11 @@ const std::string kStrongMotor = "MY-DRIVE,MY-MOTOR,0.4,1.27,3.81,3000,6000,0.3,
 
 class CatalogueCli : public ::testing::Test {
 protected:
-    struct Run {
-        int status = -1;
-        std::string out;
-        std::string err;
-    };
-
-    Run run(std::vector<std::string> args, bool namedCatalogue = true) const
+    test::CliRun run(std::vector<std::string> args, bool namedCatalogue = true) const
     {
-        if (namedCatalogue)
-            args.insert(args.begin(), {"--user-catalogue", userPath()});
-        args.insert(args.begin(), {"--db", test::shippedDatabasePath()});
-        std::ostringstream out;
-        std::ostringstream err;
-        Run result;
-        result.status = runCli(args, "/nonexistent", out, err);
-        result.out = out.str();
-        result.err = err.str();
-        return result;
+        test::CliSetting setting;
+        setting.userCatalogue = namedCatalogue ? std::optional(userPath()) : std::nullopt;
+        return test::runCommandLine(std::move(args), setting);
     }
 
     std::string userPath() const { return (folder.path() / "motors.sqlite").string(); }

@@ -1,36 +1,24 @@
 // The command line in English: no Chinese character in any command's output, the help included;
 // in Chinese, what it always wrote.
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "PseudoTranslation.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace servosel::cli {
 namespace {
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = test::CliRun;
 
 Output run(const std::vector<std::string>& args, Language language = Language::Chinese)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> all{"--db", test::shippedDatabasePath(), "--user-catalogue", "/nonexistent/motors.sqlite"};
-    all.insert(all.end(), args.begin(), args.end());
-    Output output;
-    output.status = runCli(all, "/nonexistent", out, err, language);
-    output.out = out.str();
-    output.err = err.str();
-    return output;
+    return test::runCommandLine(args, {.language = language});
 }
 
 constexpr const char* kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},

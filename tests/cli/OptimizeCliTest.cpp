@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
@@ -8,35 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
 
 namespace servosel::cli {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
-
-CliRun runWith(std::vector<std::string> args, const std::string& database = test::shippedDatabasePath())
-{
-    args.insert(args.begin(), {"--db", database, "--user-catalogue", "/nonexistent/motors.sqlite"});
-    std::ostringstream out;
-    std::ostringstream err;
-    CliRun run;
-    run.status = runCli(args, "/nonexistent", out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using test::refusedWithOneLine;
+using test::runCommandLine;
 
 nlohmann::json optimize(std::vector<std::string> options)
 {
     options.insert(options.begin(), {"--format", "json", "optimize", "--kind", "ball-screw"});
-    const auto run = runWith(options);
+    const auto run = runCommandLine(options);
     EXPECT_EQ(run.status, kExitOk) << run.err;
     return run.status == kExitOk ? run.json() : nlohmann::json::object();
 }
@@ -153,16 +136,16 @@ TEST(CliOptimize, ScanGivesEveryRatioTheFeasibleRangesAndTheBestRatio)
 
 TEST(CliOptimize, TextAndCsvShowTheTables)
 {
-    const auto text = runWith({"optimize", "--kind", "1", "--top", "2", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+    const auto text = runCommandLine({"optimize", "--kind", "1", "--top", "2", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     for (const char* part : {"减速机", "限值占比", "每台电机的最佳组合", "可行范围", "建议减速比"})
         EXPECT_NE(text.out.find(part), std::string::npos) << part;
 
-    const auto csv = runWith({"--format", "csv", "optimize", "--kind", "1", "--top", "2"});
+    const auto csv = runCommandLine({"--format", "csv", "optimize", "--kind", "1", "--top", "2"});
     ASSERT_EQ(csv.status, kExitOk) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
     const auto scanCsv =
-        runWith({"--format", "csv", "optimize", "--kind", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+        runCommandLine({"--format", "csv", "optimize", "--kind", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
     ASSERT_EQ(scanCsv.status, kExitOk) << scanCsv.err;
     EXPECT_EQ(std::count(scanCsv.out.begin(), scanCsv.out.end(), '\n'), 10001);
 }
@@ -189,10 +172,8 @@ TEST(CliOptimize, BadOptionsAreUsageErrors)
          }) {
         std::vector<std::string> args{"optimize", "--kind", "1"};
         args.insert(args.end(), options.begin(), options.end());
-        const auto run = runWith(args);
-        EXPECT_EQ(run.status, kExitUsageError) << options[0] << " " << options.back();
-        EXPECT_TRUE(run.out.empty());
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        const auto run = runCommandLine(args);
+        EXPECT_TRUE(refusedWithOneLine(run)) << options[0] << " " << options.back();
     }
 }
 
@@ -201,12 +182,10 @@ TEST(CliOptimize, ASettingsFileWithoutReducersExitsWithOne)
     const test::TestDatabase old(test::shippedDatabaseSql());
     old.exec("DROP TABLE Reducer_PARAM;");
     testing::internal::CaptureStdout();
-    const auto run = runWith({"optimize", "--kind", "1"}, old.path());
+    const auto run = runCommandLine({"optimize", "--kind", "1"}, {.database = old.path()});
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(run.status, kExitDataError);
+    EXPECT_TRUE(refusedWithOneLine(run, kExitDataError));
     EXPECT_NE(run.err.find("has no table Reducer_PARAM"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    EXPECT_TRUE(run.out.empty());
 }
 
 } // namespace

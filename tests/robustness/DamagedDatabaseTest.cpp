@@ -1,5 +1,6 @@
 #include "sizing/CalculationRun.h"
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "data/SettingsDatabase.h"
@@ -22,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 
 // Whatever the settings database holds, every reader, the headless run, the calculator and the
 // command line must come through: failures reported as the facts they are and printed by the
@@ -570,7 +570,7 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
     }
     for (const auto& run : runs) {
         for (const std::string format : {"text", "json"}) {
-            std::vector<std::string> args{"--db", path, "--format", format};
+            std::vector<std::string> args{"--format", format};
             args.insert(args.end(), run.args.begin(), run.args.end());
             SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
             std::string expectedOutput;
@@ -583,14 +583,12 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
             }
             for (const std::string_view table : run.optional)
                 expectedOutput += readable ? failureLine(loaded, table) : "";
-            std::ostringstream out;
-            std::ostringstream err;
             testing::internal::CaptureStdout();
-            const int status = cli::runCli(args, "/nonexistent", out, err);
+            const auto outcome = test::runCommandLine(args, {.database = path});
             EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedOutput);
-            EXPECT_EQ(status, readable ? cli::kExitOk : cli::kExitDataError) << err.str();
-            if (status == cli::kExitOk && format == "json") {
-                EXPECT_TRUE(nlohmann::json::accept(out.str()));
+            EXPECT_EQ(outcome.status, readable ? cli::kExitOk : cli::kExitDataError) << outcome.err;
+            if (outcome.status == cli::kExitOk && format == "json") {
+                EXPECT_TRUE(nlohmann::json::accept(outcome.out));
             }
         }
     }

@@ -4,9 +4,9 @@
 
 #include "CliInput.h"
 #include "catalogue/UserCatalogue.h"
-#include "data/AtomicFile.h"
 #include "data/MotorFields.h"
 #include "JsonValues.h"
+#include "OutputFile.h"
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "presentation/CatalogueView.h"
@@ -89,11 +89,7 @@ void exportMotors(const CommandContext& context, const std::optional<std::string
     if (!user)
         failOnChange(user.error());
     const std::string csv = motorCsv(*user);
-    if (!file) {
-        context.out << csv;
-        return;
-    }
-    if (auto written = writeFileAtomically(*file, csv); !written)
+    if (auto written = writeOutputFile(context, file.value_or(std::string(kStandardOutputName)), csv); !written)
         throw DataError("cannot write " + *file + " (" + fileErrorText(written.error()) + ")");
 }
 

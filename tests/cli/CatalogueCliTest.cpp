@@ -110,6 +110,7 @@ TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
                                  "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0\r\n";
     EXPECT_EQ(test::readFile(output), expected);
     EXPECT_EQ(exported(), expected);
+    EXPECT_EQ(run({"catalogue", "export", "-"}).out, expected);
 
     const auto incomplete = run({"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=N"});
     EXPECT_EQ(incomplete.status, kExitUsageError);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Commands.h"
+#include "data/FileError.h"
+#include "data/Result.h"
+
+#include <string>
+#include <string_view>
+
+namespace servosel::cli {
+
+// Where a command takes a file to write, this name stands for standard output.
+inline constexpr std::string_view kStandardOutputName = "-";
+
+// Makes `bytes` the whole content of `path` (writeFileAtomically), or writes them to the command's
+// output for "-".
+Result<void, FileError> writeOutputFile(const CommandContext& context, const std::string& path,
+                                        std::string_view bytes);
+
+} // namespace servosel::cli

@@ -3,6 +3,7 @@
 #include "CliInput.h"
 #include "CliLanguage.h"
 #include "Commands.h"
+#include "StandardOutput.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
@@ -173,13 +174,11 @@ int reportingFailures(std::ostream& err, Body&& body)
 
 } // namespace
 
-int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err, Language language)
+namespace {
+
+int runCommandLine(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+                   std::ostream& err, OutputLanguage& outputLanguage)
 {
-    std::optional<OutputLanguage> outputLanguage;
-    if (const int status = reportingFailures(err, [&] { outputLanguage.emplace(requestedLanguage(args, language)); });
-        status != kExitOk)
-        return status;
     Arguments arguments;
     CLI::App app{"Servo motor and drive sizing on the command line.", "servosel-cli"};
     app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION));
@@ -288,7 +287,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const CommandContext context{databasePath, outputFormat(arguments.format), out, executableDir, userCataloguePath,
                                  err};
     return reportingFailures(err, [&] {
-        outputLanguage->readDatabaseTexts(databasePath);
+        outputLanguage.readDatabaseTexts(databasePath);
         if (context.format == OutputFormat::Csv && !sweep->parsed() && !cycle->parsed() && !optimize->parsed())
             throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
         if (params->parsed()) {
@@ -331,6 +330,19 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             inertiaCommand(context, request);
         }
     });
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+           std::ostream& err, Language language, const std::function<bool()>& closeOutput)
+{
+    std::optional<OutputLanguage> outputLanguage;
+    if (const int status = reportingFailures(err, [&] { outputLanguage.emplace(requestedLanguage(args, language)); });
+        status != kExitOk)
+        return status;
+    const int status = runCommandLine(args, executableDir, out, err, *outputLanguage);
+    return finishOutput(out, err, closeOutput, status);
 }
 
 } // namespace servosel::cli

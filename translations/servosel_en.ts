@@ -1213,6 +1213,17 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>StandardOutput</name>
+    <message>
+        <source>输出未能完整写入标准输出（%1）</source>
+        <translation>the output could not be written whole to standard output (%1)</translation>
+    </message>
+    <message>
+        <source>输出未能完整写入标准输出</source>
+        <translation>the output could not be written whole to standard output</translation>
+    </message>
+</context>
+<context>
     <name>StartupChecks</name>
     <message>
         <source>无法读取设置数据库：</source>

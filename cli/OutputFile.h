@@ -13,7 +13,8 @@ namespace servosel::cli {
 inline constexpr std::string_view kStandardOutputName = "-";
 
 // Makes `bytes` the whole content of `path` (writeFileAtomically), or writes them to the command's
-// output for "-".
+// output for "-". A path that is one of the program's own data files, under any name, is refused
+// with a UsageError.
 Result<void, FileError> writeOutputFile(const CommandContext& context, const std::string& path,
                                         std::string_view bytes);
 

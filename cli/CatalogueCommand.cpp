@@ -7,6 +7,7 @@
 #include "data/MotorFields.h"
 #include "JsonValues.h"
 #include "OutputFile.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "presentation/CatalogueView.h"
@@ -80,7 +81,7 @@ void importMotors(const CommandContext& context, const std::string& file)
         refuse(placeMotorFaults(*rows, added.error().motorFaults));
     if (!added)
         failOnChange(added.error());
-    context.out << "imported " << rows->motors.size() << " motors into " << context.userCataloguePath << '\n';
+    context.out << "imported " << rows->motors.size() << " motors into " << printableText(context.userCataloguePath) << '\n';
 }
 
 void exportMotors(const CommandContext& context, const std::optional<std::string>& file)

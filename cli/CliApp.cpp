@@ -3,6 +3,7 @@
 #include "CliInput.h"
 #include "CliLanguage.h"
 #include "Commands.h"
+#include "PrintableText.h"
 #include "StandardOutput.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
@@ -163,10 +164,10 @@ int reportingFailures(std::ostream& err, Body&& body)
     try {
         body();
     } catch (const UsageError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitUsageError;
     } catch (const DataError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitDataError;
     }
     return kExitOk;
@@ -273,7 +274,7 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& exec
         out << app.version() << '\n';
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitUsageError;
     }
 

@@ -2,6 +2,7 @@
 
 #include "catalogue/CombinedCatalogue.h"
 #include "CliInput.h"
+#include "PrintableText.h"
 #include "cycle/CycleFile.h"
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
@@ -158,7 +159,8 @@ MotorList loadCatalogue(const CommandContext& context)
     if (catalogue.shippedError)
         failOnTable(context, *catalogue.shippedError, "the motor catalogue");
     if (catalogue.userError)
-        context.warnings << "servosel-cli: " << userCatalogueErrorText(*catalogue.userError) << '\n';
+        context.warnings << "servosel-cli: " << printableText(userCatalogueErrorText(*catalogue.userError), LineBreaks::Kept)
+                         << '\n';
     return std::move(catalogue.motors);
 }
 

@@ -4,9 +4,10 @@
 
 #include "CliInput.h"
 #include "catalogue/UserCatalogue.h"
-#include "data/AtomicFile.h"
 #include "data/MotorFields.h"
 #include "JsonValues.h"
+#include "OutputFile.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "presentation/CatalogueView.h"
@@ -85,7 +86,7 @@ void importMotors(const CommandContext& context, const std::string& file, CsvEnc
         refuse(placeMotorFaults(*rows, added.error().motorFaults));
     if (!added)
         failOnChange(added.error());
-    context.out << "imported " << rows->motors.size() << " motors into " << context.userCataloguePath << '\n';
+    context.out << "imported " << rows->motors.size() << " motors into " << printableText(context.userCataloguePath) << '\n';
 }
 
 void exportMotors(const CommandContext& context, const std::optional<std::string>& file)
@@ -94,11 +95,7 @@ void exportMotors(const CommandContext& context, const std::optional<std::string
     if (!user)
         failOnChange(user.error());
     const std::string csv = motorCsv(*user);
-    if (!file) {
-        context.out << csv;
-        return;
-    }
-    if (auto written = writeFileAtomically(*file, csv); !written)
+    if (auto written = writeOutputFile(context, file.value_or(std::string(kStandardOutputName)), csv); !written)
         throw DataError("cannot write " + *file + " (" + fileErrorText(written.error()) + ")");
 }
 

@@ -4,6 +4,8 @@
 #include "CliLanguage.h"
 #include "CliCommand.h"
 #include "Commands.h"
+#include "PrintableText.h"
+#include "StandardOutput.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
@@ -57,24 +59,18 @@ int reportingFailures(std::ostream& err, Body&& body)
     try {
         body();
     } catch (const UsageError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitUsageError;
     } catch (const DataError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitDataError;
     }
     return kExitOk;
 }
 
-} // namespace
-
-int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err, Language language)
+int runCommandLine(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+                   std::ostream& err, OutputLanguage& outputLanguage)
 {
-    std::optional<OutputLanguage> outputLanguage;
-    if (const int status = reportingFailures(err, [&] { outputLanguage.emplace(requestedLanguage(args, language)); });
-        status != kExitOk)
-        return status;
     OptionValues values;
     CLI::App app{translate("CliHelp", "命令行上的伺服电机与驱动器选型。"), "servosel-cli"};
     app.set_version_flag("--version", std::string("servosel-cli " SERVOSEL_VERSION),
@@ -110,7 +106,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         out << app.version() << '\n';
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        err << "servosel-cli: " << error.what() << '\n';
+        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
         return kExitUsageError;
     }
 
@@ -124,7 +120,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
     const CommandContext context{databasePath, outputFormat(values.format), out, executableDir, userCataloguePath,
                                  err};
     return reportingFailures(err, [&] {
-        outputLanguage->readDatabaseTexts(databasePath);
+        outputLanguage.readDatabaseTexts(databasePath);
         // CLI11 lets exactly one command through.
         const auto chosen = std::find_if(registered.begin(), registered.end(),
                                          [](const auto& entry) { return entry.second->parsed(); });
@@ -133,6 +129,19 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
             throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
         command->run(context, *parsedAs, values);
     });
+}
+
+} // namespace
+
+int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
+           std::ostream& err, Language language, const std::function<bool()>& closeOutput)
+{
+    std::optional<OutputLanguage> outputLanguage;
+    if (const int status = reportingFailures(err, [&] { outputLanguage.emplace(requestedLanguage(args, language)); });
+        status != kExitOk)
+        return status;
+    const int status = runCommandLine(args, executableDir, out, err, *outputLanguage);
+    return finishOutput(out, err, closeOutput, status);
 }
 
 } // namespace servosel::cli

@@ -8,6 +8,7 @@
 #include "data/NumberText.h"
 #include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
 #include "TextTable.h"
@@ -57,7 +58,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
     out << '\n' << report.header << '\n';
     for (const auto& line : report.lines)
-        out << line << '\n';
+        out << printableText(line) << '\n';
 }
 
 // The suggested motors, each with its braking resistor.

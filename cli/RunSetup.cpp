@@ -2,6 +2,7 @@
 
 #include "catalogue/CombinedCatalogue.h"
 #include "CliInput.h"
+#include "PrintableText.h"
 #include "cycle/CycleFile.h"
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
@@ -159,7 +160,7 @@ MotorList loadCatalogue(const CommandContext& context)
         failOnTable(context, *catalogue.shippedError, "the motor catalogue");
     const std::string warning = userCatalogueWarningText(catalogue);
     if (!warning.empty())
-        context.warnings << "servosel-cli: " << warning << '\n';
+        context.warnings << "servosel-cli: " << printableText(warning, LineBreaks::Kept) << '\n';
     return std::move(catalogue.motors);
 }
 

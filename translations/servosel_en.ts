@@ -1151,6 +1151,21 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>OutputFile</name>
+    <message>
+        <source>设置数据库</source>
+        <translation>the settings database</translation>
+    </message>
+    <message>
+        <source>用户电机库</source>
+        <translation>the user&apos;s motor catalogue</translation>
+    </message>
+    <message>
+        <source>%1 是本程序自己的数据文件（%2），不能写入导出的内容</source>
+        <translation>%1 is one of the program&apos;s own data files (%2): an export is not written over it</translation>
+    </message>
+</context>
+<context>
     <name>ParameterEditing</name>
     <message>
         <source>编辑框中输入了不合法的Value值！</source>
@@ -1434,6 +1449,17 @@ I=m*RO^2/2</translation>
     <message>
         <source>建议选配组数:</source>
         <translation>Suggested combinations: </translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>输出未能完整写入标准输出（%1）</source>
+        <translation>the output could not be written whole to standard output (%1)</translation>
+    </message>
+    <message>
+        <source>输出未能完整写入标准输出</source>
+        <translation>the output could not be written whole to standard output</translation>
     </message>
 </context>
 <context>

@@ -268,7 +268,7 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
                 continue;
             const std::string& cell = row->fields[static_cast<std::size_t>(column - 1)].text;
             if (fields[field].text) {
-                motor.*fields[field].text = trimmedModelText(cell);
+                motor.*fields[field].text = csvCellText(trimmedModelText(cell));
                 continue;
             }
             if (mayBeLeftOut(fields[field]) && trimmed(cell).empty())

@@ -182,5 +182,23 @@ TEST(MotorCsv, AnExportReadsBackToTheSameValues)
     EXPECT_EQ(readOrFail(csv), motors);
 }
 
+// Models a spreadsheet would take for formulas are written as text and read back as they were;
+// a negative number stays a number.
+TEST(MotorCsv, ModelsThatLookLikeFormulasAreWrittenAsTextAndReadBack)
+{
+    const MotorList motors{
+        soundMotor("=HYPERLINK(\"http://x\",\"y\")", "+1+2").TA(-1.5),
+        soundMotor("@SUM(A1)", "-M1"),
+        soundMotor("'=quoted", "'plain"),
+    };
+    const std::string csv = motorCsv(motors);
+    for (const std::string cell :
+         {"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",\"'+1+2\"", "\"'@SUM(A1)\",\"'-M1\"", "\"''=quoted\",'plain,", ",-1.5,"})
+        EXPECT_NE(csv.find(cell), std::string::npos) << cell << "\n" << csv;
+    EXPECT_EQ(readOrFail(csv), motors);
+    // A file of the user's own with a leading quote before other text keeps it.
+    EXPECT_EQ(readOrFail(kHeader + "'D1,M1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n"), MotorList{soundMotor("'D1", "M1")});
+}
+
 } // namespace
 } // namespace servosel

@@ -123,6 +123,7 @@ TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
                                  "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0\r\n";
     EXPECT_EQ(test::readFile(output), expected);
     EXPECT_EQ(exported(), expected);
+    EXPECT_EQ(run({"catalogue", "export", "-"}).out, expected);
 
     const auto incomplete = run({"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=N"});
     EXPECT_EQ(incomplete.status, kExitUsageError);
@@ -142,6 +143,44 @@ TEST_F(CatalogueCli, ADamagedUserCatalogueIsToldAndTheRunGoesOn)
     EXPECT_NE(sized.err.find("无法读取用户电机库 " + userPath()), std::string::npos) << sized.err;
     EXPECT_EQ(nlohmann::json::parse(sized.out)["kind"], 1);
     EXPECT_EQ(run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}).status, kExitDataError);
+}
+
+// An export never takes the place of the program's own data, under its own name or another.
+TEST_F(CatalogueCli, AnOutputOntoTheProgramsOwnDataIsRefused)
+{
+    ASSERT_EQ(run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}).status, kExitOk);
+    const std::string motors = exported();
+    const std::filesystem::path database = folder.path() / "settings.qvt";
+    std::filesystem::copy_file(test::shippedDatabasePath(), database);
+    const std::string link = (folder.path() / "link.csv").string();
+    const std::string hardLink = (folder.path() / "hard link.csv").string();
+    std::filesystem::create_symlink(userPath(), link);
+    std::filesystem::create_hard_link(userPath(), hardLink);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {{"catalogue", "export", userPath()}, "用户电机库"},
+        {{"catalogue", "export", link}, "用户电机库"},
+        {{"catalogue", "export", hardLink}, "用户电机库"},
+        {{"catalogue", "export", database.string()}, "设置数据库"},
+        {{"export", "--kind", "1", "--format", "csv", "--output", userPath()}, "用户电机库"},
+        {{"export", "--kind", "1", "--format", "csv", "--output", database.string()}, "设置数据库"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args{"--db", database.string(), "--user-catalogue", userPath()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, "/nonexistent", out, err), kExitUsageError);
+        EXPECT_EQ(err.str(), "servosel-cli: " + c.args.back() + " 是本程序自己的数据文件（" + c.named +
+                                 "），不能写入导出的内容\n");
+    }
+    EXPECT_EQ(exported(), motors);
+    EXPECT_EQ(test::readFile(database), test::readFile(test::shippedDatabasePath()));
 }
 
 TEST_F(CatalogueCli, WithoutTheOptionTheFileIsInTheUsersDataFolder)

@@ -358,6 +358,25 @@ TEST(CliExport, EachFormatWritesTheWindowsReport)
 #endif
 }
 
+// "-" is standard output, for every file type; no file of that name is made.
+TEST(CliExport, ADashIsStandardOutput)
+{
+    test::TempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.path());
+    const RunReportData data = test::defaultsReport(MechanismKind::BallScrew, {{2, 400}});
+    const auto csv = runWith({"export", "--kind", "1", "--set", "S=400", "--format", "csv", "--output", "-"});
+    EXPECT_EQ(csv.status, kExitOk) << csv.err;
+    EXPECT_EQ(csv.out, reportCsv(data));
+#ifdef SERVOSEL_CLI_DOCUMENTS
+    const auto pdf = runWith({"export", "--kind", "1", "--format", "pdf", "--output", "-"});
+    EXPECT_EQ(pdf.status, kExitOk) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+#endif
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    fs::current_path(previous);
+}
+
 TEST(CliExport, GlobalFormatBeforeTheCommandStaysTheOutputFormat)
 {
     test::TempFolder folder;

@@ -135,6 +135,29 @@ TEST(RunReport, CsvQuotesOnlyWhatNeedsIt)
     }
 }
 
+// A spreadsheet takes a text that starts with =, +, -, @, a tab or a carriage return for a formula;
+// OWASP's advice: a single quote in front, in a quoted cell. Numbers stay as they are.
+TEST(RunReport, CsvMarksTextsThatLookLikeFormulasButNotNumbers)
+{
+    const CsvCase cases[] = {
+        {{"=1+2", "+cmd", "-x", "@SUM(A1)"}, "\"'=1+2\",\"'+cmd\",\"'-x\",\"'@SUM(A1)\"\r\n"},
+        {{"\tcalc", "\rcalc", "=a,b"}, "\"'\tcalc\",\"'\rcalc\",\"'=a,b\"\r\n"},
+        {{"-1.5", "+2", "-1e-05", "-inf", "-", "a=b"}, "-1.5,+2,-1e-05,-inf,\"'-\",a=b\r\n"},
+        // A quote that csvCellText would take away gets one more.
+        {{"'=x", "''", "'plain"}, "\"''=x\",\"'''\",'plain\r\n"},
+    };
+    for (const CsvCase& c : cases) {
+        EXPECT_EQ(csvRecord(c.fields), c.text);
+        CsvRecords records;
+        ASSERT_TRUE(readCsv(c.text, records)) << c.text;
+        ASSERT_EQ(records.size(), 1u);
+        std::vector<std::string> texts;
+        for (const std::string& cell : records[0])
+            texts.push_back(csvCellText(cell));
+        EXPECT_EQ(texts, c.fields);
+    }
+}
+
 std::size_t count(const std::string& text, const std::string& part)
 {
     std::size_t n = 0;

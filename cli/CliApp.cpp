@@ -120,7 +120,7 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& exec
     const CommandContext context{databasePath, outputFormat(values.format), out, executableDir, userCataloguePath,
                                  err};
     return reportingFailures(err, [&] {
-        outputLanguage.readDatabaseTexts(databasePath);
+        outputLanguage.readDatabaseTexts(databasePath, err);
         // CLI11 lets exactly one command through.
         const auto chosen = std::find_if(registered.begin(), registered.end(),
                                          [](const auto& entry) { return entry.second->parsed(); });

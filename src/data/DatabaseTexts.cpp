@@ -22,10 +22,4 @@ Result<TextTable, DatabaseError> loadEnglishDatabaseTexts(const std::string& dat
     return texts;
 }
 
-TextTable englishDatabaseTextsForLanguage(const std::string& databasePath)
-{
-    auto texts = loadEnglishDatabaseTexts(databasePath);
-    return texts ? std::move(texts).value() : TextTable{};
-}
-
 } // namespace servosel

@@ -12,8 +12,4 @@ namespace servosel {
 // gives an empty table, so its texts show as they are; any other fault is reported.
 Result<TextTable, DatabaseError> loadEnglishDatabaseTexts(const std::string& databasePath);
 
-// The texts to hand the language hook: the file's English texts, or none when it cannot be read,
-// which is left to whoever reads its other tables.
-TextTable englishDatabaseTextsForLanguage(const std::string& databasePath);
-
 } // namespace servosel

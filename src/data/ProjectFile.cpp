@@ -18,8 +18,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatName = "servosel-project";
-// A project of a few dozen rows takes a few kilobytes; anything this large is something else.
-constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
 // A project nests its cycle four levels deep and a cycle file allows sixteen; nothing deeper is
 // read, so that neither reading nor writing the members back recurses over absurd nesting.
 constexpr std::size_t kMaxProjectDepth = 24;
@@ -232,8 +230,12 @@ ProjectReadResult openProjectFile(const std::string& path)
 {
     auto text = readBoundedFile(path, kMaxProjectBytes);
     if (!text) {
-        if (text.error().fault == FileReadError::Fault::TooLarge)
-            return refused(ProjectFault::Foreign);
+        if (text.error().fault == FileReadError::Fault::TooLarge) {
+            ProjectError error;
+            error.fault = ProjectFault::TooLarge;
+            error.path = path;
+            return Failure(std::move(error));
+        }
         ProjectError error;
         error.fault = ProjectFault::CannotOpen;
         error.path = path;

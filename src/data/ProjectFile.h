@@ -5,6 +5,7 @@
 #include "data/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +37,14 @@ struct Project {
 
 std::string projectToJson(const Project& project);
 
+// A project of a few dozen rows takes a few kilobytes; a file this large is something else.
+constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
+
 // Why a text or a file is not taken as a project.
 enum class ProjectFault {
     CannotOpen,         // path, fileError
-    Foreign,            // not one of this program's project files (not JSON, another format, far too large)
+    Foreign,            // not one of this program's project files (not JSON, another format)
+    TooLarge,           // path: far larger than any project (kMaxProjectBytes)
     Empty,              // nothing but white space
     NotJson,            // line: where the JSON goes wrong, in a file that names the format
     NumberOutOfRange,   // a number beyond the range of a double

@@ -44,6 +44,9 @@ std::string projectErrorText(const ProjectError& error)
                       {error.path, fileErrorText(error.fileError)});
     case ProjectFault::Foreign:
         return translate("ProjectFileText", "不是本程序的项目文件");
+    case ProjectFault::TooLarge:
+        return fillIn(translate("ProjectFileText", "项目文件 %1 超过 %2 MB 的上限，没有打开"),
+                      {error.path, std::to_string(kMaxProjectBytes / (1024 * 1024))});
     case ProjectFault::UnsupportedVersion:
         return fillIn(translate("ProjectFileText", "项目文件的版本 %1 不受支持（本程序读取版本 %2）"),
                       {error.found, std::to_string(kProjectFormatVersion)});

@@ -128,6 +128,22 @@ TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)
     EXPECT_NE(wrong.err.find("--lang"), std::string::npos) << wrong.err;
 }
 
+// A damaged English text table is said once, on standard error, and the run goes on with the
+// database's texts as they are.
+TEST(CliEnglish, ADamagedTextTableIsSaidOnceAndTheRunGoesOn)
+{
+    const test::TestDatabase damaged(test::shippedDatabaseSql());
+    damaged.exec("DROP TABLE SYS_TEXT_EN; CREATE VIEW SYS_TEXT_EN AS SELECT * FROM gone;");
+    const Output english = test::runCommandLine({"--lang", "en", "size", "--kind", "3"}, {.database = damaged.path()});
+    ASSERT_EQ(english.status, kExitOk) << english.err;
+    const std::string said = "servosel-cli: Cannot read the settings database's English text table SYS_TEXT_EN "
+                             "(no such table: main.gone); its texts are shown in Chinese\n";
+    EXPECT_EQ(english.err, said);
+    EXPECT_NE(english.out.find("Roller feed"), std::string::npos) << english.out;
+    // Chinese needs no English texts and says nothing.
+    EXPECT_EQ(test::runCommandLine({"size", "--kind", "3"}, {.database = damaged.path()}).err, "");
+}
+
 #endif
 
 } // namespace

@@ -438,7 +438,8 @@ TEST(ProjectFile, FilesThatCannotBeReadSayWhy)
         {missing, ProjectFault::CannotOpen, ENOENT, "无法打开项目文件：" + missing + "（文件或文件夹不存在）"},
         {folder.path().string(), ProjectFault::CannotOpen, EISDIR,
          "无法打开项目文件：" + folder.path().string() + "（这是一个文件夹）"},
-        {large, ProjectFault::Foreign, 0, kForeign},
+        // Said as too large, not as another program's file.
+        {large, ProjectFault::TooLarge, 0, "项目文件 " + large + " 超过 4 MB 的上限，没有打开"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -4,9 +4,9 @@
 #include "app/common/MessageBoxMessages.h"
 #include "appcore/StartupChecks.h"
 #include "catalogue/UserDataLocation.h"
-#include "data/DatabaseTexts.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
+#include "presentation/DatabaseFailureText.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
@@ -48,7 +48,7 @@ int Application::run()
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     // The help is in the language the window would open in.
     QSettings settings;
-    const bool spoken = useLanguage(startLanguage(&settings), englishDatabaseTextsForLanguage(databasePath));
+    const bool spoken = useLanguage(startLanguage(&settings), englishDatabaseTexts(databasePath, printConsoleLine));
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
     parser.addHelpOption();
@@ -119,7 +119,7 @@ std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language langua
 {
     const WindowSession session = window.session();
     window.close();
-    useLanguage(language, englishDatabaseTextsForLanguage(locateDataFile(kSettingsDatabaseFile, executableDir)));
+    useLanguage(language, englishDatabaseTexts(locateDataFile(kSettingsDatabaseFile, executableDir), printConsoleLine));
     auto reopened = openMainWindow(executableDir, messages, {start.settings, std::nullopt});
     reopened->resumeSession(session);
     return reopened;

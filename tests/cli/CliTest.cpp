@@ -208,6 +208,16 @@ TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
         const std::string line = text.out.substr(nvLine + 1, text.out.find('\n', nvLine + 1) - nvLine - 1);
         EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << "no number in: " << line;
 
+        // The report stops with the run: its lines up to tE, then the message.
+        const std::string message = json["message"].get<std::string>();
+        const auto& lines = json["report"]["lines"];
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), message);
+        EXPECT_EQ(lines[lines.size() - 2].get<std::string>().rfind("  tE = ", 0), 0u);
+        const auto tELine = text.out.rfind("\n  tE = ");
+        ASSERT_NE(tELine, std::string::npos) << text.out;
+        const auto afterTE = text.out.find('\n', tELine + 1);
+        EXPECT_EQ(text.out.substr(afterTE + 1), message + "\n");
     }
 }
 

@@ -1045,6 +1045,13 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>ParameterTable</name>
+    <message>
+        <source>Desprition</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>PolicyErrorText</name>
     <message>
         <source>必须大于或等于 %1</source>

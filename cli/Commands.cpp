@@ -55,7 +55,8 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << '\n';
         printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors, policy));
     }
-    const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
+    const auto report =
+        buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed);
     out << '\n' << report.header << '\n';
     for (const auto& line : report.lines)
         out << printableText(line) << '\n';
@@ -103,7 +104,8 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"policy", toJson(policy)},
         {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, policy)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
-        {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
+        {"report",
+         toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed))},
     };
 }
 

@@ -87,7 +87,7 @@ UsageError refusal(const OptimiserCycle& cycle, const CycleError& error)
 {
     if (cycle.input)
         return cycleRefusal(*cycle.input, error);
-    return UsageError("the table's stroke: " + cycleErrorText(error));
+    return UsageError(fillIn(translate("OptimizeCommand", "参数表的行程：%1"), {cycleErrorText(error)}));
 }
 
 } // namespace

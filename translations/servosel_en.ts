@@ -488,6 +488,113 @@
     </message>
 </context>
 <context>
+    <name>CycleErrorText</name>
+    <message>
+        <source>数字</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>true 或 false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>数组</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是工作循环文件</source>
+        <translation>too large for a cycle file</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>嵌套层数太多</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>重复给出</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>未知的键</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>停顿段中不能有此项</source>
+        <translation>not allowed in a dwell</translation>
+    </message>
+    <message>
+        <source>必须是%1</source>
+        <translation>must be %1</translation>
+    </message>
+    <message>
+        <source>缺少此项</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>必须有 &quot;move&quot; 或 &quot;dwell&quot; 两者之一</source>
+        <translation>must have either &quot;move&quot; or &quot;dwell&quot;</translation>
+    </message>
+    <message>
+        <source>必须是有限的数</source>
+        <translation>must be a finite number</translation>
+    </message>
+    <message>
+        <source>必须大于 0</source>
+        <translation>must be greater than 0</translation>
+    </message>
+    <message>
+        <source>必须大于或等于 0</source>
+        <translation>must be 0 or more</translation>
+    </message>
+    <message>
+        <source>不能为 0</source>
+        <translation>must not be 0</translation>
+    </message>
+    <message>
+        <source>必须在 %1 到 %2 之间</source>
+        <translation>must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>只用于滚珠丝杠和齿轮齿条</source>
+        <translation>only for the ball screw and the rack and pinion</translation>
+    </message>
+    <message>
+        <source>必须大于 0：滚筒和输送带只能向前移动</source>
+        <translation>must be greater than 0: the roller and the conveyor move forward only</translation>
+    </message>
+    <message>
+        <source>至少要有一个移动段</source>
+        <translation>must hold at least one move</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>top level</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1（取自参数表的 %2）</source>
+        <translation>%1 (taken from the table&apos;s %2)</translation>
+    </message>
+</context>
+<context>
     <name>CycleReport</name>
     <message>
         <source>------------工作循环	Duty Cycle------------</source>
@@ -1149,6 +1256,10 @@ I=m*RO^2/2</translation>
         <source>每台电机的最佳组合</source>
         <translation>Best combination of each motor</translation>
     </message>
+    <message>
+        <source>参数表的行程：%1</source>
+        <translation>the table&apos;s stroke: %1</translation>
+    </message>
 </context>
 <context>
     <name>OutputFile</name>
@@ -1170,6 +1281,84 @@ I=m*RO^2/2</translation>
     <message>
         <source>编辑框中输入了不合法的Value值！</source>
         <translation>The edit box holds an invalid Value!</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTable</name>
+    <message>
+        <source>Desprition</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyErrorText</name>
+    <message>
+        <source>必须大于或等于 %1</source>
+        <translation>must be at least %1</translation>
+    </message>
+    <message>
+        <source>必须大于 %1</source>
+        <translation>must be greater than %1</translation>
+    </message>
+    <message>
+        <source>必须大于或等于 %1 且不大于 %2</source>
+        <translation>must be at least %1 and at most %2</translation>
+    </message>
+    <message>
+        <source>必须大于 %1 且不大于 %2</source>
+        <translation>must be greater than %1 and at most %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是裕量设置文件</source>
+        <translation>too large for a policy file</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>必须是对象</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>重复给出</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>未知的键：可用 %1</source>
+        <translation>unknown key: use %1</translation>
+    </message>
+    <message>
+        <source>必须是数字</source>
+        <translation>must be a number</translation>
+    </message>
+    <message>
+        <source>应写作 NAME=VALUE</source>
+        <translation>expected NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>top level</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

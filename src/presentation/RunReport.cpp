@@ -286,7 +286,7 @@ TableContent reportResultsTable(const RunReportData& data)
 
 CalculationReport reportLines(const RunReportData& data)
 {
-    return buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested);
+    return buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested, data.completed);
 }
 
 TableContent reportSuggestions(const RunReportData& data)

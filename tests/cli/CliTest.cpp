@@ -189,6 +189,17 @@ TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
         ASSERT_NE(nvLine, std::string::npos) << text.out;
         const std::string line = text.out.substr(nvLine + 1, text.out.find('\n', nvLine + 1) - nvLine - 1);
         EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << "no number in: " << line;
+
+        // The report stops with the run: its lines up to tE, then the message.
+        const std::string message = json["message"].get<std::string>();
+        const auto& lines = json["report"]["lines"];
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), message);
+        EXPECT_EQ(lines[lines.size() - 2].get<std::string>().rfind("  tE = ", 0), 0u);
+        const auto tELine = text.out.rfind("\n  tE = ");
+        ASSERT_NE(tELine, std::string::npos) << text.out;
+        const auto afterTE = text.out.find('\n', tELine + 1);
+        EXPECT_EQ(text.out.substr(afterTE + 1), message + "\n");
     }
 }
 
@@ -668,17 +679,17 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
     };
     const Case cases[] = {
         {{"cycle", "--kind", "1", "--cycle", accelZero.path},
-         accelZero.path + ": segments[2].accel: must be greater than 0"},
-        {{"cycle", "--kind", "1", "--cycle", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
+         accelZero.path + ": segments[2].accel：必须大于 0"},
+        {{"cycle", "--kind", "1", "--cycle", missing}, missing + "：无法读取（文件或文件夹不存在）"},
         {{"cycle", "--kind", "roller", "--cycle", good.path},
-         good.path + ": axis.angle: only for the ball screw and the rack and pinion"},
+         good.path + ": axis.angle：只用于滚珠丝杠和齿轮齿条"},
         {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
-         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+         good.path + ": segments[0].accel：必须大于 0（取自参数表的 tA）"},
         {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
         {{"cycle", "--kind", "1"},
          "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
         {{"export", "--kind", "1", "--set", "tA=0", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
-         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+         good.path + ": segments[0].accel：必须大于 0（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -729,13 +740,13 @@ TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
     };
     const Case cases[] = {
         {{"cycle", "--params", negativeDwell.path},
-         negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+         negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
         // The file is unusable for every command, as the window will not open it.
-        {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+        {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
         {{"cycle", "--params", good.path, "--set", "tA=0"},
-         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+         good.path + ": cycle.segments[0].accel：必须大于 0（取自参数表的 tA）"},
         {{"export", "--params", good.path, "--set", "tA=0", "--format", "csv", "--output", "x.csv"},
-         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+         good.path + ": cycle.segments[0].accel：必须大于 0（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -830,16 +841,16 @@ TEST(CliPolicy, ABadPolicyIsAUsageErrorNamingThePlace)
     };
     const Case cases[] = {
         {{"cycle", "--kind", "1", "--cycle", cycle.path, "--margin", "rms=0"},
-         "--margin rms: must be greater than 0 and at most 100"},
-        {{"size", "--kind", "1", "--margin", "peak=lots"}, "--margin peak: must be a number"},
-        {{"size", "--kind", "1", "--margin", "torque=3"}, "--margin torque: unknown key"},
-        {{"size", "--kind", "1", "--margin", "resistorFactor"}, "--margin resistorFactor: expected NAME=VALUE"},
+         "--margin rms：必须大于 0 且不大于 100"},
+        {{"size", "--kind", "1", "--margin", "peak=lots"}, "--margin peak：必须是数字"},
+        {{"size", "--kind", "1", "--margin", "torque=3"}, "--margin torque：未知的键"},
+        {{"size", "--kind", "1", "--margin", "resistorFactor"}, "--margin resistorFactor：应写作 NAME=VALUE"},
         {{"cycle", "--kind", "1", "--cycle", cycle.path, "--policy", policyPath},
-         policyPath + ": peak: must be greater than 0 and at most 100"},
-        {{"size", "--kind", "1", "--policy", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
-        {{"size", "--params", projectPath}, projectPath + ": policy.ambient: must be at least -20 and at most 80"},
+         policyPath + ": peak：必须大于 0 且不大于 100"},
+        {{"size", "--kind", "1", "--policy", missing}, missing + "：无法读取（文件或文件夹不存在）"},
+        {{"size", "--params", projectPath}, projectPath + ": policy.ambient：必须大于或等于 -20 且不大于 80"},
         {{"export", "--kind", "1", "--margin", "speed=0", "--format", "csv", "--output", "x.csv"},
-         "--margin speed: must be greater than 0 and at most 100"},
+         "--margin speed：必须大于 0 且不大于 100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "cycle/CycleFile.h"
 
 #include "CycleFixtures.h"
@@ -138,6 +139,7 @@ const BadCycle kBadCycles[] = {
 
 TEST(CycleFile, RefusesTheWholeFileNamingThePlace)
 {
+    const test::EnglishTexts english;
     for (const BadCycle& bad : kBadCycles) {
         SCOPED_TRACE(bad.text);
         const auto read = cycleFromJson(bad.text, bad.kind);
@@ -148,6 +150,7 @@ TEST(CycleFile, RefusesTheWholeFileNamingThePlace)
 
 TEST(CycleFile, NestingFarDeeperThanACycleIsRefusedEarly)
 {
+    const test::EnglishTexts english;
     // 16 open containers are the limit: the document, the segment list and 14 more lists.
     const std::string text = R"({"segments": )" + std::string(100000, '[');
     const auto read = cycleFromJson(text, kBallScrew);
@@ -160,6 +163,7 @@ TEST(CycleFile, NestingFarDeeperThanACycleIsRefusedEarly)
 
 TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
 {
+    const test::EnglishTexts english;
     test::TempFolder folder;
     const std::string path = (folder.path() / "cycle.json").string();
     test::writeFile(path, kExample);
@@ -169,9 +173,9 @@ TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
 
     const std::string missing = (folder.path() / "missing.json").string();
     EXPECT_EQ(cycleErrorText(openCycleFile(missing, kBallScrew).error()),
-              missing + ": cannot be read (文件或文件夹不存在)");
+              missing + ": cannot be read (no such file or folder)");
     EXPECT_EQ(cycleErrorText(openCycleFile(folder.path().string(), kBallScrew).error()),
-              folder.path().string() + ": cannot be read (这是一个文件夹)");
+              folder.path().string() + ": cannot be read (this is a folder)");
     // A damaged file names the place inside it.
     test::writeFile(path, R"({"segments": [{"move": 0}]})");
     EXPECT_EQ(cycleErrorText(openCycleFile(path, kBallScrew).error()), "segments[0].move: must not be 0");

@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "policy/PolicyFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -35,6 +36,7 @@ TEST(PolicyFile, WrittenPolicyReadsBackTheSame)
 // Every refusal names its place, the way a person would look for it in the file.
 TEST(PolicyFile, RefusesTheWholeFileNamingThePlace)
 {
+    const test::EnglishTexts english;
     const struct {
         const char* json;
         const char* message;
@@ -64,6 +66,7 @@ TEST(PolicyFile, RefusesTheWholeFileNamingThePlace)
 
 TEST(PolicyFile, AssignsNamedValuesAndRefusesTheRestLeavingThePolicy)
 {
+    const test::EnglishTexts english;
     MarginPolicy policy;
     EXPECT_FALSE(assignPolicyValue(policy, "rms=70"));
     EXPECT_FALSE(assignPolicyValue(policy, "ambient=-5.5"));
@@ -98,6 +101,7 @@ TEST(PolicyFile, AssignsNamedValuesAndRefusesTheRestLeavingThePolicy)
 
 TEST(PolicyFile, NamesAProjectsPolicyFromTheTopOfTheProject)
 {
+    const test::EnglishTexts english;
     const auto bad = projectPolicy(R"({"rms": 120})");
     ASSERT_FALSE(bad);
     EXPECT_EQ(policyErrorText(bad.error()), "policy.rms: must be greater than 0 and at most 100");

@@ -294,7 +294,8 @@ void MainWindow::showReport()
     if (!resultsValid)
         return;
     const CalculationReport report =
-        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList);
+        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList,
+                               runOutcome.completed);
     TableContent content;
     content.columns.push_back({report.header, kReportColumnWidth});
     for (const std::string& line : report.lines)

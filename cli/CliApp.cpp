@@ -4,9 +4,11 @@
 #include "CliLanguage.h"
 #include "Commands.h"
 #include "catalogue/UserDataLocation.h"
+#include "data/NumberText.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -43,7 +45,7 @@ struct Arguments {
     std::string driveModel;
     std::string objective = "power";
     std::string inertiaTarget;
-    std::size_t top = 0;
+    std::string top;
     std::string scanMotor;
     std::string ratios;
 };
@@ -120,15 +122,45 @@ CatalogueRequest catalogueRequest(const CLI::App& catalogue, const Arguments& ar
     return request;
 }
 
-// --ratios FROM:TO, two numbers with 0 < FROM ≤ TO.
+// The reduction ratios a scan may cover: from a step-up of 1:1000 to the largest worm and
+// planetary trains.
+constexpr double kSmallestRatio = 0.001;
+constexpr double kLargestRatio = 10000;
+// More trains than any catalogue with its reducers ranks.
+constexpr std::size_t kMostTop = 1000000;
+
+// --ratios FROM:TO, two numbers with kSmallestRatio <= FROM <= TO <= kLargestRatio.
 std::pair<double, double> parseRatios(std::string_view text)
 {
     const auto colon = text.find(':');
-    const auto from = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(0, colon));
-    const auto to = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(colon + 1));
-    if (!from || !to || !std::isfinite(*from) || !std::isfinite(*to) || *from <= 0 || *to < *from)
-        throw UsageError("--ratios expects FROM:TO, two numbers with 0 < FROM <= TO, got '" + std::string(text) + "'");
+    const std::string expected = "--ratios expects FROM:TO, two numbers with " + formatNumber(kSmallestRatio) +
+                                 " <= FROM <= TO <= " + formatNumber(kLargestRatio) + ", got '" + std::string(text) + "'";
+    if (colon == std::string_view::npos)
+        throw UsageError(expected);
+    const std::string_view fromText = text.substr(0, colon);
+    const std::string_view toText = text.substr(colon + 1);
+    const auto from = parseWholeNumber(fromText);
+    const auto to = parseWholeNumber(toText);
+    if (!from)
+        throw UsageError(expected + ": FROM " + numberRefusal(fromText));
+    if (!to)
+        throw UsageError(expected + ": TO " + numberRefusal(toText));
+    if (*from < kSmallestRatio || *to < *from || *to > kLargestRatio)
+        throw UsageError(expected);
     return {*from, *to};
+}
+
+// --top N, a whole number from 1 to kMostTop.
+std::size_t parseTop(std::string_view text)
+{
+    std::size_t top = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), top);
+    const bool whole = !text.empty() && end == text.data() + text.size();
+    if (whole && error == std::errc() && top >= 1 && top <= kMostTop)
+        return top;
+    const bool tooLarge = whole && (error == std::errc::result_out_of_range || top > kMostTop);
+    throw UsageError("--top expects a whole number from 1 to " + std::to_string(kMostTop) + ", got '" +
+                     std::string(text) + "'" + (tooLarge ? ": it is out of range" : ""));
 }
 
 OptimizeRequest optimizeRequest(const CLI::App& optimize, const Arguments& arguments)
@@ -145,7 +177,7 @@ OptimizeRequest optimizeRequest(const CLI::App& optimize, const Arguments& argum
         request.inertiaTarget = *target;
     }
     if (optimize.count("--top") > 0)
-        request.top = arguments.top;
+        request.top = parseTop(arguments.top);
     if ((optimize.count("--scan") > 0) != (optimize.count("--ratios") > 0))
         throw UsageError("--scan MOTOR and --ratios FROM:TO go together");
     if (optimize.count("--scan") > 0) {
@@ -235,7 +267,7 @@ int runCli(const std::vector<std::string>& args, const std::string& executableDi
         ->check(CLI::IsMember({"power", "margin", "inertia"}));
     optimize->add_option("--inertia-target", arguments.inertiaTarget,
                          "X: the inertia ratio the inertia objective aims at (default 5)");
-    optimize->add_option("--top", arguments.top, "N: only the first N ranked trains")->check(CLI::PositiveNumber);
+    optimize->add_option("--top", arguments.top, "N: only the first N ranked trains (1 to 1000000)");
     optimize->add_option("--scan", arguments.scanMotor, "MOTOR: scan that motor's ratios (with --ratios)");
     optimize->add_option("--ratios", arguments.ratios, "FROM:TO: the bounds of the scan, both included");
 

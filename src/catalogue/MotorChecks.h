@@ -11,6 +11,7 @@ namespace servosel {
 enum class MotorCheck {
     EmptyModel,          // a model text is empty
     NotFinite,           // a number is infinite or not a number
+    Subnormal,           // a number too close to 0 for a double to hold it at full precision
     NotPositive,         // a rating is zero or below
     Negative,            // a value that may be zero is below it
     MaxTorqueBelowRated, // the maximum torque is below the rated torque

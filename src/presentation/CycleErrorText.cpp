@@ -51,6 +51,8 @@ std::string faultText(const CycleError& error)
         return "must not be 0";
     case CycleFault::OutOfRange:
         return "must be from " + formatNumber(error.low) + " to " + formatNumber(error.high);
+    case CycleFault::SizeOutOfRange:
+        return "must be from " + formatNumber(error.low) + " to " + formatNumber(error.high) + " in size, either sign";
     case CycleFault::NotForKind:
         return "only for the ball screw and the rack and pinion";
     case CycleFault::BackwardOnKind:

@@ -40,7 +40,7 @@ struct OptionValues {
     std::string driveModel;
     std::string objective = "power";
     std::string inertiaTarget;
-    std::size_t top = 0;
+    std::string top;
     std::string scanMotor;
     std::string ratios;
 };

@@ -1,8 +1,10 @@
 #include "CliCommand.h"
 
 #include "CliInput.h"
+#include "data/NumberText.h"
 #include "i18n/Translate.h"
 
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -124,20 +126,50 @@ void addOptimizeOptions(CLI::App& command, Values& values)
         ->check(CLI::IsMember({"power", "margin", "inertia"}));
     command.add_option("--inertia-target", values.inertiaTarget,
                        translate("CliHelp", "X：inertia 目标所求的惯量比（默认 5）"));
-    command.add_option("--top", values.top, translate("CliHelp", "N：只列排序中的前 N 个方案"))->check(CLI::PositiveNumber);
+    command.add_option("--top", values.top, translate("CliHelp", "N：只列排序中的前 N 个方案（1 到 1000000）"));
     command.add_option("--scan", values.scanMotor, translate("CliHelp", "MOTOR：扫描该电机的减速比（与 --ratios 同用）"));
     command.add_option("--ratios", values.ratios, translate("CliHelp", "FROM:TO：扫描的上下限，两端都含"));
 }
 
-// --ratios FROM:TO, two numbers with 0 < FROM ≤ TO.
+// The reduction ratios a scan may cover: from a step-up of 1:1000 to the largest worm and
+// planetary trains.
+constexpr double kSmallestRatio = 0.001;
+constexpr double kLargestRatio = 10000;
+// More trains than any catalogue with its reducers ranks.
+constexpr std::size_t kMostTop = 1000000;
+
+// --ratios FROM:TO, two numbers with kSmallestRatio <= FROM <= TO <= kLargestRatio.
 std::pair<double, double> parseRatios(std::string_view text)
 {
     const auto colon = text.find(':');
-    const auto from = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(0, colon));
-    const auto to = colon == std::string_view::npos ? std::nullopt : parseWholeNumber(text.substr(colon + 1));
-    if (!from || !to || !std::isfinite(*from) || !std::isfinite(*to) || *from <= 0 || *to < *from)
-        throw UsageError("--ratios expects FROM:TO, two numbers with 0 < FROM <= TO, got '" + std::string(text) + "'");
+    const std::string expected = "--ratios expects FROM:TO, two numbers with " + formatNumber(kSmallestRatio) +
+                                 " <= FROM <= TO <= " + formatNumber(kLargestRatio) + ", got '" + std::string(text) + "'";
+    if (colon == std::string_view::npos)
+        throw UsageError(expected);
+    const std::string_view fromText = text.substr(0, colon);
+    const std::string_view toText = text.substr(colon + 1);
+    const auto from = parseWholeNumber(fromText);
+    const auto to = parseWholeNumber(toText);
+    if (!from)
+        throw UsageError(expected + ": FROM " + numberRefusal(fromText));
+    if (!to)
+        throw UsageError(expected + ": TO " + numberRefusal(toText));
+    if (*from < kSmallestRatio || *to < *from || *to > kLargestRatio)
+        throw UsageError(expected);
     return {*from, *to};
+}
+
+// --top N, a whole number from 1 to kMostTop.
+std::size_t parseTop(std::string_view text)
+{
+    std::size_t top = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), top);
+    const bool whole = !text.empty() && end == text.data() + text.size();
+    if (whole && error == std::errc() && top >= 1 && top <= kMostTop)
+        return top;
+    const bool tooLarge = whole && (error == std::errc::result_out_of_range || top > kMostTop);
+    throw UsageError("--top expects a whole number from 1 to " + std::to_string(kMostTop) + ", got '" +
+                     std::string(text) + "'" + (tooLarge ? ": it is out of range" : ""));
 }
 
 void runOptimize(const CommandContext& context, const CLI::App& command, const Values& values)
@@ -153,7 +185,7 @@ void runOptimize(const CommandContext& context, const CLI::App& command, const V
         request.inertiaTarget = *target;
     }
     if (command.count("--top") > 0)
-        request.top = values.top;
+        request.top = parseTop(values.top);
     if ((command.count("--scan") > 0) != (command.count("--ratios") > 0))
         throw UsageError("--scan MOTOR and --ratios FROM:TO go together");
     if (command.count("--scan") > 0) {

@@ -48,7 +48,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     printTable(out, resultsTable(kind, result, outcome.completed));
     out << '\n';
     if (!outcome.completed)
-        out << negativeTimeText() << '\n';
+        out << runStopText(kind, outcome.stop) << '\n';
     else
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
@@ -97,7 +97,7 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"inputs", toJson(outcome.inputs)},
         {"result", toJson(result, outcome.completed)},
         {"completed", outcome.completed},
-        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(negativeTimeText())},
+        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(runStopText(kind, outcome.stop))},
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", suggestedJson(state.suggestedList, resistors)},
@@ -128,8 +128,8 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool material = std::find(materialList().begin(), materialList().end(), texts[i]) != materialList().end();
         if (!material && !parseWholeNumber(texts[i]))
-            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) +
-                             " list is not a number: '" + texts[i] + "'");
+            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) + " list " +
+                             numberRefusal(texts[i]) + ": '" + texts[i] + "'");
         list[i].value = texts[i];
     }
 }

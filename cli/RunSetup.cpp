@@ -13,6 +13,7 @@
 #include "presentation/PolicyErrorText.h"
 #include "presentation/ProjectFileText.h"
 #include "presentation/UserCatalogueText.h"
+#include "presentation/ValueRangeText.h"
 
 namespace servosel::cli {
 
@@ -87,7 +88,9 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
         const auto row = findRow(set, name);
         const auto value = parseWholeNumber(text);
         if (!value)
-            throw UsageError("the value of " + name + " is not a number: '" + text + "'");
+            throw UsageError("the value of " + name + " " + numberRefusal(text) + ": '" + text + "'");
+        if (!rowTakesValue(kind, row, *value))
+            throw UsageError("--set " + givenValueOutOfRangeText(kind, row, text));
         set[row].value = *value;
     }
     for (const auto& assignment : request.units) {

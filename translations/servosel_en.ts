@@ -1467,6 +1467,10 @@ I=m*RO^2/2</translation>
         <source>无法保存项目文件：%1（%2）</source>
         <translation>Cannot save the project file: %1 (%2)</translation>
     </message>
+    <message>
+        <source>项目文件中%1的值 %2 超出范围（%3）</source>
+        <translation>The value %2 of %1 in the project file is out of range (%3)</translation>
+    </message>
 </context>
 <context>
     <name>ResistorColumns</name>
@@ -1638,6 +1642,14 @@ I=m*RO^2/2</translation>
     <message>
         <source>建议选配组数:</source>
         <translation>Suggested combinations: </translation>
+    </message>
+    <message>
+        <source>参数超出范围（%1），无法计算！</source>
+        <translation>A parameter is out of range (%1); nothing can be computed!</translation>
+    </message>
+    <message>
+        <source>计算结果 %1 为无穷大、非数或负的惯量或时间，请确保输入值合理！</source>
+        <translation>The result %1 is infinite, not a number, or a negative inertia or time; please make sure the inputs are reasonable!</translation>
     </message>
 </context>
 <context>
@@ -1836,12 +1848,35 @@ I=m*RO^2/2</translation>
         <source>用户电机库 %1 中没有这台电机</source>
         <translation>The user motor catalog %1 does not hold this motor</translation>
     </message>
+    <message>
+        <source>太接近 0，不是可用的数值</source>
+        <translation>is too close to 0 to be a usable value</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>
     <message>
         <source>伺服系统选型软件</source>
         <translation>Servo Sizing Tool</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeText</name>
+    <message>
+        <source>任意有限数</source>
+        <translation>any finite number</translation>
+    </message>
+    <message>
+        <source>%1 的取值范围：%2</source>
+        <translation>range of %1: %2</translation>
+    </message>
+    <message>
+        <source>编辑框中输入的值超出范围（%1），已保留原值！</source>
+        <translation>The value typed is out of range (%1); the previous value is kept!</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出范围（%3）</source>
+        <translation>the value %2 of %1 is out of range (%3)</translation>
     </message>
 </context>
 <context>

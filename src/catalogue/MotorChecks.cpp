@@ -56,6 +56,9 @@ std::optional<MotorCheck> valueFault(const MotorRecord& motor, const MotorField&
     const double value = motor.*field.number;
     if (!std::isfinite(value))
         return MotorCheck::NotFinite;
+    // No rating of a motor is 1e-310 of its unit; such a number is damage, not a small motor.
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        return MotorCheck::Subnormal;
     if (field.rule == MotorValueRule::Positive && value <= 0.0)
         return MotorCheck::NotPositive;
     if (field.rule == MotorValueRule::NonNegative && value < 0.0)

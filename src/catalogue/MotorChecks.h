@@ -15,6 +15,7 @@ enum class MotorCheck {
     ModelControlCharacter, // a model text holds a control character (a line break, a tab, NUL, ESC...)
     ModelTooLong,        // a model text is longer than kMaxModelCharacters
     NotFinite,           // a number is infinite or not a number
+    Subnormal,           // a number too close to 0 for a double to hold it at full precision
     NotPositive,         // a rating is zero or below
     Negative,            // a value that may be zero is below it
     MaxTorqueBelowRated, // the maximum torque is below the rated torque

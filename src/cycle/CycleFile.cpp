@@ -73,7 +73,7 @@ Problem readNumbers(const Json& object, const std::string& place, std::span<cons
         if (!item.is_number())
             return wrongType(keyPlace, JsonType::Number);
         const double value = item.get<double>();
-        if (auto problem = checkBound(value, key.bound, kind)) {
+        if (auto problem = checkBound(value, key.bound, key.scale, kind)) {
             problem->place = keyPlace;
             return problem;
         }

@@ -86,6 +86,12 @@ Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, co
     const auto number = value == row.end() ? std::nullopt : valueFromJson(*value);
     if (!number)
         return Failure(rowFault(ProjectFault::ValueNotNumber, index, row));
+    if (!rowTakesValue(kind, index, *number)) {
+        ProjectError error = rowFault(ProjectFault::ValueOutOfRange, index, row);
+        error.kind = kind;
+        error.found = formatRoundTrip(*number);
+        return Failure(std::move(error));
+    }
     const auto unit = row.find("unit");
     if (unit == row.end() || !unit->is_string())
         return Failure(rowFault(ProjectFault::RowWithoutUnit, index, row));

@@ -59,6 +59,7 @@ enum class ProjectFault {
     RowNotObject,       // row
     RowWithoutName,     // row
     ValueNotNumber,     // row, rowName
+    ValueOutOfRange,    // kind, row, rowName, found: a value the row cannot hold (rowTakesValue)
     RowWithoutUnit,     // row, rowName
     UnitTooLong,        // row, rowName
     UnitNotTaken,       // kind, row, rowName, unit
@@ -85,7 +86,8 @@ struct ProjectError {
 using ProjectReadResult = Result<Project, ProjectError>;
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
-// an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
+// an unknown kind, fewer rows than the kind has, a value that is not a number or lies outside
+// its row's range (so "nan" and "inf" only beyond the kind's rows), a unit longer
 // than 79 bytes, a unit that its row does not take (rowTakesUnit), a cycle or a policy that is not
 // an object.
 ProjectReadResult projectFromJson(std::string_view text);

@@ -52,6 +52,9 @@ std::string faultText(const CycleError& error)
         return translate("CycleErrorText", "不能为 0");
     case CycleFault::OutOfRange:
         return fillIn(translate("CycleErrorText", "必须在 %1 到 %2 之间"), {formatNumber(error.low), formatNumber(error.high)});
+    case CycleFault::SizeOutOfRange:
+        return fillIn(translate("CycleErrorText", "大小必须在 %1 到 %2 之间（正负均可）"),
+                      {formatNumber(error.low), formatNumber(error.high)});
     case CycleFault::NotForKind:
         return translate("CycleErrorText", "只用于滚珠丝杠和齿轮齿条");
     case CycleFault::BackwardOnKind:

@@ -2,6 +2,7 @@
 
 #include "i18n/Translate.h"
 #include "presentation/FileErrorText.h"
+#include "presentation/ValueRangeText.h"
 
 namespace servosel {
 
@@ -79,6 +80,9 @@ std::string projectErrorText(const ProjectError& error)
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1缺少名称"));
     case ProjectFault::ValueNotNumber:
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1的值不是数字"));
+    case ProjectFault::ValueOutOfRange:
+        return fillIn(translate("ProjectFileText", "项目文件中%1的值 %2 超出范围（%3）"),
+                      {rowText(error), error.found, rowRangeText(error.kind, error.row)});
     case ProjectFault::RowWithoutUnit:
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1缺少单位"));
     case ProjectFault::UnitTooLong:

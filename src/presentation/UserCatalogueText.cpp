@@ -26,6 +26,7 @@ std::string checkText(MotorCheck check)
     case MotorCheck::ModelTooLong:
         return fillIn(translate("UserCatalogueText", "不能超过 %1 个字符"), {std::to_string(kMaxModelCharacters)});
     case MotorCheck::NotFinite: return translate("UserCatalogueText", "必须是有限的数");
+    case MotorCheck::Subnormal: return translate("UserCatalogueText", "太接近 0，不是可用的数值");
     case MotorCheck::NotPositive: return translate("UserCatalogueText", "必须大于 0");
     case MotorCheck::Negative: return translate("UserCatalogueText", "不能小于 0");
     case MotorCheck::MaxTorqueBelowRated: return translate("UserCatalogueText", "不能小于额定扭矩");

@@ -63,6 +63,10 @@ TEST(MotorChecks, EachRuleNamesTheFieldItRefuses)
         {"zero flange", soundMotor("D", "M").flange(0), field("flange"), MotorCheck::NotPositive},
         {"NaN torque", soundMotor("D", "M").ratedTorque(nan), field("ratedTorque"), MotorCheck::NotFinite},
         {"infinite speed", soundMotor("D", "M").maxSpeed(inf), field("maxSpeed"), MotorCheck::NotFinite},
+        // 1e-310 is below the smallest normal double (about 2.2e-308).
+        {"subnormal inertia", soundMotor("D", "M").rotorInertia(1e-310), field("rotorInertia"), MotorCheck::Subnormal},
+        {"subnormal capacitor energy", soundMotor("D", "M").capacitorEnergy(-4.9e-324), field("capacitorEnergy"),
+         MotorCheck::Subnormal},
         {"negative capacitor energy", soundMotor("D", "M").capacitorEnergy(-1), field("capacitorEnergy"),
          MotorCheck::Negative},
         {"infinite run value", soundMotor("D", "M").Trms(inf), field("Trms"), MotorCheck::NotFinite},

@@ -205,16 +205,48 @@ TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
 
 TEST(CliSize, InfinitiesAndNanPrintAsStrings)
 {
-    const auto zeroRatio = runCommandLine({"--format", "json", "size", "--kind", "1", "--set", "RN=0"});
+    // Only a damaged settings table still brings a ratio of 0 (the command line refuses one): the
+    // run stops on it, and what it computed before prints as JSON strings.
+    const test::TestDatabase damaged(test::shippedDatabaseSql());
+    damaged.exec("UPDATE SYS_USERSET_MODE1 SET value = 0 WHERE name = 'RN';");
+    const auto zeroRatio = runCommandLine({"--format", "json", "size", "--kind", "1"}, {.database = damaged.path()});
     ASSERT_EQ(zeroRatio.status, kExitOk) << zeroRatio.err;
     const auto json = zeroRatio.json();
+    EXPECT_FALSE(json["completed"].get<bool>());
+    EXPECT_EQ(json["message"], "参数超出范围（RN 的取值范围：> 0），无法计算！");
     EXPECT_EQ(json["inputs"]["invRN"], "inf");
     EXPECT_EQ(json["result"]["dS"], "inf");
-    EXPECT_EQ(json["result"]["NV"], 0.0);
+    EXPECT_TRUE(json["suggested"].empty());
+}
 
-    const auto standstill = runCommandLine({"--format", "json", "size", "--kind", "1", "--set", "V=0", "--set", "S=0"});
-    ASSERT_EQ(standstill.status, kExitOk) << standstill.err;
-    EXPECT_EQ(standstill.json()["result"]["tE"], "nan");
+// Values no machine has are refused where they are given, naming the row and its range; a
+// number beyond a double is out of range, not "not a number".
+TEST(CliSize, ValuesOutsideTheirRowsRangeAreUsageErrors)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"size", "--kind", "1", "--set", "RN=-1"}, "--set RN 的值 -1 超出范围（RN 的取值范围：> 0）\n"},
+        {{"size", "--kind", "1", "--set", "η=1.01"}, "--set η 的值 1.01 超出范围（η 的取值范围：(0, 1]）\n"},
+        {{"size", "--kind", "4", "--set", "θ=95"}, "--set θ 的值 95 超出范围（θ 的取值范围：[-90, 90]）\n"},
+        {{"size", "--kind", "1", "--set", "JC=-0.1"}, "--set JC 的值 -0.1 超出范围（JC 的取值范围：≥ 0）\n"},
+        {{"size", "--kind", "1", "--set", "V=1e309"}, "servosel-cli: the value of V is out of range: '1e309'\n"},
+        {{"size", "--kind", "1", "--set", "V=abc"}, "servosel-cli: the value of V is not a number: 'abc'\n"},
+        {{"sweep", "--kind", "1", "--vary", "tA=-0.1:0.5:7"}, "--vary tA 的值 -0.1 超出范围（tA 的取值范围：> 0）\n"},
+        {{"sweep", "--kind", "1", "--vary", "V=1:1e400:3"}, "TO is out of range\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto run = runCommandLine(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    // The force may help the motion; both ends of a sweep inside the range are taken.
+    EXPECT_EQ(runCommandLine({"size", "--kind", "1", "--set", "F=-5"}).status, kExitOk);
+    EXPECT_EQ(runCommandLine({"sweep", "--kind", "1", "--vary", "η=0.5:1:3"}).status, kExitOk);
 }
 
 TEST(CliSize, TextOutputShowsTablesCountAndReport)
@@ -376,11 +408,11 @@ TEST(CliExport, ADashIsStandardOutput)
     const fs::path previous = fs::current_path();
     fs::current_path(folder.path());
     const RunReportData data = test::defaultsReport(MechanismKind::BallScrew, {{2, 400}});
-    const auto csv = runWith({"export", "--kind", "1", "--set", "S=400", "--format", "csv", "--output", "-"});
+    const auto csv = runCommandLine({"export", "--kind", "1", "--set", "S=400", "--format", "csv", "--output", "-"});
     EXPECT_EQ(csv.status, kExitOk) << csv.err;
     EXPECT_EQ(csv.out, reportCsv(data));
 #ifdef SERVOSEL_CLI_DOCUMENTS
-    const auto pdf = runWith({"export", "--kind", "1", "--format", "pdf", "--output", "-"});
+    const auto pdf = runCommandLine({"export", "--kind", "1", "--format", "pdf", "--output", "-"});
     EXPECT_EQ(pdf.status, kExitOk) << pdf.err;
     EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
 #endif
@@ -683,13 +715,13 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
         {{"cycle", "--kind", "1", "--cycle", missing}, missing + "：无法读取（文件或文件夹不存在）"},
         {{"cycle", "--kind", "roller", "--cycle", good.path},
          good.path + ": axis.angle：只用于滚珠丝杠和齿轮齿条"},
-        {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
-         good.path + ": segments[0].accel：必须大于 0（取自参数表的 tA）"},
+        {{"cycle", "--kind", "1", "--set", "tA=20000", "--cycle", good.path},
+         good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
         {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
         {{"cycle", "--kind", "1"},
          "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
-        {{"export", "--kind", "1", "--set", "tA=0", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
-         good.path + ": segments[0].accel：必须大于 0（取自参数表的 tA）"},
+        {{"export", "--kind", "1", "--set", "tA=20000", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
+         good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -743,10 +775,10 @@ TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
          negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
         // The file is unusable for every command, as the window will not open it.
         {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
-        {{"cycle", "--params", good.path, "--set", "tA=0"},
-         good.path + ": cycle.segments[0].accel：必须大于 0（取自参数表的 tA）"},
-        {{"export", "--params", good.path, "--set", "tA=0", "--format", "csv", "--output", "x.csv"},
-         good.path + ": cycle.segments[0].accel：必须大于 0（取自参数表的 tA）"},
+        {{"cycle", "--params", good.path, "--set", "tA=20000"},
+         good.path + ": cycle.segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
+        {{"export", "--params", good.path, "--set", "tA=20000", "--format", "csv", "--output", "x.csv"},
+         good.path + ": cycle.segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -159,6 +159,11 @@ TEST(CliOptimize, BadOptionsAreUsageErrors)
              {"--inertia-target", "inf"},
              {"--top", "0"},
              {"--top", "x"},
+             {"--top", "1000001"},
+             {"--top", "99999999999999999999999"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "0.0001:5"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "1:20000"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "1:1e309"},
              {"--scan", "SMQ-040L60-30"},
              {"--ratios", "1:5"},
              {"--scan", "SMQ-040L60-30", "--ratios", "5"},
@@ -174,6 +179,33 @@ TEST(CliOptimize, BadOptionsAreUsageErrors)
         args.insert(args.end(), options.begin(), options.end());
         const auto run = runCommandLine(args);
         EXPECT_TRUE(refusedWithOneLine(run)) << options[0] << " " << options.back();
+    }
+}
+
+// What is wrong is said in a line a person reads: no 309-digit bound, and a number beyond a
+// double is out of range rather than not a number.
+TEST(CliOptimize, BoundsAreSaidPlainly)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {{"--top", "0"}, "--top expects a whole number from 1 to 1000000, got '0'\n"},
+        {{"--top", "99999999999999999999999"},
+         "--top expects a whole number from 1 to 1000000, got '99999999999999999999999': it is out of range\n"},
+        {{"--scan", "SMQ-040L60-30", "--ratios", "1:1e309"},
+         "--ratios expects FROM:TO, two numbers with 0.001 <= FROM <= TO <= 10000, got '1:1e309': TO is out of "
+         "range\n"},
+        {{"--scan", "SMQ-040L60-30", "--ratios", "1e-300:5"},
+         "--ratios expects FROM:TO, two numbers with 0.001 <= FROM <= TO <= 10000, got '1e-300:5'\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"optimize", "--kind", "1"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto run = runWith(args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+        EXPECT_LT(run.err.size(), 200u) << run.err;
     }
 }
 

@@ -68,17 +68,19 @@ TEST(ProjectFile, DefaultsOfEveryKindRoundTrip)
 TEST(ProjectFile, SavedFileOpensAsTheSameSetWithEveryValueAndUnit)
 {
     Project project = defaults(MechanismKind::Conveyor);
-    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN(), 0.1, 1e-300, -0.0,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                             123456789.123456789};
+    // Rows RN, V, S, θ, μ, η, tA, tD, tS: the extremes each of them can hold.
+    const double values[] = {std::numeric_limits<double>::denorm_min(), 0.1, 1e-300, -0.0,
+                             std::numeric_limits<double>::max(), 1.0, 123456789.123456789, 1e-300, 0.0};
     for (std::size_t i = 0; i < std::size(values); ++i)
         project.parameters[i].value = values[i];
     project.parameters[1].unit = "cm/sec";
     project.parameters[9].unit = "g";
     project.parameters[13].unit = "kg*cm^2";
-    // A row beyond the kind's table feeds nothing and keeps whatever unit it holds.
+    // A row beyond the kind's table feeds nothing and keeps whatever unit and value it holds.
     project.parameters.push_back({"extra", 1, std::string(79, 'u'), ""});
+    for (const double beyond : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(), -1.0})
+        project.parameters.push_back({"extra", beyond, " ", ""});
     TempFolder folder;
     const std::string path = (folder.path() / "设计 1.json").string();
 
@@ -212,6 +214,14 @@ const DamagedFile kDamagedFiles[] = {
      "项目文件已损坏：policy.rms[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
     {"value nested 100 000 deep", projectText("3", rollerRows("{\"name\":\"V\",\"value\":" + nested(100000) + "}")),
      "项目文件已损坏：parameters[1].value[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    // Numbers no machine has: a speed backwards, "nan" where a finite number is needed, an
+    // efficiency above one.
+    {"negative speed", projectText("3", rollerRows("{\"name\":\"V\",\"value\":-1,\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 -1 超出范围（V 的取值范围：> 0）"},
+    {"speed not a number", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"nan\",\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 nan 超出范围（V 的取值范围：> 0）"},
+    {"infinite speed", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"inf\",\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 inf 超出范围（V 的取值范围：> 0）"},
 };
 
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)

@@ -193,8 +193,10 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     requireShapeTables(context, request.shape);
     InertiaCalculator calculator(context.databasePath);
     // The opening shape's tables are read too, as the calculator's window reads them.
-    printDatabaseFailures(calculator.initialise());
-    printDatabaseFailures(calculator.refreshShape(request.shape));
+    for (const auto& failures : {calculator.initialise(), calculator.refreshShape(request.shape)}) {
+        for (const DatabaseError& error : failures)
+            context.warnings << "servosel-cli: " << databaseFailureText(error.failure) << '\n';
+    }
     if (request.massKnown)
         calculator.toggleMassKnown();
     if (request.masses)

@@ -213,6 +213,13 @@ std::string failureLine(const Loaded& loaded, std::string_view table)
     return failure ? std::string(databaseFailureText(failure->failure)) + "\n" : std::string();
 }
 
+// The same failure as the command line says it.
+std::string warningLine(const Loaded& loaded, std::string_view table)
+{
+    const std::string line = failureLine(loaded, table);
+    return line.empty() ? line : "servosel-cli: " + line;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The cases.
 
@@ -573,19 +580,22 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
             std::vector<std::string> args{"--format", format};
             args.insert(args.end(), run.args.begin(), run.args.end());
             SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
-            std::string expectedOutput;
+            // The lines the window prints on its console are failures here: standard error, in
+            // reading order, before anything else the command says.
+            std::string expectedWarnings;
             bool readable = true;
             for (const std::string_view table : run.needed) {
-                expectedOutput += failureLine(loaded, table);
+                expectedWarnings += warningLine(loaded, table);
                 readable = loaded.reads(table);
                 if (!readable)
                     break;
             }
             for (const std::string_view table : run.optional)
-                expectedOutput += readable ? failureLine(loaded, table) : "";
+                expectedWarnings += readable ? warningLine(loaded, table) : "";
             testing::internal::CaptureStdout();
             const auto outcome = test::runCommandLine(args, {.database = path});
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedOutput);
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_TRUE(outcome.err.starts_with(expectedWarnings)) << outcome.err;
             EXPECT_EQ(outcome.status, readable ? cli::kExitOk : cli::kExitDataError) << outcome.err;
             if (outcome.status == cli::kExitOk && format == "json") {
                 EXPECT_TRUE(nlohmann::json::accept(outcome.out));

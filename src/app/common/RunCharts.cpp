@@ -74,8 +74,13 @@ QLineSeries* lineSeries(const ChartLine& line)
     auto* series = new QLineSeries;
     series->setObjectName(text(line.id));
     series->setName(text(line.legend));
+    // One replace rather than an append per point, each of which the series announces: a long
+    // duty cycle has hundreds of thousands.
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.points.size()));
     for (const CurvePoint& point : line.points)
-        series->append(point.x, point.y);
+        points.append({point.x, point.y});
+    series->replace(points);
     series->setPen(linePen(line));
     return series;
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -36,6 +37,9 @@ constexpr std::string_view kCounterweightKey = "counterweight";
 DutyCycleDialog::DutyCycleDialog(CycleSession& session, QWidget* parent) : QDialog(parent), session(session)
 {
     buildControls();
+    chartTimer = new QTimer(this);
+    chartTimer->setSingleShot(true);
+    chartTimer->setInterval(0);
     connectControls();
 }
 
@@ -49,7 +53,9 @@ DutyCycleDialog::~DutyCycleDialog()
 
 void DutyCycleDialog::connectControls()
 {
-    connect(segments, &CycleSegmentModel::cycleChanged, this, &DutyCycleDialog::evaluate);
+    connect(segments, &CycleSegmentModel::cycleChanged, this, [this] { evaluate(); });
+    connect(segments, &CycleSegmentModel::segmentEdited, this,
+            [this](int row) { evaluate(static_cast<std::size_t>(row)); });
     connect(segments, &CycleSegmentModel::refused, this, [this](const QString& reason) { showStatus(reason, true); });
     connect(segmentTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DutyCycleDialog::updateSegmentButtons);
@@ -72,6 +78,7 @@ void DutyCycleDialog::connectControls()
     connect(verdictList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onVerdictRow(current.row()); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(chartTimer, &QTimer::timeout, this, &DutyCycleDialog::showChartMotor);
 }
 
 void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors,
@@ -82,6 +89,7 @@ void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& pa
     catalogue = std::move(motors);
     drives = std::move(driveModels);
     policy = limits;
+    sectionWork = EditedCycleSection(kind, set, catalogue, drives, policy);
     setWindowTitle(tr("工作循环 — %1").arg(toQString(kindCaption(kind))));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
@@ -163,14 +171,15 @@ void DutyCycleDialog::commitAxisValue(QLineEdit& edit, std::string_view key)
     evaluate();
 }
 
-void DutyCycleDialog::evaluate()
+void DutyCycleDialog::evaluate(std::optional<std::size_t> editedSegment)
 {
     verdicts.clear();
     if (session.cycle.segments.empty()) {
         section = {};
         showStatus(tr("还没有工作循环：用“添加移动”和“添加停留”建立一个。空的单元格取参数表的值。"), false);
     } else {
-        section = cycleSection(kind, set, session.cycle, catalogue, drives, policy, session.pickedMotor);
+        section = editedSegment ? sectionWork.edited(session.cycle, *editedSegment, session.pickedMotor)
+                                : sectionWork.whole(session.cycle, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
@@ -186,7 +195,10 @@ void DutyCycleDialog::evaluate()
         }
     }
     showVerdicts();
-    showChartMotor();
+    if (editedSegment)
+        chartTimer->start();
+    else
+        showChartMotor();
 }
 
 void DutyCycleDialog::showVerdicts()
@@ -202,6 +214,7 @@ void DutyCycleDialog::showVerdicts()
 
 void DutyCycleDialog::showChartMotor()
 {
+    chartTimer->stop();
     if (!section.evaluated) {
         showChart(*chartView, blankChart());
         summaryLabel->clear();

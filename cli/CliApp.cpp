@@ -173,10 +173,6 @@ int reportingFailures(std::ostream& err, Body&& body)
     return kExitOk;
 }
 
-} // namespace
-
-namespace {
-
 int runCommandLine(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
                    std::ostream& err, OutputLanguage& outputLanguage)
 {

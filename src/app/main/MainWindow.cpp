@@ -22,6 +22,7 @@
 #include "presentation/SuggestionMargins.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,8 +34,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The unit of the inertia calculator's results, as the JR row's unit list spells it.
 constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";

@@ -11,6 +11,7 @@
 #include "app/main/RecentProjectsButton.h"
 #include "data/SettingsDatabase.h"
 #include "widgets/TableContentView.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -61,11 +62,9 @@ void makeRoomForText(QAbstractButton* button)
 // A button at least as large as the template drew it, larger when its text needs the room.
 QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const QString& text)
 {
-    auto* button = named(new QPushButton(text), objectName);
+    QPushButton* button = plainButton(nullptr, objectName, text);
     button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
     makeRoomForText(button);
-    // Enter must not press a button of the window.
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -98,9 +97,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
 void MainWindow::buildControls()
 {
     setWindowTitle(tr("NORDA_伺服系统选型软件V1.01"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
+    makeFreeWindow(*this);
 
     // The left column.
     captionEdit = centredBox("captionEdit");

@@ -1,6 +1,7 @@
 #include "widgets/TableContentView.h"
 
 #include "widgets/ColumnFitting.h"
+#include "widgets/Utf8Text.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -14,8 +15,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A toned cell is told by its colours and, for those who cannot see them, by its tooltip and
 // description. Dark text on a light ground keeps a contrast above 7:1 in both tones.

@@ -7,6 +7,7 @@
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
 #include "presentation/DatabaseFailureText.h"
+#include "widgets/Utf8Text.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
@@ -36,9 +37,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // QSettings files the window's memory under these names (~/.config/NORDA/servosel.conf), and
     // they name the folder of the user's data, which the command line finds by the same names.
-    setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
-    setApplicationName(
-        QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
+    setOrganizationName(toQString(kOrganisationName));
+    setApplicationName(toQString(kApplicationFolderName));
     setApplicationVersion(QStringLiteral(SERVOSEL_VERSION));
 }
 

@@ -12,6 +12,7 @@
 #include "presentation/CycleErrorText.h"
 #include "presentation/CycleTables.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -26,8 +27,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr std::string_view kAngleKey = "angle";
 constexpr std::string_view kCounterweightKey = "counterweight";

@@ -22,6 +22,7 @@
 #include "presentation/SuggestionMargins.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +35,6 @@ namespace servosel {
 
 namespace {
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The unit of the inertia calculator's results, as the JR row's unit list spells it.
 constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
@@ -44,7 +43,7 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
+      messages(messages), catalogues(this->databasePath, messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
       fileChooser(ownFileChooser.get())
 {
     buildControls();
@@ -54,6 +53,10 @@ MainWindow::MainWindow(std::string databasePath, std::string executableDir, User
     // The window opens on the ball screw as if its button were pressed, yet with no button marked.
     showKind(MechanismKind::BallScrew);
 }
+
+// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go
+// with the members, before the session they edit.
+MainWindow::~MainWindow() = default;
 
 const QLineEdit* MainWindow::trackedValueEdit() const { return editors->valueEdit(); }
 
@@ -252,7 +255,7 @@ void MainWindow::runCalculation()
     showParameterTable();
     runParameters = paramSet;
     // Reading the catalogues anew drops the per-motor values the previous run wrote into them.
-    CombinedCatalogue catalogue = readCatalogues();
+    CombinedCatalogue catalogue = catalogues.read();
     runOutcome = runSizingOnCatalogue(catalogue.motors, loadedKind, paramSet, run);
     runOutcome.catalogueError = std::move(catalogue.shippedError);
     if (runOutcome.catalogueError)
@@ -309,7 +312,7 @@ void MainWindow::showSuggestions()
     lowerView = LowerView::Suggestions;
     const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
     const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
-                                                  driveCatalogue(), policy.resistorFactor);
+                                                  catalogues.drives(), policy.resistorFactor);
     lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors, policy));
 }
 
@@ -323,7 +326,7 @@ void MainWindow::showCatalogue()
     if (resultsValid) {
         upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
-        CombinedCatalogue catalogue = readCatalogues();
+        CombinedCatalogue catalogue = catalogues.read();
         if (catalogue.shippedError)
             printDatabaseFailure(*catalogue.shippedError);
         upperList->showContent(catalogueTable(catalogue.motors));

@@ -11,6 +11,7 @@
 #include "presentation/OptimiserTables.h"
 #include "presentation/RatioScanChart.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -26,8 +27,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString numberText(double value) { return QString::fromStdString(formatNumber(value)); }
 

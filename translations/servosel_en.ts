@@ -207,6 +207,45 @@
     </message>
 </context>
 <context>
+    <name>ChartReading</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>横轴：%1，%2 至 %3</source>
+        <translation>horizontal axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>左纵轴：%1，%2 至 %3</source>
+        <translation>left axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>右纵轴：%1，%2 至 %3</source>
+        <translation>right axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>曲线：%1</source>
+        <translation>lines: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 至 %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>区段：%1</source>
+        <translation>spans: %1</translation>
+    </message>
+    <message>
+        <source>标记：%1</source>
+        <translation>marks: %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>CliApp</name>
     <message>
         <source>a project file saved by the window (&quot;保存&quot;)</source>
@@ -1337,6 +1376,13 @@ I=m*RO^2/2</translation>
     <message>
         <source>重力等效力矩</source>
         <translation>Gravity as torque</translation>
+    </message>
+</context>
+<context>
+    <name>RunCharts</name>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>

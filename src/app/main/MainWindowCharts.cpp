@@ -60,10 +60,10 @@ void MainWindow::refreshCharts()
         return;
     }
     const SizingResult& result = resultOfSelectedKind();
-    showChart(*motionChartView,
-              buildChart(motionChartDescription(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel)));
-    showChart(*torqueSpeedChartView,
-              buildChart(torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel)));
+    showDescribedChart(*motionChartView,
+                       motionChartDescription(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel));
+    showDescribedChart(*torqueSpeedChartView,
+                       torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel));
 }
 
 void MainWindow::onLowerListClick(int row)

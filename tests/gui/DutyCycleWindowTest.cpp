@@ -15,6 +15,7 @@
 #include "presentation/RunReport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -296,6 +297,20 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     EXPECT_TRUE(summary.contains(QString::fromStdString("电机 " + picked.motorModel + "：Trms ")))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("再生能量"))) << summary.toStdString();
+
+    // A screen reader hears what the lines say now and what the chart shows, not only their names.
+    const auto accessible = [this](const char* name, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&part<QWidget>(name));
+        return face != nullptr ? face->text(text) : QString();
+    };
+    EXPECT_EQ(accessible("summaryLabel", QAccessible::Name), QStringLiteral("工作循环的数值"));
+    EXPECT_EQ(accessible("summaryLabel", QAccessible::Description), summary);
+    EXPECT_EQ(accessible("statusLabel", QAccessible::Description), status());
+    EXPECT_TRUE(status().contains(QStringLiteral("台通过"))) << status().toStdString();
+    const QString chartText = accessible("cycleChartView", QAccessible::Description);
+    EXPECT_TRUE(chartText.startsWith(pickedChart.title() + QStringLiteral("。横轴："))) << chartText.toStdString();
+    EXPECT_TRUE(chartText.contains(QStringLiteral("。右纵轴："))) << chartText.toStdString();
+    EXPECT_TRUE(chartText.endsWith(QStringLiteral("。") + summary)) << "the motor, its Trms and peak";
 }
 
 TEST_F(DutyCycleWindowTest, ItFollowsEachCalculationAndKeepsTheCycleUntilTheKindChanges)

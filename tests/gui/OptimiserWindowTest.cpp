@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 #include "presentation/DatabaseFailureText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -277,6 +278,23 @@ TEST_F(OptimiserWindowTest, AScanOfTheChosenRowsMotorDrawsItsMarginsAndAppliesTh
     EXPECT_TRUE(line.startsWith(QString::fromStdString(motor) + QStringLiteral("：可行范围 "))) << line.toStdString();
     const QString bestText = line.section(QStringLiteral("建议减速比 "), 1);
     ASSERT_FALSE(bestText.isEmpty()) << line.toStdString();
+
+    // A screen reader hears the lines' texts and the chart's feasible range and ratio to order.
+    const auto accessible = [this](const char* name, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&part<QWidget>(name));
+        return face != nullptr ? face->text(text) : QString();
+    };
+    EXPECT_EQ(accessible("scanLabel", QAccessible::Name), QStringLiteral("减速比扫描的结果"));
+    EXPECT_EQ(accessible("scanLabel", QAccessible::Description), line);
+    EXPECT_EQ(accessible("statusLabel", QAccessible::Description), status());
+    EXPECT_EQ(accessible("sourceLabel", QAccessible::Description), part<QLabel>("sourceLabel").text());
+    EXPECT_FALSE(status().isEmpty());
+    const QString chartText = accessible("scanChartView", QAccessible::Description);
+    EXPECT_TRUE(chartText.contains(QStringLiteral("区段：可行 ") + QString::fromStdString(formatNumber(feasibleFrom)) +
+                                   QStringLiteral(" 至 ") + QString::fromStdString(formatNumber(feasibleTo))))
+        << chartText.toStdString();
+    EXPECT_TRUE(chartText.contains(QStringLiteral("标记：建议 ") + bestText)) << chartText.toStdString();
+    EXPECT_TRUE(chartText.endsWith(line)) << chartText.toStdString();
 
     ASSERT_TRUE(part<QPushButton>("applyRatioButton").isEnabled());
     pressIn("applyRatioButton");

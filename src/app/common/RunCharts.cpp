@@ -1,6 +1,8 @@
 #include "app/common/RunCharts.h"
 
 #include "export/ChartPainting.h"
+#include "i18n/Translate.h"
+#include "presentation/ChartReading.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -174,6 +176,16 @@ void showChart(QChartView& view, QChart* chart)
     QChart* previous = view.chart();
     view.setChart(chart);
     delete previous;
+    view.setAccessibleDescription(QString());
+}
+
+void showDescribedChart(QChartView& view, const ChartDescription& description, const std::string& figures)
+{
+    showChart(view, buildChart(description));
+    std::string reading = chartReading(description);
+    if (!figures.empty())
+        reading += translate("RunCharts", "。") + figures;
+    view.setAccessibleDescription(text(reading));
 }
 
 } // namespace servosel

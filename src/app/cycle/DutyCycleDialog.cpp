@@ -216,14 +216,17 @@ void DutyCycleDialog::showChartMotor()
     chartTimer->stop();
     if (!section.evaluated) {
         showChart(*chartView, blankChart());
-        summaryLabel->clear();
+        showReadableLine(*summaryLabel, QString());
         return;
     }
     const CyclePlan& plan = section.evaluated->plan;
     const MotorVerdict* motor = cycleChartVerdict(section.evaluated->motors, section.chartMotorIndex);
-    summaryLabel->setText(QString::fromStdString(cycleSummary(plan, motor)));
-    showChart(*chartView,
-              motor != nullptr ? buildChart(cycleChartDescription(plan, section.chartMotor)) : blankChart());
+    const std::string summary = cycleSummary(plan, motor);
+    showReadableLine(*summaryLabel, QString::fromStdString(summary));
+    if (motor != nullptr)
+        showDescribedChart(*chartView, cycleChartDescription(plan, section.chartMotor), summary);
+    else
+        showChart(*chartView, blankChart());
 }
 
 void DutyCycleDialog::onVerdictRow(int row)

@@ -47,9 +47,9 @@ void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, const
         showChart(*torqueSpeedChartView, blankChart());
         return;
     }
-    showChart(*motionChartView,
-              buildChart(motionChartDescription(motionCurves(result, inputs, *motor), motor->motorModel)));
-    showChart(*torqueSpeedChartView, buildChart(torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel)));
+    showDescribedChart(*motionChartView, motionChartDescription(motionCurves(result, inputs, *motor), motor->motorModel));
+    showDescribedChart(*torqueSpeedChartView,
+                       torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel));
 }
 
 } // namespace servosel

@@ -1,5 +1,6 @@
 #include "app/usermotors/UserCatalogueDialog.h"
 
+#include "app/common/StatusLine.h"
 #include "app/usermotors/UserMotorModel.h"
 #include "data/AtomicFile.h"
 #include "presentation/FileErrorText.h"
@@ -168,12 +169,12 @@ void UserCatalogueDialog::showFault(const QString& text)
 {
     faultList->setPlainText(text);
     faultList->show();
-    statusLine->clear();
+    showReadableLine(*statusLine, QString());
 }
 
 void UserCatalogueDialog::showStatus(const QString& text)
 {
-    statusLine->setText(text);
+    showReadableLine(*statusLine, text);
 }
 
 } // namespace servosel

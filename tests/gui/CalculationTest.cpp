@@ -132,7 +132,7 @@ TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunAndShowsOnlyWhatItC
         const ParameterSet& set = dialog->parameterSet();
         const auto stroke = std::ranges::find(set, std::string("S"), &ParamRow::name);
         ASSERT_NE(stroke, set.end());
-        typeIntoValueCell(static_cast<int>(stroke - set.begin()), "0"); // less time than the ramps take
+        typeIntoValueCell(static_cast<int>(stroke - set.begin()), "0.001"); // less time than the ramps take
         press("calculateButton");
         EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kNegativeTimeMessage)});
         EXPECT_TRUE(lineText("countEdit").isEmpty());

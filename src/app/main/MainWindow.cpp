@@ -20,6 +20,7 @@
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
 #include "presentation/SuggestionMargins.h"
+#include "presentation/ValueRangeText.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
 #include "widgets/Utf8Text.h"
@@ -226,6 +227,8 @@ void MainWindow::readBackTable()
     TableReadBack readBack = readBackParameterTable(kind, cells, previous);
     for (std::size_t i = 0; i < readBack.rejectedRows.size(); ++i)
         messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    for (const int row : readBack.outOfRangeRows)
+        messages.showMessage(typedValueOutOfRangeText(kind, static_cast<std::size_t>(row)));
     paramSet = std::move(readBack.set);
     loadedKind = kind;
 }
@@ -233,12 +236,17 @@ void MainWindow::readBackTable()
 void MainWindow::commitPendingEdits(bool reportInvalid)
 {
     const int row = editors->row();
-    if (const std::optional<std::string> text = editors->commitValueEdit()) {
-        if (!commitValueText(paramSet, row, *text) && reportInvalid)
-            messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
-    }
+    ValueCommit commit = ValueCommit::Stored;
+    if (const std::optional<std::string> text = editors->commitValueEdit())
+        commit = commitValueText(paramSet, loadedKind, row, *text);
     if (const std::optional<std::string> text = editors->commitCombo())
-        commitComboText(paramSet, row, editors->column(), *text);
+        commit = commitComboText(paramSet, loadedKind, row, editors->column(), *text);
+    if (!reportInvalid)
+        return;
+    if (commit == ValueCommit::NotNumber)
+        messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    else if (commit == ValueCommit::OutOfRange)
+        messages.showMessage(typedValueOutOfRangeText(loadedKind, static_cast<std::size_t>(row)));
 }
 
 void MainWindow::runCalculation()
@@ -261,7 +269,7 @@ void MainWindow::runCalculation()
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
-        messages.showMessage(negativeTimeText());
+        messages.showMessage(runStopText(loadedKind, runOutcome.stop));
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();

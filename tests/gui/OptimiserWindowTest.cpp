@@ -362,8 +362,8 @@ TEST_F(OptimiserWindowTest, ComputeJudgesTheTrainsAgainOnTheTableAsItIsBeingEdit
 TEST_F(OptimiserWindowTest, ATableTheStrokeCannotBePlannedOnSaysWhichRowAndListsNothing)
 {
     openByKeys();
-    // tA, the ball screw's eighth row: a ramp of no time.
-    typeIntoValueCell(7, QStringLiteral("0"));
+    // tA, the ball screw's eighth row: a ramp of 20 000 s, longer than any machine's.
+    typeIntoValueCell(7, QStringLiteral("20000"));
     pressIn("computeButton");
     EXPECT_EQ(shown().content.rows.size(), 0u);
     EXPECT_TRUE(status().contains(QStringLiteral("tA"))) << status().toStdString();

@@ -29,7 +29,9 @@ RunOutcome sizeOnRunCatalogue(MechanismKind loadedKind, const ParameterSet& set,
     RunOutcome outcome;
     state.suggestedList.clear();
     state.firstStageList.clear();
-    if (isMechanism(loadedKind)) {
+    // A settings file that gave no rows at all leaves nothing to compute: the run screens nothing,
+    // as it does without a mechanism, rather than judging the zeros the empty rows would read as.
+    if (isMechanism(loadedKind) && !set.empty()) {
         outcome.inputs = extractInputs(loadedKind, set);
         SizingResult& result = state.results[kindNumber(loadedKind) - 1];
         const bool strokeFits = computeQuantities(loadedKind, outcome.inputs, result);

@@ -202,7 +202,7 @@ TEST(CliOptimize, BoundsAreSaidPlainly)
     for (const auto& c : cases) {
         std::vector<std::string> args{"optimize", "--kind", "1"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const auto run = runWith(args);
+        const auto run = runCommandLine(args);
         EXPECT_EQ(run.status, kExitUsageError);
         EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
         EXPECT_LT(run.err.size(), 200u) << run.err;

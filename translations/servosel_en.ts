@@ -207,6 +207,45 @@
     </message>
 </context>
 <context>
+    <name>ChartReading</name>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>横轴：%1，%2 至 %3</source>
+        <translation>horizontal axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>左纵轴：%1，%2 至 %3</source>
+        <translation>left axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>右纵轴：%1，%2 至 %3</source>
+        <translation>right axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>曲线：%1</source>
+        <translation>lines: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 至 %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>区段：%1</source>
+        <translation>spans: %1</translation>
+    </message>
+    <message>
+        <source>标记：%1</source>
+        <translation>marks: %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>用法</source>
@@ -321,10 +360,6 @@
         <translation>X: the inertia ratio the inertia objective aims at (default 5)</translation>
     </message>
     <message>
-        <source>N：只列排序中的前 N 个方案</source>
-        <translation>N: only the first N ranked trains</translation>
-    </message>
-    <message>
         <source>MOTOR：扫描该电机的减速比（与 --ratios 同用）</source>
         <translation>MOTOR: scan that motor&apos;s ratios (with --ratios)</translation>
     </message>
@@ -435,6 +470,14 @@
     <message>
         <source>可用命令</source>
         <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>N：只列排序中的前 N 个方案（1 到 1000000）</source>
+        <translation>N: only the first N ranked trains (1 to 1000000)</translation>
+    </message>
+    <message>
+        <source>utf-8|gbk：按这种编码读取文件（默认：按文件的字节判断）</source>
+        <translation>utf-8|gbk: read the file in this encoding (default: as its bytes show)</translation>
     </message>
 </context>
 <context>
@@ -592,6 +635,10 @@
     <message>
         <source>%1（取自参数表的 %2）</source>
         <translation>%1 (taken from the table&apos;s %2)</translation>
+    </message>
+    <message>
+        <source>大小必须在 %1 到 %2 之间（正负均可）</source>
+        <translation>must be from %1 to %2 in size, either sign</translation>
     </message>
 </context>
 <context>
@@ -828,6 +875,10 @@
     <message>
         <source>设置数据库缺少数据表(旧版设置文件)：</source>
         <translation>The settings database lacks a table (older settings file): </translation>
+    </message>
+    <message>
+        <source>无法读取设置数据库的英文文本表 %1（%2），其中的文字以中文显示</source>
+        <translation>Cannot read the settings database&apos;s English text table %1 (%2); its texts are shown in Chinese</translation>
     </message>
 </context>
 <context>
@@ -1471,6 +1522,18 @@ I=m*RO^2/2</translation>
         <source>项目文件中%1的值 %2 超出范围（%3）</source>
         <translation>The value %2 of %1 in the project file is out of range (%3)</translation>
     </message>
+    <message>
+        <source>项目文件 %1 超过 %2 MB 的上限，没有打开</source>
+        <translation>The project file %1 is larger than %2 MB, the most a project may take; it was not opened</translation>
+    </message>
+    <message>
+        <source>键 %1 出现了两次</source>
+        <translation>the key %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 处的嵌套层数过多</source>
+        <translation>nested too deeply at %1</translation>
+    </message>
 </context>
 <context>
     <name>ResistorColumns</name>
@@ -1580,6 +1643,13 @@ I=m*RO^2/2</translation>
     <message>
         <source>重力等效力矩</source>
         <translation>Gravity as torque</translation>
+    </message>
+</context>
+<context>
+    <name>RunCharts</name>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
     </message>
 </context>
 <context>
@@ -1851,6 +1921,38 @@ I=m*RO^2/2</translation>
     <message>
         <source>太接近 0，不是可用的数值</source>
         <translation>is too close to 0 to be a usable value</translation>
+    </message>
+    <message>
+        <source>不能含有控制字符</source>
+        <translation>must not hold control characters</translation>
+    </message>
+    <message>
+        <source>不能超过 %1 个字符</source>
+        <translation>must not be longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>有不是 UTF-8 编码的字节</source>
+        <translation>holds a byte that is not UTF-8</translation>
+    </message>
+    <message>
+        <source>字段超过 %1 字节</source>
+        <translation>the field is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>文件超过 %1 MB，不是电机表</source>
+        <translation>the file is larger than %1 MB, too large for a motor table</translation>
+    </message>
+    <message>
+        <source>%1 不是本程序的用户电机库，没有读取也没有改动它</source>
+        <translation>%1 is not this program&apos;s catalogue of the user&apos;s motors; it was neither read nor changed</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>用户电机 %1：%2，已忽略</source>
+        <translation>User motor %1: %2; left out</translation>
     </message>
 </context>
 <context>

@@ -108,9 +108,6 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
 
 void failOnTable(const CommandContext& context, const DatabaseError& error, std::string_view what)
 {
-    // The line the window prints for whoever watches its console; here it is a failure, so it goes
-    // where failures go.
-    context.warnings << "servosel-cli: " << databaseFailureText(error.failure) << '\n';
     if (isMissingTable(error)) {
         throw DataError("cannot read " + std::string(what) + ": the settings database " + context.databasePath +
                         " has no table " + error.table + " (a file made before the table was added)");

@@ -1002,12 +1002,10 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
              {"cycle", "--kind", "1", "--cycle", "x.json"}}) {
         testing::internal::CaptureStdout();
         const auto run = runCommandLine(args, {.database = missing});
-        // The line the window prints on its console for the first table it cannot read is a
-        // failure here: on standard error, never on standard output.
+        // The first table it cannot read stops it with one line on standard error; the line the
+        // window prints on its console goes nowhere near standard output.
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << args[0];
-        EXPECT_TRUE(run.out.empty()) << args[0];
-        EXPECT_TRUE(run.err.starts_with("servosel-cli: 加载数据出错\n")) << args[0] << run.err;
-        EXPECT_EQ(run.status, kExitDataError) << args[0];
+        EXPECT_TRUE(test::refusedWithOneLine(run, kExitDataError)) << args[0];
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(std::filesystem::exists("x.csv"));

@@ -580,12 +580,12 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
             std::vector<std::string> args{"--format", format};
             args.insert(args.end(), run.args.begin(), run.args.end());
             SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
-            // The lines the window prints on its console are failures here: standard error, in
-            // reading order, before anything else the command says.
+            // A table the command needs stops it with one failure line; the lines the window
+            // prints on its console for the tables it can do without are warnings here, on
+            // standard error before anything else the command says.
             std::string expectedWarnings;
             bool readable = true;
             for (const std::string_view table : run.needed) {
-                expectedWarnings += warningLine(loaded, table);
                 readable = loaded.reads(table);
                 if (!readable)
                     break;
@@ -597,6 +597,9 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
             EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
             EXPECT_TRUE(outcome.err.starts_with(expectedWarnings)) << outcome.err;
             EXPECT_EQ(outcome.status, readable ? cli::kExitOk : cli::kExitDataError) << outcome.err;
+            if (!readable) {
+                EXPECT_TRUE(test::refusedWithOneLine(outcome, cli::kExitDataError));
+            }
             if (outcome.status == cli::kExitOk && format == "json") {
                 EXPECT_TRUE(nlohmann::json::accept(outcome.out));
             }

@@ -4,9 +4,10 @@
 
 #include "CliInput.h"
 #include "catalogue/UserCatalogue.h"
-#include "data/AtomicFile.h"
 #include "data/MotorFields.h"
 #include "JsonValues.h"
+#include "OutputFile.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "presentation/CatalogueView.h"
@@ -51,12 +52,17 @@ void showCatalogue(const CommandContext& context)
         printTable(context.out, table);
 }
 
-void importMotors(const CommandContext& context, const std::string& file)
+void importMotors(const CommandContext& context, const std::string& file, CsvEncoding encoding)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw UsageError(file + ": cannot be opened");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One byte beyond the limit tells a file too large from one of exactly the limit.
+    std::string bytes(kMaxMotorCsvBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        throw UsageError(file + ": cannot be read");
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
 
     const MotorList shipped = shippedMotors(context);
     auto user = loadUserMotors(context.userCataloguePath);
@@ -72,7 +78,7 @@ void importMotors(const CommandContext& context, const std::string& file)
             text += "\n" + file + ": " + motorCsvFaultText(fault);
         throw UsageError(text);
     };
-    auto rows = readMotorCsv(bytes, taken);
+    auto rows = readMotorCsv(bytes, taken, encoding);
     if (!rows)
         refuse(rows.error());
     auto added = addUserMotors(context.userCataloguePath, rows->motors, shipped);
@@ -80,7 +86,7 @@ void importMotors(const CommandContext& context, const std::string& file)
         refuse(placeMotorFaults(*rows, added.error().motorFaults));
     if (!added)
         failOnChange(added.error());
-    context.out << "imported " << rows->motors.size() << " motors into " << context.userCataloguePath << '\n';
+    context.out << "imported " << rows->motors.size() << " motors into " << printableText(context.userCataloguePath) << '\n';
 }
 
 void exportMotors(const CommandContext& context, const std::optional<std::string>& file)
@@ -89,11 +95,7 @@ void exportMotors(const CommandContext& context, const std::optional<std::string
     if (!user)
         failOnChange(user.error());
     const std::string csv = motorCsv(*user);
-    if (!file) {
-        context.out << csv;
-        return;
-    }
-    if (auto written = writeFileAtomically(*file, csv); !written)
+    if (auto written = writeOutputFile(context, file.value_or(std::string(kStandardOutputName)), csv); !written)
         throw DataError("cannot write " + *file + " (" + fileErrorText(written.error()) + ")");
 }
 
@@ -107,7 +109,7 @@ void addMotor(const CommandContext& context, const std::vector<std::string>& ass
         if (!field)
             throw UsageError("no motor field is called '" + name + "'");
         if (fields[*field].text) {
-            motor.*fields[*field].text = value;
+            motor.*fields[*field].text = trimmedModelText(value);
         } else if (const auto number = motorCellNumber(value)) {
             motor.*fields[*field].number = *number;
         } else {
@@ -135,7 +137,7 @@ void catalogueCommand(const CommandContext& context, const CatalogueRequest& req
     }
     requireUserCatalogue(context);
     switch (request.action) {
-    case Action::Import: importMotors(context, request.file.value_or(std::string())); break;
+    case Action::Import: importMotors(context, request.file.value_or(std::string()), request.encoding); break;
     case Action::Export: exportMotors(context, request.file); break;
     case Action::Add: addMotor(context, request.assignments); break;
     case Action::Remove: removeMotor(context, request); break;

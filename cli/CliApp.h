@@ -2,6 +2,7 @@
 
 #include "i18n/Language.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@ inline constexpr int kExitUsageError = 2; // the command line asks for something
 
 // Runs one command line (args without the program name). The settings database defaults to
 // Data/sysQVT.qvt in the working directory, else beside `executableDir`. The output speaks
-// `language` unless --lang says otherwise.
+// `language` unless --lang says otherwise. At the end `out` is flushed and then closed by
+// `closeOutput`, when given; output that did not reach its place is told on `err` and ends the
+// run with kExitDataError.
 int runCli(const std::vector<std::string>& args, const std::string& executableDir, std::ostream& out,
-           std::ostream& err, Language language = Language::Chinese);
+           std::ostream& err, Language language = Language::Chinese,
+           const std::function<bool()>& closeOutput = {});
 
 } // namespace servosel::cli

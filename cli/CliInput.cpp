@@ -1,6 +1,5 @@
 #include "CliInput.h"
 
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +9,27 @@ namespace servosel::cli {
 namespace {
 
 constexpr std::array<std::string_view, kKindCount> kKindNames = {"ball-screw", "rack-pinion", "roller", "conveyor"};
+
+// A decimal number as a whole text: no error, result_out_of_range beyond a double, or
+// invalid_argument for anything else.
+std::errc decimalNumber(std::string_view text, double& value)
+{
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '+')
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.front() == '+')
+        return std::errc::invalid_argument;
+    // from_chars would take "inf" and "nan"; a value here is a decimal number only.
+    const bool decimal = std::all_of(digits.begin(), digits.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
+    });
+    if (!decimal)
+        return std::errc::invalid_argument;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size())
+        return std::errc::invalid_argument;
+    return error;
+}
 
 } // namespace
 
@@ -32,22 +52,16 @@ InertiaShape parseShape(std::string_view text)
 
 std::optional<double> parseWholeNumber(std::string_view text)
 {
-    std::string_view digits = text;
-    if (!digits.empty() && digits.front() == '+')
-        digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+')
-        return std::nullopt;
-    // from_chars would take "inf" and "nan"; a value here is a decimal number only.
-    const bool decimal = std::all_of(digits.begin(), digits.end(), [](char c) {
-        return (c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+';
-    });
-    if (!decimal)
-        return std::nullopt;
     double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size())
+    if (decimalNumber(text, value) != std::errc())
         return std::nullopt;
     return value;
+}
+
+std::string numberRefusal(std::string_view text)
+{
+    double value = 0.0;
+    return decimalNumber(text, value) == std::errc::result_out_of_range ? "is out of range" : "is not a number";
 }
 
 std::size_t findRow(const ParameterSet& set, std::string_view name)

@@ -4,6 +4,7 @@
 #include "Commands.h"
 
 #ifdef SERVOSEL_CLI_TRANSLATIONS
+#include "presentation/DatabaseFailureText.h"
 #include "i18n/qt/UseLanguage.h"
 #endif
 
@@ -33,14 +34,17 @@ OutputLanguage::~OutputLanguage()
 #endif
 }
 
-void OutputLanguage::readDatabaseTexts(const std::string& databasePath)
+void OutputLanguage::readDatabaseTexts(const std::string& databasePath, std::ostream& warnings)
 {
     if (language == Language::Chinese)
         return;
 #ifdef SERVOSEL_CLI_TRANSLATIONS
-    speakLanguage(language, databasePath);
+    useLanguage(language, englishDatabaseTexts(databasePath, [&warnings](const std::string& text) {
+                    warnings << "servosel-cli: " << text << '\n';
+                }));
 #else
     (void)databasePath;
+    (void)warnings;
 #endif
 }
 

@@ -2,6 +2,7 @@
 
 #include "i18n/Language.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ public:
     explicit OutputLanguage(Language language);
     ~OutputLanguage();
     // Adds the settings database's own English texts, once the database is known. A database
-    // that cannot be read is left to the command that reads it.
-    void readDatabaseTexts(const std::string& databasePath);
+    // that cannot be opened is left to the command that reads it; a text table that cannot be
+    // read is said on `warnings`.
+    void readDatabaseTexts(const std::string& databasePath, std::ostream& warnings);
     OutputLanguage(const OutputLanguage&) = delete;
     OutputLanguage& operator=(const OutputLanguage&) = delete;
 

@@ -8,6 +8,7 @@
 #include "data/NumberText.h"
 #include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
 #include "TextTable.h"
@@ -15,6 +16,7 @@
 #include "presentation/CatalogueView.h"
 #include "presentation/DatabaseFailureText.h"
 #include "presentation/DriveTrainTables.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/ParameterTable.h"
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
@@ -46,17 +48,18 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
     printTable(out, resultsTable(kind, result, outcome.completed));
     out << '\n';
     if (!outcome.completed)
-        out << negativeTimeText() << '\n';
+        out << runStopText(kind, outcome.stop) << '\n';
     else
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
         printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors, policy));
     }
-    const auto report = buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
+    const auto report =
+        buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed);
     out << '\n' << report.header << '\n';
     for (const auto& line : report.lines)
-        out << line << '\n';
+        out << printableText(line) << '\n';
 }
 
 // The suggested motors, each with its braking resistor.
@@ -94,14 +97,15 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"inputs", toJson(outcome.inputs)},
         {"result", toJson(result, outcome.completed)},
         {"completed", outcome.completed},
-        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(negativeTimeText())},
+        {"message", outcome.completed ? nlohmann::json(nullptr) : nlohmann::json(runStopText(kind, outcome.stop))},
         {"countText", runCountText(outcome, state)},
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", suggestedJson(state.suggestedList, resistors)},
         {"policy", toJson(policy)},
         {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, policy)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
-        {"report", toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList))},
+        {"report",
+         toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed))},
     };
 }
 
@@ -124,20 +128,10 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool material = std::find(materialList().begin(), materialList().end(), texts[i]) != materialList().end();
         if (!material && !parseWholeNumber(texts[i]))
-            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) +
-                             " list is not a number: '" + texts[i] + "'");
+            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) + " list " +
+                             numberRefusal(texts[i]) + ": '" + texts[i] + "'");
         list[i].value = texts[i];
     }
-}
-
-TableContent shapeListTable(const ShapeList& list)
-{
-    TableContent table;
-    for (const auto& column : shapeListColumns())
-        table.columns.push_back({std::string(column.title), column.width});
-    for (const auto& row : list)
-        table.rows.push_back({row.symbol, row.value, row.unit, row.description, row.extra});
-    return table;
 }
 
 void requireShapeTables(const CommandContext& context, InertiaShape shape)
@@ -199,8 +193,10 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     requireShapeTables(context, request.shape);
     InertiaCalculator calculator(context.databasePath);
     // The opening shape's tables are read too, as the calculator's window reads them.
-    printDatabaseFailures(calculator.initialise());
-    printDatabaseFailures(calculator.refreshShape(request.shape));
+    for (const auto& failures : {calculator.initialise(), calculator.refreshShape(request.shape)}) {
+        for (const DatabaseError& error : failures)
+            context.warnings << "servosel-cli: " << databaseFailureText(error.failure) << '\n';
+    }
     if (request.massKnown)
         calculator.toggleMassKnown();
     if (request.masses)
@@ -225,21 +221,21 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
             result["I1"] = jsonNumber(inertia.I1);
             result["I2"] = jsonNumber(inertia.I2);
         }
-        result["massText"] = calculator.massText();
-        result["inertiaText"] = calculator.inertiaText();
+        result["massText"] = calculatorMassText(calculator);
+        result["inertiaText"] = calculatorInertiaText(calculator);
         printJson(context, result);
         return;
     }
     auto& out = context.out;
     if (!calculator.massList().empty()) {
-        printTable(out, shapeListTable(calculator.massList()));
+        printTable(out, shapeListContent(calculator.massList()));
         out << '\n';
     }
-    printTable(out, shapeListTable(calculator.inertiaList()));
+    printTable(out, shapeListContent(calculator.inertiaList()));
     out << '\n';
-    if (!calculator.massText().empty())
-        out << calculator.massText() << "\n\n";
-    out << calculator.inertiaText() << '\n';
+    if (const std::string massText = calculatorMassText(calculator); !massText.empty())
+        out << massText << "\n\n";
+    out << calculatorInertiaText(calculator) << '\n';
 }
 
 } // namespace servosel::cli

@@ -2,6 +2,7 @@
 
 #include "inertia/InertiaShapes.h"
 #include "data/MechanismKind.h"
+#include "presentation/MotorCsv.h"
 #include "optimiser/Ranking.h"
 #include "policy/MarginPolicy.h"
 
@@ -95,6 +96,7 @@ struct CatalogueRequest {
     enum class Action { Show, Import, Export, Add, Remove } action = Action::Show;
     std::optional<std::string> file;     // import: the CSV file; export: the output (stdout without)
     std::vector<std::string> assignments; // add: FIELD=VALUE
+    CsvEncoding encoding = CsvEncoding::Detect; // import
     std::string driveModel;              // remove
     std::string motorModel;              // remove
 };

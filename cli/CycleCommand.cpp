@@ -7,6 +7,7 @@
 #include "cycle/CycleProfile.h"
 #include "data/NumberText.h"
 #include "JsonValues.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
 #include "i18n/Translate.h"
@@ -88,13 +89,14 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
     out << "\n" << translate("CycleCommand", "循环时间(s): ") << formatNumber(evaluation.plan.cycleTime) << "\n\n";
     printTable(out, cycleVerdictTable(evaluation.motors, resistors, formatNumber));
     if (motor) {
-        out << "\n" << translate("CycleCommand", "电机：") << motor->driveModel << " / " << motor->motorModel << "\n\n";
+        out << "\n" << translate("CycleCommand", "电机：") << printableText(motor->driveModel) << " / "
+            << printableText(motor->motorModel) << "\n\n";
         printTable(out, cycleProfileTable(profile, formatNumber));
     }
     const CalculationReport report = cycleReport(kind, evaluation, motor);
     out << '\n' << report.header << '\n';
     for (const std::string& line : report.lines)
-        out << line << '\n';
+        out << printableText(line) << '\n';
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CliInput.h"
+#include "OutputFile.h"
 #include "data/SettingsDatabase.h"
 #include "RunSetup.h"
 #include "sizing/CalculationRun.h"
@@ -14,8 +15,6 @@
 
 #include <cstdio>
 #include <optional>
-#else
-#include "data/AtomicFile.h"
 #endif
 
 namespace servosel::cli {
@@ -101,10 +100,11 @@ void exportCommand(const CommandContext& context, const ExportRequest& request)
     if (request.type != ReportType::Csv)
         application.emplace();
     const std::string picture = locateDataFile(kindPicture(kind), context.executableDir);
-    const auto written = exportReport(data, exportFormat(request.type), request.outputPath, picture);
+    const std::string bytes = reportFileBytes(data, exportFormat(request.type), picture);
 #else
-    const auto written = writeFileAtomically(request.outputPath, reportCsv(data));
+    const std::string bytes = reportCsv(data);
 #endif
+    const auto written = writeOutputFile(context, request.outputPath, bytes);
     if (!written)
         throw DataError(reportExportErrorText(request.outputPath, written.error()));
 }

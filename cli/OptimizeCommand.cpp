@@ -5,6 +5,7 @@
 #include "data/NumberText.h"
 #include "JsonValues.h"
 #include "optimiser/RatioScan.h"
+#include "PrintableText.h"
 #include "RunSetup.h"
 #include "sizing/ExtractInputs.h"
 #include "TextTable.h"
@@ -68,7 +69,7 @@ nlohmann::json scanJson(const RatioScan& scan)
 
 void printScanText(std::ostream& out, const std::string& motorModel, const RatioScan& scan)
 {
-    out << "\n" << translate("OptimizeCommand", "减速比扫描：") << motorModel << "\n";
+    out << "\n" << translate("OptimizeCommand", "减速比扫描：") << printableText(motorModel) << "\n";
     if (scan.feasible.empty())
         out << translate("OptimizeCommand", "可行范围：无") << "\n";
     for (const auto& [from, to] : scan.feasible)
@@ -86,7 +87,7 @@ UsageError refusal(const OptimiserCycle& cycle, const CycleError& error)
 {
     if (cycle.input)
         return cycleRefusal(*cycle.input, error);
-    return UsageError("the table's stroke: " + cycleErrorText(error));
+    return UsageError(fillIn(translate("OptimizeCommand", "参数表的行程：%1"), {cycleErrorText(error)}));
 }
 
 } // namespace

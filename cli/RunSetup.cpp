@@ -2,6 +2,7 @@
 
 #include "catalogue/CombinedCatalogue.h"
 #include "CliInput.h"
+#include "PrintableText.h"
 #include "cycle/CycleFile.h"
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
@@ -12,6 +13,7 @@
 #include "presentation/PolicyErrorText.h"
 #include "presentation/ProjectFileText.h"
 #include "presentation/UserCatalogueText.h"
+#include "presentation/ValueRangeText.h"
 
 namespace servosel::cli {
 
@@ -86,7 +88,9 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
         const auto row = findRow(set, name);
         const auto value = parseWholeNumber(text);
         if (!value)
-            throw UsageError("the value of " + name + " is not a number: '" + text + "'");
+            throw UsageError("the value of " + name + " " + numberRefusal(text) + ": '" + text + "'");
+        if (!rowTakesValue(kind, row, *value))
+            throw UsageError("--set " + givenValueOutOfRangeText(kind, row, text));
         set[row].value = *value;
     }
     for (const auto& assignment : request.units) {
@@ -104,7 +108,6 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
 
 void failOnTable(const CommandContext& context, const DatabaseError& error, std::string_view what)
 {
-    printDatabaseFailure(error);
     if (isMissingTable(error)) {
         throw DataError("cannot read " + std::string(what) + ": the settings database " + context.databasePath +
                         " has no table " + error.table + " (a file made before the table was added)");
@@ -157,8 +160,9 @@ MotorList loadCatalogue(const CommandContext& context)
     CombinedCatalogue catalogue = loadCombinedCatalogue(context.databasePath, context.userCataloguePath);
     if (catalogue.shippedError)
         failOnTable(context, *catalogue.shippedError, "the motor catalogue");
-    if (catalogue.userError)
-        context.warnings << "servosel-cli: " << userCatalogueErrorText(*catalogue.userError) << '\n';
+    const std::string warning = userCatalogueWarningText(catalogue);
+    if (!warning.empty())
+        context.warnings << "servosel-cli: " << printableText(warning, LineBreaks::Kept) << '\n';
     return std::move(catalogue.motors);
 }
 

@@ -5,6 +5,7 @@
 #include "data/NumberText.h"
 #include "JsonValues.h"
 #include "RunSetup.h"
+#include "presentation/ValueRangeText.h"
 #include "sizing/CalculationRun.h"
 #include "TextTable.h"
 #include "i18n/Translate.h"
@@ -102,8 +103,10 @@ VaryRange parseVary(std::string_view text)
         throw badVary(text, "three parts FROM:TO:STEPS are needed");
     const auto from = parseWholeNumber(parts[0]);
     const auto to = parseWholeNumber(parts[1]);
-    if (!from || !to)
-        throw badVary(text, "FROM and TO must be decimal numbers");
+    if (!from)
+        throw badVary(text, "FROM " + numberRefusal(parts[0]));
+    if (!to)
+        throw badVary(text, "TO " + numberRefusal(parts[1]));
     range.from = *from;
     range.to = *to;
 
@@ -161,6 +164,11 @@ void sweepCommand(const CommandContext& context, const SweepRequest& request)
     const VaryRange range = parseVary(request.vary);
     auto [kind, set, cycle, policy] = prepareSet(context, request.run); // a sweep varies the set alone
     const std::size_t row = findRow(set, range.name);
+    // A row's range is one interval, so with both ends inside it every step between is too.
+    for (const double end : {range.from, range.to}) {
+        if (!rowTakesValue(kind, row, end))
+            throw UsageError("--vary " + givenValueOutOfRangeText(kind, row, formatRoundTrip(end)));
+    }
     const MotorList catalogue = loadCatalogue(context);
     const auto steps = runSweep(catalogue, kind, set, row, sweepValues(range));
 

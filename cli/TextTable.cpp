@@ -1,5 +1,7 @@
 #include "TextTable.h"
 
+#include "PrintableText.h"
+
 #include "i18n/Translate.h"
 #include "presentation/CsvText.h"
 
@@ -45,10 +47,18 @@ std::size_t displayWidth(std::string_view utf8)
 
 void printTable(std::ostream& out, const TableContent& table)
 {
-    std::vector<std::size_t> widths(table.columns.size(), 0);
-    for (std::size_t c = 0; c < table.columns.size(); ++c)
-        widths[c] = displayWidth(table.columns[c].title);
-    for (const auto& row : table.rows) {
+    // A cell may hold the user's text (a model name): shown as it is, except what a terminal acts on.
+    TableContent shown = table;
+    for (ColumnSpec& column : shown.columns)
+        column.title = printableText(column.title);
+    for (TableRow& row : shown.rows) {
+        for (std::string& cell : row)
+            cell = printableText(cell);
+    }
+    std::vector<std::size_t> widths(shown.columns.size(), 0);
+    for (std::size_t c = 0; c < shown.columns.size(); ++c)
+        widths[c] = displayWidth(shown.columns[c].title);
+    for (const auto& row : shown.rows) {
         for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
             widths[c] = std::max(widths[c], displayWidth(row[c]));
     }
@@ -64,12 +74,12 @@ void printTable(std::ostream& out, const TableContent& table)
         }
         out << '\n';
     };
-    printLine([&](std::size_t c) { return table.columns[c].title; });
+    printLine([&](std::size_t c) { return shown.columns[c].title; });
     std::size_t total = 0;
     for (const auto width : widths)
         total += width + 2;
     out << std::string(total > 2 ? total - 2 : 0, '-') << '\n';
-    for (const auto& row : table.rows)
+    for (const auto& row : shown.rows)
         printLine([&](std::size_t c) { return c < row.size() ? row[c] : std::string(); });
 }
 

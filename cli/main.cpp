@@ -2,6 +2,7 @@
 #include "i18n/Language.h"
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     // number text depends on it.
     std::setlocale(LC_ALL, "");
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A failure that only closing shows (a file system that writes late) is a failed output too.
     return servosel::cli::runCli(args, executableDirectory(argv[0]), std::cout, std::cerr,
-                                 servosel::environmentLanguage());
+                                 servosel::environmentLanguage(), [] { return std::fclose(stdout) == 0; });
 }

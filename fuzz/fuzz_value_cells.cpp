@@ -8,6 +8,7 @@
 #include "data/NumberText.h"
 #include "FuzzChecks.h"
 #include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "SampleRuns.h"
 #include "sizing/CalculationRun.h"
 #include "presentation/ParameterTable.h"
@@ -65,31 +66,43 @@ ParameterSet readBackTyped(MechanismKind kind, const std::vector<std::string>& c
     require(readBack.set.size() == rows.size(), "the read-back lost rows");
 
     std::size_t rejected = 0;
+    std::size_t outOfRange = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::string& cell = typed[i].value;
         const int row = static_cast<int>(i);
         const ParamRow& read = readBack.set[i];
         const bool refused = rejected < readBack.rejectedRows.size() && readBack.rejectedRows[rejected] == row;
         rejected += refused ? 1 : 0;
+        const bool outside = outOfRange < readBack.outOfRangeRows.size() && readBack.outOfRangeRows[outOfRange] == row;
+        outOfRange += outside ? 1 : 0;
         // A value is a decimal text, or at row 4 what follows the first ')': the ball screw and the
         // rack keep their density there, and every kind's read-back retries that row.
         const std::string density(afterClosingParenthesis(cell));
         const bool direct = isNumericText(cell);
         const bool readable = direct || (row == 4 && isNumericText(density));
         require(refused != readable, "a value text is taken or refused against the rule");
-        const double expected = !readable ? previous[i].value
-                                : direct  ? std::strtod(cell.c_str(), nullptr)
-                                          : std::strtod(density.c_str(), nullptr);
+        const double number = !readable ? previous[i].value
+                              : direct  ? std::strtod(cell.c_str(), nullptr)
+                                        : std::strtod(density.c_str(), nullptr);
+        const bool inRange = rows[i].range.contains(number);
+        require(outside == (readable && !inRange), "a number is held to its row's range against the rule");
+        const double expected = readable && inRange ? number : previous[i].value;
         require(fuzz::sameDouble(read.value, expected), "a read-back value differs from the rule");
         require(read.unit.size() <= kMaxUnitBytes && cell.starts_with(read.unit), "a unit is not the cell's prefix");
         require(read.name == fixedName(rows[i]), "a row lost its fixed name");
 
         // An edit box committed on the same text stores what the read-back stores.
         ParameterSet committed = previous;
-        require(commitValueText(committed, row, cell) == direct, "an edit box commits against the rule");
+        const ValueCommit commit = commitValueText(committed, kind, row, cell);
+        const ValueCommit expectedCommit = !direct                     ? ValueCommit::NotNumber
+                                           : rows[i].range.contains(std::strtod(cell.c_str(), nullptr))
+                                               ? ValueCommit::Stored
+                                               : ValueCommit::OutOfRange;
+        require(commit == expectedCommit, "an edit box commits against the rule");
         if (direct)
             require(fuzz::sameDouble(committed[i].value, read.value), "an edit box commits another value");
     }
+    require(outOfRange == readBack.outOfRangeRows.size(), "out-of-range rows out of order");
     require(rejected == readBack.rejectedRows.size(), "rejected rows out of order or out of range");
     return readBack.set;
 }
@@ -160,7 +173,7 @@ void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
         }
     }
     calculator.computeInertiaFlow();
-    require(!calculator.inertiaText().empty(), "no inertia text");
+    require(!calculatorInertiaText(calculator).empty(), "no inertia text");
     calculator.toggleMassKnown();
     fillValues(calculator.inertiaList(), cells, next);
     (void)calculator.replacementValue();

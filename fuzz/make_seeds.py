@@ -117,10 +117,53 @@ def write_database_seeds(target):
     (target / "text.qvt").write_bytes(b"select * from Motor_PARAM;\n")
 
 
+def write_plain_seeds(target, prefix, inputs):
+    target.mkdir(parents=True, exist_ok=True)
+    for i, data in enumerate(inputs):
+        (target / f"{prefix}-{i:02}").write_bytes(data)
+
+
 def write_cycle_seeds(target):
     target.mkdir(parents=True, exist_ok=True)
     for i, data in enumerate(CYCLE_INPUTS):
         (target / f"cycle-{i:02}").write_bytes(data)
+
+
+def roller_project(extra=b"", second=b'{"name":"V","value":36,"unit":"m/min"}'):
+    units = ["mm", "N", "N", " ", " ", "sec", "sec", "sec", "mm", "mm", "kg*cm^2", "kg*cm^2", "kg*cm^2", "kg*cm^2"]
+    rows = [b'{"name":"RN","value":1,"unit":" "}', second]
+    rows += [('{"name":"P%d","value":1,"unit":"%s"}' % (i, units[i - 2])).encode() for i in range(2, 16)]
+    return (b'{"format": "servosel-project", "version": 1, "kind": 3, ' + extra + b'"parameters": [' +
+            b",\n".join(rows) + b"]}\n")
+
+
+PROJECT_INPUTS = [
+    roller_project(),
+    roller_project(b'"cycle": {"axis": {"brakeInDwell": true}, "segments": [{"move": 300.5}, {"dwell": 0.4}]}, '),
+    roller_project(b'"policy": {"rms": 70.0, "ambient": 50.0}, '),
+    roller_project(b'"kind": 1, '),
+    roller_project(b'"cycle": {"segments": ' + b"[" * 3000 + b"]" * 3000 + b"}, "),
+    roller_project(second=b'{"name":"V","value":"nan","unit":"m/min"}'),
+    roller_project(second=b'{"name":"V","value":1e400,"unit":"m/min"}'),
+    roller_project(second=b'{"name":"V","value":36,"value":37,"unit":"m/min"}'),
+    roller_project()[:150],
+    b"[1, 2, 3]",
+    b"",
+]
+
+MOTOR_CSV_HEADER = (b"driveModel,motorModel,power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,"
+                    b"capacitorEnergy,flange\r\n")
+MOTOR_CSV_INPUTS = [
+    b"\x00" + MOTOR_CSV_HEADER + b"D1,M1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+    b"\x00" + MOTOR_CSV_HEADER.replace(b",", b";") + b'D1;"M ""1""";0.4;1.27;3.81;3000;6000;0.3;9;60\n',
+    b"\x00\xef\xbb\xbf" + MOTOR_CSV_HEADER + "D1,伺服1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n".encode(),
+    b"\x02" + MOTOR_CSV_HEADER + b"D1,\xcb\xc5\xb7\xfe1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+    b"\x00" + MOTOR_CSV_HEADER + "D1,伺服".encode() + b"\xff,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+    b"\x01" + "驱动器型号,电机型号,电机功率(kw),额定扭矩(N.m),最大扭矩(N.m),额定转速(rpm),最高转速(rpm),"
+              "转子转动惯量(10^-4kg.m^2),EC电容储存能量(J),电机法兰(mm),TA\n".encode() +
+    b'D,"M\nX",0.4,1.27,3.81,3000,6000,0.3,9,60,-1\nD,M,0,1,2,3,4,5,6,7,inf\n',
+    b"\x00" + MOTOR_CSV_HEADER + b'D,"M,0.4\r\n',
+]
 
 
 def main():
@@ -134,6 +177,8 @@ def main():
         (value_cells / f"cells-{i:02}").write_bytes(data)
     write_database_seeds(CORPUS / "fuzz_database")
     write_cycle_seeds(CORPUS / "fuzz_cycle")
+    write_plain_seeds(CORPUS / "fuzz_project", "project", PROJECT_INPUTS)
+    write_plain_seeds(CORPUS / "fuzz_motor_csv", "csv", MOTOR_CSV_INPUTS)
     for path in sorted(CORPUS.rglob("*")):
         if path.is_file() and path.stat().st_size > 64 * 1024:
             raise SystemExit(f"{path} is larger than 64 KiB")

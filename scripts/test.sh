@@ -19,4 +19,4 @@ bash scripts/build.sh build-asan -DSERVOSEL_SANITIZE=ON -DSERVOSEL_BUILD_BENCH=O
 ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
 
-bash scripts/fuzz.sh 60
+bash scripts/fuzz.sh 120

@@ -207,10 +207,277 @@
     </message>
 </context>
 <context>
-    <name>CliApp</name>
+    <name>ChartReading</name>
     <message>
-        <source>a project file saved by the window (&quot;保存&quot;)</source>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>横轴：%1，%2 至 %3</source>
+        <translation>horizontal axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>左纵轴：%1，%2 至 %3</source>
+        <translation>left axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>右纵轴：%1，%2 至 %3</source>
+        <translation>right axis: %1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>曲线：%1</source>
+        <translation>lines: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 至 %3</source>
+        <translation>%1 %2 to %3</translation>
+    </message>
+    <message>
+        <source>区段：%1</source>
+        <translation>spans: %1</translation>
+    </message>
+    <message>
+        <source>标记：%1</source>
+        <translation>marks: %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>用法</source>
+        <translation>Usage</translation>
+    </message>
+    <message>
+        <source>选项</source>
+        <translation>OPTIONS</translation>
+    </message>
+    <message>
+        <source>命令</source>
+        <translation>SUBCOMMAND</translation>
+    </message>
+    <message>
+        <source>必填</source>
+        <translation>REQUIRED</translation>
+    </message>
+    <message>
+        <source>位置参数</source>
+        <translation>Positionals</translation>
+    </message>
+    <message>
+        <source>显示此帮助并退出</source>
+        <translation>Print this help message and exit</translation>
+    </message>
+    <message>
+        <source>命令行上的伺服电机与驱动器选型。</source>
+        <translation>Servo motor and drive sizing on the command line.</translation>
+    </message>
+    <message>
+        <source>显示程序版本并退出</source>
+        <translation>Display program version information and exit</translation>
+    </message>
+    <message>
+        <source>设置数据库（默认：Data/sysQVT.qvt）</source>
+        <translation>the settings database (default: Data/sysQVT.qvt)</translation>
+    </message>
+    <message>
+        <source>用户自己的电机（默认：窗口所用的文件，在用户的数据文件夹中）</source>
+        <translation>the user&apos;s own motors (default: the file the window uses, in the user&apos;s data folder)</translation>
+    </message>
+    <message>
+        <source>text（默认）或 json；sweep 与 cycle 还可用 csv</source>
+        <translation>text (default) or json; sweep and cycle also csv</translation>
+    </message>
+    <message>
+        <source>zh 或 en：表格与报告的语言（默认：按区域设置，zh* 为中文，否则为英文）</source>
+        <translation>zh or en: the language of the tables and reports (default: the locale&apos;s, zh* Chinese, else English)</translation>
+    </message>
+    <message>
+        <source>1 到 4，或 ball-screw、rack-pinion、roller、conveyor</source>
+        <translation>1 to 4, or ball-screw, rack-pinion, roller, conveyor</translation>
+    </message>
+    <message>
+        <source>1 到 4，或 ball-screw、rack-pinion、roller、conveyor（默认：--params 的机构类型）</source>
+        <translation>1 to 4, or ball-screw, rack-pinion, roller, conveyor (default: the kind of --params)</translation>
+    </message>
+    <message>
+        <source>窗口“保存”的项目文件</source>
         <translation>a project file saved by the window (&quot;Save&quot;)</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE：某一行的值（NAME 为显示的名称，或该行的序号）</source>
+        <translation>NAME=VALUE: a row&apos;s value (NAME as shown, or its index)</translation>
+    </message>
+    <message>
+        <source>NAME=UNIT：窗口为该行提供的单位之一</source>
+        <translation>NAME=UNIT: one of the units the window offers for the row</translation>
+    </message>
+    <message>
+        <source>裕量策略文件（JSON）（默认：--params 中的策略，否则为默认值）</source>
+        <translation>a margin policy file (JSON) (default: the policy of --params, else the defaults)</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，ambient 以 °C 计，resistorFactor）</source>
+        <translation>NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor)</translation>
+    </message>
+    <message>
+        <source>pdf、html 或 csv</source>
+        <translation>pdf, html or csv</translation>
+    </message>
+    <message>
+        <source>要写入的文件</source>
+        <translation>the file to write</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）：报告增加工作循环一节（默认：--params 中的工作循环）</source>
+        <translation>a cycle file (JSON): the report gains the duty cycle&apos;s section (default: the cycle of --params)</translation>
+    </message>
+    <message>
+        <source>NAME=FROM:TO:STEPS：从 FROM 到 TO 的 STEPS 个值，两端都含</source>
+        <translation>NAME=FROM:TO:STEPS: STEPS values from FROM to TO, both included</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）（默认：--params 中的工作循环）</source>
+        <translation>the cycle file (JSON) (default: the cycle of --params)</translation>
+    </message>
+    <message>
+        <source>MODEL：该电机在工作循环上的转速与转矩</source>
+        <translation>MODEL: that motor&apos;s speed and torque over the cycle</translation>
+    </message>
+    <message>
+        <source>工作循环文件（JSON）（默认：--params 中的工作循环，否则为参数表中的单次行程）</source>
+        <translation>the cycle file (JSON) (default: the cycle of --params, else the table&apos;s stroke)</translation>
+    </message>
+    <message>
+        <source>power（默认）、margin 或 inertia</source>
+        <translation>power (default), margin or inertia</translation>
+    </message>
+    <message>
+        <source>X：inertia 目标所求的惯量比（默认 5）</source>
+        <translation>X: the inertia ratio the inertia objective aims at (default 5)</translation>
+    </message>
+    <message>
+        <source>MOTOR：扫描该电机的减速比（与 --ratios 同用）</source>
+        <translation>MOTOR: scan that motor&apos;s ratios (with --ratios)</translation>
+    </message>
+    <message>
+        <source>FROM:TO：扫描的上下限，两端都含</source>
+        <translation>FROM:TO: the bounds of the scan, both included</translation>
+    </message>
+    <message>
+        <source>把 CSV 文件中的电机加入用户的电机，要么全部加入，要么一个也不加</source>
+        <translation>add the motors of a CSV file to the user&apos;s, all or none</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation>the CSV file</translation>
+    </message>
+    <message>
+        <source>用户的电机，导出为 CSV</source>
+        <translation>the user&apos;s motors as CSV</translation>
+    </message>
+    <message>
+        <source>要写入的文件（默认：标准输出）</source>
+        <translation>the file to write (default: standard output)</translation>
+    </message>
+    <message>
+        <source>向用户的电机添加一台电机</source>
+        <translation>add one motor to the user&apos;s</translation>
+    </message>
+    <message>
+        <source>FIELD=VALUE：电机的一个值（字段名同 CSV）</source>
+        <translation>FIELD=VALUE: a value of the motor (field as in CSV)</translation>
+    </message>
+    <message>
+        <source>删除用户的一台电机</source>
+        <translation>remove one motor of the user&apos;s</translation>
+    </message>
+    <message>
+        <source>驱动器型号</source>
+        <translation>the drive model</translation>
+    </message>
+    <message>
+        <source>电机型号</source>
+        <translation>the motor model</translation>
+    </message>
+    <message>
+        <source>1 到 7</source>
+        <translation>1 to 7</translation>
+    </message>
+    <message>
+        <source>V,V,...：按位置给出质量表中的值</source>
+        <translation>V,V,...: the mass list&apos;s values by position</translation>
+    </message>
+    <message>
+        <source>V,V,...：按位置给出惯量表中的值</source>
+        <translation>V,V,...: the inertia list&apos;s values by position</translation>
+    </message>
+    <message>
+        <source>质量直接填在惯量表中</source>
+        <translation>the masses are typed into the inertia list</translation>
+    </message>
+    <message>
+        <source>一种机构的默认参数</source>
+        <translation>the default parameter set of a mechanism kind</translation>
+    </message>
+    <message>
+        <source>在默认参数或项目文件上计算一次，可改动其中的行</source>
+        <translation>one calculation on the defaults or a project file, rows changed</translation>
+    </message>
+    <message>
+        <source>一次计算的报告，导出为 PDF、HTML 或 CSV</source>
+        <translation>the report of one calculation as PDF, HTML or CSV</translation>
+    </message>
+    <message>
+        <source>对某一行的每个取值各计算一次：结果列成一张表</source>
+        <translation>one calculation per value of a row: a table of the results</translation>
+    </message>
+    <message>
+        <source>每台电机在由运动与停顿组成的工作循环上的判定</source>
+        <translation>every motor&apos;s verdict over a duty cycle of moves and dwells</translation>
+    </message>
+    <message>
+        <source>每台电机直接驱动及配各个合适减速机的方案，排序；或扫描减速比</source>
+        <translation>every motor with direct drive and each fitting reducer, ranked; a ratio scan</translation>
+    </message>
+    <message>
+        <source>电机库：随程序提供的电机与用户的电机</source>
+        <translation>the motor catalogue, the shipped motors and the user&apos;s</translation>
+    </message>
+    <message>
+        <source>密度表</source>
+        <translation>the density table</translation>
+    </message>
+    <message>
+        <source>减速机表</source>
+        <translation>the reducer table</translation>
+    </message>
+    <message>
+        <source>驱动器表</source>
+        <translation>the drive table</translation>
+    </message>
+    <message>
+        <source>惯量计算器</source>
+        <translation>the inertia calculator</translation>
+    </message>
+    <message>
+        <source>可用选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>可用命令</source>
+        <translation>Subcommands</translation>
+    </message>
+    <message>
+        <source>N：只列排序中的前 N 个方案（1 到 1000000）</source>
+        <translation>N: only the first N ranked trains (1 to 1000000)</translation>
+    </message>
+    <message>
+        <source>utf-8|gbk：按这种编码读取文件（默认：按文件的字节判断）</source>
+        <translation>utf-8|gbk: read the file in this encoding (default: as its bytes show)</translation>
     </message>
 </context>
 <context>
@@ -261,6 +528,117 @@
     <message>
         <source>外力(N)</source>
         <translation>Ext. force (N)</translation>
+    </message>
+</context>
+<context>
+    <name>CycleErrorText</name>
+    <message>
+        <source>数字</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>true 或 false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>对象</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>数组</source>
+        <translation>an array</translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是工作循环文件</source>
+        <translation>too large for a cycle file</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>嵌套层数太多</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>重复给出</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>未知的键</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>停顿段中不能有此项</source>
+        <translation>not allowed in a dwell</translation>
+    </message>
+    <message>
+        <source>必须是%1</source>
+        <translation>must be %1</translation>
+    </message>
+    <message>
+        <source>缺少此项</source>
+        <translation>missing</translation>
+    </message>
+    <message>
+        <source>必须有 &quot;move&quot; 或 &quot;dwell&quot; 两者之一</source>
+        <translation>must have either &quot;move&quot; or &quot;dwell&quot;</translation>
+    </message>
+    <message>
+        <source>必须是有限的数</source>
+        <translation>must be a finite number</translation>
+    </message>
+    <message>
+        <source>必须大于 0</source>
+        <translation>must be greater than 0</translation>
+    </message>
+    <message>
+        <source>必须大于或等于 0</source>
+        <translation>must be 0 or more</translation>
+    </message>
+    <message>
+        <source>不能为 0</source>
+        <translation>must not be 0</translation>
+    </message>
+    <message>
+        <source>必须在 %1 到 %2 之间</source>
+        <translation>must be from %1 to %2</translation>
+    </message>
+    <message>
+        <source>只用于滚珠丝杠和齿轮齿条</source>
+        <translation>only for the ball screw and the rack and pinion</translation>
+    </message>
+    <message>
+        <source>必须大于 0：滚筒和输送带只能向前移动</source>
+        <translation>must be greater than 0: the roller and the conveyor move forward only</translation>
+    </message>
+    <message>
+        <source>至少要有一个移动段</source>
+        <translation>must hold at least one move</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>top level</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1（取自参数表的 %2）</source>
+        <translation>%1 (taken from the table&apos;s %2)</translation>
+    </message>
+    <message>
+        <source>大小必须在 %1 到 %2 之间（正负均可）</source>
+        <translation>must be from %1 to %2 in size, either sign</translation>
     </message>
 </context>
 <context>
@@ -497,6 +875,10 @@
     <message>
         <source>设置数据库缺少数据表(旧版设置文件)：</source>
         <translation>The settings database lacks a table (older settings file): </translation>
+    </message>
+    <message>
+        <source>无法读取设置数据库的英文文本表 %1（%2），其中的文字以中文显示</source>
+        <translation>Cannot read the settings database&apos;s English text table %1 (%2); its texts are shown in Chinese</translation>
     </message>
 </context>
 <context>
@@ -925,12 +1307,109 @@ I=m*RO^2/2</translation>
         <source>每台电机的最佳组合</source>
         <translation>Best combination of each motor</translation>
     </message>
+    <message>
+        <source>参数表的行程：%1</source>
+        <translation>the table&apos;s stroke: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>设置数据库</source>
+        <translation>the settings database</translation>
+    </message>
+    <message>
+        <source>用户电机库</source>
+        <translation>the user&apos;s motor catalogue</translation>
+    </message>
+    <message>
+        <source>%1 是本程序自己的数据文件（%2），不能写入导出的内容</source>
+        <translation>%1 is one of the program&apos;s own data files (%2): an export is not written over it</translation>
+    </message>
 </context>
 <context>
     <name>ParameterEditing</name>
     <message>
         <source>编辑框中输入了不合法的Value值！</source>
         <translation>The edit box holds an invalid Value!</translation>
+    </message>
+</context>
+<context>
+    <name>ParameterTable</name>
+    <message>
+        <source>Desprition</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>PolicyErrorText</name>
+    <message>
+        <source>必须大于或等于 %1</source>
+        <translation>must be at least %1</translation>
+    </message>
+    <message>
+        <source>必须大于 %1</source>
+        <translation>must be greater than %1</translation>
+    </message>
+    <message>
+        <source>必须大于或等于 %1 且不大于 %2</source>
+        <translation>must be at least %1 and at most %2</translation>
+    </message>
+    <message>
+        <source>必须大于 %1 且不大于 %2</source>
+        <translation>must be greater than %1 and at most %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> 或 </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>无法读取（%1）</source>
+        <translation>cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>文件太大，不会是裕量设置文件</source>
+        <translation>too large for a policy file</translation>
+    </message>
+    <message>
+        <source>不是有效的 JSON</source>
+        <translation>not valid JSON</translation>
+    </message>
+    <message>
+        <source>必须是对象</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>重复给出</source>
+        <translation>given twice</translation>
+    </message>
+    <message>
+        <source>未知的键：可用 %1</source>
+        <translation>unknown key: use %1</translation>
+    </message>
+    <message>
+        <source>必须是数字</source>
+        <translation>must be a number</translation>
+    </message>
+    <message>
+        <source>应写作 NAME=VALUE</source>
+        <translation>expected NAME=VALUE</translation>
+    </message>
+    <message>
+        <source>顶层</source>
+        <translation>top level</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列</source>
+        <translation>line %1, column %2</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1038,6 +1517,22 @@ I=m*RO^2/2</translation>
     <message>
         <source>无法保存项目文件：%1（%2）</source>
         <translation>Cannot save the project file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>项目文件中%1的值 %2 超出范围（%3）</source>
+        <translation>The value %2 of %1 in the project file is out of range (%3)</translation>
+    </message>
+    <message>
+        <source>项目文件 %1 超过 %2 MB 的上限，没有打开</source>
+        <translation>The project file %1 is larger than %2 MB, the most a project may take; it was not opened</translation>
+    </message>
+    <message>
+        <source>键 %1 出现了两次</source>
+        <translation>the key %1 is given twice</translation>
+    </message>
+    <message>
+        <source>%1 处的嵌套层数过多</source>
+        <translation>nested too deeply at %1</translation>
     </message>
 </context>
 <context>
@@ -1151,6 +1646,13 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>RunCharts</name>
+    <message>
+        <source>。</source>
+        <translation>. </translation>
+    </message>
+</context>
+<context>
     <name>RunReport</name>
     <message>
         <source>伺服系统选型报告</source>
@@ -1210,6 +1712,25 @@ I=m*RO^2/2</translation>
     <message>
         <source>建议选配组数:</source>
         <translation>Suggested combinations: </translation>
+    </message>
+    <message>
+        <source>参数超出范围（%1），无法计算！</source>
+        <translation>A parameter is out of range (%1); nothing can be computed!</translation>
+    </message>
+    <message>
+        <source>计算结果 %1 为无穷大、非数或负的惯量或时间，请确保输入值合理！</source>
+        <translation>The result %1 is infinite, not a number, or a negative inertia or time; please make sure the inputs are reasonable!</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>输出未能完整写入标准输出（%1）</source>
+        <translation>the output could not be written whole to standard output (%1)</translation>
+    </message>
+    <message>
+        <source>输出未能完整写入标准输出</source>
+        <translation>the output could not be written whole to standard output</translation>
     </message>
 </context>
 <context>
@@ -1397,12 +1918,67 @@ I=m*RO^2/2</translation>
         <source>用户电机库 %1 中没有这台电机</source>
         <translation>The user motor catalog %1 does not hold this motor</translation>
     </message>
+    <message>
+        <source>太接近 0，不是可用的数值</source>
+        <translation>is too close to 0 to be a usable value</translation>
+    </message>
+    <message>
+        <source>不能含有控制字符</source>
+        <translation>must not hold control characters</translation>
+    </message>
+    <message>
+        <source>不能超过 %1 个字符</source>
+        <translation>must not be longer than %1 characters</translation>
+    </message>
+    <message>
+        <source>有不是 UTF-8 编码的字节</source>
+        <translation>holds a byte that is not UTF-8</translation>
+    </message>
+    <message>
+        <source>字段超过 %1 字节</source>
+        <translation>the field is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>文件超过 %1 MB，不是电机表</source>
+        <translation>the file is larger than %1 MB, too large for a motor table</translation>
+    </message>
+    <message>
+        <source>%1 不是本程序的用户电机库，没有读取也没有改动它</source>
+        <translation>%1 is not this program&apos;s catalogue of the user&apos;s motors; it was neither read nor changed</translation>
+    </message>
+    <message>
+        <source>%1%2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>用户电机 %1：%2，已忽略</source>
+        <translation>User motor %1: %2; left out</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>
     <message>
         <source>伺服系统选型软件</source>
         <translation>Servo Sizing Tool</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRangeText</name>
+    <message>
+        <source>任意有限数</source>
+        <translation>any finite number</translation>
+    </message>
+    <message>
+        <source>%1 的取值范围：%2</source>
+        <translation>range of %1: %2</translation>
+    </message>
+    <message>
+        <source>编辑框中输入的值超出范围（%1），已保留原值！</source>
+        <translation>The value typed is out of range (%1); the previous value is kept!</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 超出范围（%3）</source>
+        <translation>the value %2 of %1 is out of range (%3)</translation>
     </message>
 </context>
 <context>

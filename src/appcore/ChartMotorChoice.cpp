@@ -11,10 +11,11 @@ int firstStageOfReportRow(MechanismKind kind, const RunState& run, int row)
     if (!isMechanism(kind))
         return -1;
     const SizingResult& result = run.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
-    const CalculationReport report = buildCalculationReport(kind, result, run.firstStageList, run.suggestedList);
+    // Only a run that completed screens motors, so only its report has candidate lines to point at.
+    const CalculationReport report = buildCalculationReport(kind, result, run.firstStageList, run.suggestedList, true);
     // The candidate lines are the only ones a report without candidates lacks, so where the two
     // reports part is the first candidate line, whatever the wording around it.
-    const CalculationReport bare = buildCalculationReport(kind, result, {}, run.suggestedList);
+    const CalculationReport bare = buildCalculationReport(kind, result, {}, run.suggestedList, true);
     const auto parted = std::mismatch(bare.lines.begin(), bare.lines.end(), report.lines.begin());
     const auto first = static_cast<int>(parted.second - report.lines.begin());
     const int count = static_cast<int>(run.firstStageList.size());

@@ -89,7 +89,7 @@ std::optional<CycleError> editKey(Record& record, const CycleKey<Record>& key, s
     const std::optional<double> value = wholeNumber(text);
     if (!value)
         return wrongType(place, JsonType::Number);
-    if (auto problem = checkBound(*value, key.bound, kind)) {
+    if (auto problem = checkBound(*value, key.bound, key.scale, kind)) {
         problem->place = place;
         return problem;
     }

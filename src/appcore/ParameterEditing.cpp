@@ -71,11 +71,15 @@ TableReadBack readBackParameterTable(MechanismKind kind, const std::vector<Param
         const int row = static_cast<int>(i);
         ParamRow param;
         param.name = cells[i].name;
+        const double previousValue = i < previous.size() ? previous[i].value : 0.0;
         if (const auto value = readParameterValueCell(cells[i].value, row)) {
-            param.value = *value;
+            const bool taken = rowTakesValue(kind, i, *value);
+            if (!taken)
+                result.outOfRangeRows.push_back(row);
+            param.value = taken ? *value : previousValue;
         } else {
             result.rejectedRows.push_back(row);
-            param.value = i < previous.size() ? previous[i].value : 0.0;
+            param.value = previousValue;
         }
         param.unit = cutToBytes(cells[i].unit, kMaxUnitBytes);
         result.set.push_back(std::move(param));
@@ -84,24 +88,34 @@ TableReadBack readBackParameterTable(MechanismKind kind, const std::vector<Param
     return result;
 }
 
-bool commitValueText(ParameterSet& set, int row, std::string_view text)
+ValueCommit commitValueText(ParameterSet& set, MechanismKind kind, int row, std::string_view text)
 {
     if (!isNumericText(text))
-        return false;
-    if (ParamRow* param = rowAt(set, row))
-        param->value = readNumber(text);
-    return true;
+        return ValueCommit::NotNumber;
+    ParamRow* param = rowAt(set, row);
+    if (param == nullptr)
+        return ValueCommit::Stored;
+    const double value = readNumber(text);
+    if (!rowTakesValue(kind, static_cast<std::size_t>(row), value))
+        return ValueCommit::OutOfRange;
+    param->value = value;
+    return ValueCommit::Stored;
 }
 
-void commitComboText(ParameterSet& set, int row, int column, std::string_view text)
+ValueCommit commitComboText(ParameterSet& set, MechanismKind kind, int row, int column, std::string_view text)
 {
     ParamRow* param = rowAt(set, row);
     if (param == nullptr)
-        return;
-    if (column == kValueColumn)
-        param->value = readNumber(afterClosingParenthesis(text));
-    else if (column == kUnitColumn)
+        return ValueCommit::Stored;
+    if (column == kValueColumn) {
+        const double value = readNumber(afterClosingParenthesis(text));
+        if (!rowTakesValue(kind, static_cast<std::size_t>(row), value))
+            return ValueCommit::OutOfRange;
+        param->value = value;
+    } else if (column == kUnitColumn) {
         param->unit = cutToBytes(text, kMaxUnitBytes);
+    }
+    return ValueCommit::Stored;
 }
 
 } // namespace servosel

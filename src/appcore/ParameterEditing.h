@@ -58,19 +58,31 @@ struct TableReadBack {
     ParameterSet set;
     // Rows whose value text was rejected, in table order; each keeps its previous value.
     std::vector<int> rejectedRows;
+    // Rows whose number lies outside the row's range (rowTakesValue), in table order; each keeps
+    // its previous value as well.
+    std::vector<int> outOfRangeRows;
 };
 
-// Rebuilds a set of `kind` from the table's texts; a rejected value takes the value the row
-// had in `previous` (0 when it had none). The fixed names and descriptions are put back.
+// Rebuilds a set of `kind` from the table's texts; a rejected value, or one outside its row's
+// range, takes the value the row had in `previous` (0 when it had none). The fixed names and
+// descriptions are put back.
 TableReadBack readBackParameterTable(MechanismKind kind, const std::vector<ParameterCells>& cells,
                                      const ParameterSet& previous);
 
-// Stores the committed text of a value edit box into set[row]. Returns false when the text is
-// rejected; then the value stays. A row the set does not have is left alone.
-bool commitValueText(ParameterSet& set, int row, std::string_view text);
+enum class ValueCommit {
+    Stored,
+    NotNumber,  // the text is rejected
+    OutOfRange, // a number the row of `kind` cannot hold (rowTakesValue)
+};
+
+// Stores the committed text of a value edit box into set[row] of a set of `kind`. A text that
+// is rejected, or a number outside the row's range, leaves the value as it was. A row the set
+// does not have is left alone.
+ValueCommit commitValueText(ParameterSet& set, MechanismKind kind, int row, std::string_view text);
 
 // Stores the committed text of a combo: in the value column a material entry, whose number
-// follows the ')'; in the unit column the unit, cut to its byte limit.
-void commitComboText(ParameterSet& set, int row, int column, std::string_view text);
+// follows the ')' and must lie in the row's range; in the unit column the unit, cut to its
+// byte limit.
+ValueCommit commitComboText(ParameterSet& set, MechanismKind kind, int row, int column, std::string_view text);
 
 } // namespace servosel

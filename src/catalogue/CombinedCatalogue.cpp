@@ -14,10 +14,22 @@ CombinedCatalogue loadCombinedCatalogue(const std::string& settingsPath, const s
     if (userPath.empty())
         return combined;
     auto user = loadUserMotors(userPath);
-    if (user)
-        combined.motors.insert(combined.motors.end(), user->begin(), user->end());
-    else
+    if (!user) {
         combined.userError = std::move(user).error();
+        return combined;
+    }
+    const std::vector<MotorFault> faults = checkMotors(*user, combined.motors);
+    // Faults come record by record, so the first of a record is the one its motor is named for.
+    auto fault = faults.begin();
+    for (std::size_t record = 0; record < user->size(); ++record) {
+        if (fault != faults.end() && fault->record == record) {
+            combined.ignoredUserMotors.push_back({(*user)[record].motorModel, *fault});
+            while (fault != faults.end() && fault->record == record)
+                ++fault;
+            continue;
+        }
+        combined.motors.push_back(std::move((*user)[record]));
+    }
     return combined;
 }
 

@@ -22,13 +22,43 @@ std::size_t fieldIndex(double MotorRecord::*member)
     return 0;
 }
 
+bool isControlCharacter(std::string_view text, std::size_t pos)
+{
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x20 || byte == 0x7F)
+        return true;
+    // U+0080..U+009F, the C1 controls, are C2 80..C2 9F in UTF-8.
+    return byte == 0xC2 && pos + 1 < text.size() && static_cast<unsigned char>(text[pos + 1]) <= 0x9F &&
+           static_cast<unsigned char>(text[pos + 1]) >= 0x80;
+}
+
+std::optional<MotorCheck> modelFault(std::string_view model)
+{
+    if (model.empty())
+        return MotorCheck::EmptyModel;
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < model.size(); ++pos) {
+        if (isControlCharacter(model, pos))
+            return MotorCheck::ModelControlCharacter;
+        // Every byte but a UTF-8 continuation byte starts a character.
+        if ((static_cast<unsigned char>(model[pos]) & 0xC0) != 0x80)
+            ++characters;
+    }
+    if (characters > kMaxModelCharacters)
+        return MotorCheck::ModelTooLong;
+    return std::nullopt;
+}
+
 std::optional<MotorCheck> valueFault(const MotorRecord& motor, const MotorField& field)
 {
     if (field.text)
-        return (motor.*field.text).empty() ? std::optional(MotorCheck::EmptyModel) : std::nullopt;
+        return modelFault(motor.*field.text);
     const double value = motor.*field.number;
     if (!std::isfinite(value))
         return MotorCheck::NotFinite;
+    // No rating of a motor is 1e-310 of its unit; such a number is damage, not a small motor.
+    if (std::fpclassify(value) == FP_SUBNORMAL)
+        return MotorCheck::Subnormal;
     if (field.rule == MotorValueRule::Positive && value <= 0.0)
         return MotorCheck::NotPositive;
     if (field.rule == MotorValueRule::NonNegative && value < 0.0)
@@ -39,6 +69,15 @@ std::optional<MotorCheck> valueFault(const MotorRecord& motor, const MotorField&
 using ModelPair = std::pair<std::string, std::string>;
 
 } // namespace
+
+std::string trimmedModelText(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
 
 std::vector<MotorFault> checkMotors(const MotorList& candidates, const MotorList& taken)
 {

@@ -3,6 +3,8 @@
 #include "data/MotorCatalogue.h"
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace servosel {
@@ -10,13 +12,22 @@ namespace servosel {
 // What is wrong with one value of a motor the user enters.
 enum class MotorCheck {
     EmptyModel,          // a model text is empty
+    ModelControlCharacter, // a model text holds a control character (a line break, a tab, NUL, ESC...)
+    ModelTooLong,        // a model text is longer than kMaxModelCharacters
     NotFinite,           // a number is infinite or not a number
+    Subnormal,           // a number too close to 0 for a double to hold it at full precision
     NotPositive,         // a rating is zero or below
     Negative,            // a value that may be zero is below it
     MaxTorqueBelowRated, // the maximum torque is below the rated torque
     MaxSpeedBelowRated,  // the maximum speed is below the rated speed
     PairTaken,           // the drive/motor model pair is already in a catalogue
 };
+
+// A model names a motor on one line of a list, a report or a CSV cell.
+constexpr std::size_t kMaxModelCharacters = 64;
+
+// A model text as every entry takes it: without the blanks (spaces and tabs) around it.
+std::string trimmedModelText(std::string_view text);
 
 // One refused value: the record's place in the list checked, the field's index in motorFields().
 struct MotorFault {

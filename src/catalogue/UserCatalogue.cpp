@@ -15,6 +15,8 @@ namespace servosel {
 namespace {
 
 constexpr std::string_view kMotorTable = "Motor_PARAM";
+// "SvMo", in the header of every user catalogue this program makes.
+constexpr int kApplicationId = 0x53764D6F;
 // Another program writing the file (the window and the command line at once) holds it for
 // moments; waiting this long for it is better than refusing a change.
 constexpr int kBusyTimeoutMs = 2000;
@@ -68,6 +70,28 @@ Statement prepare(sqlite3* db, const std::string& sql)
     return Statement(statement);
 }
 
+// One number a query gives, or the statement's failure.
+std::optional<sqlite3_int64> singleNumber(sqlite3* db, const std::string& sql)
+{
+    const Statement query = prepare(db, sql);
+    if (!query || sqlite3_step(query.get()) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(query.get(), 0);
+}
+
+// The file is this program's catalogue: marked as such, or unmarked with no table but ours.
+Outcome<void> checkOwnFile(sqlite3* db, const std::string& path)
+{
+    const auto id = singleNumber(db, "PRAGMA application_id");
+    const auto otherTables = singleNumber(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name <> '" +
+                                                  std::string(kMotorTable) + "'");
+    if (!id || !otherTables)
+        return refusal(UserCatalogueFault::CannotRead, path, db);
+    if (*id == kApplicationId || (*id == 0 && *otherTables == 0))
+        return {};
+    return refusal(UserCatalogueFault::Foreign, path);
+}
+
 // The stored motors with their row ids, from a query whose first column is the row id when
 // `withRowIds` is set.
 struct StoredMotors {
@@ -114,15 +138,22 @@ public:
         const fs::path folder = fs::path(path).parent_path();
         if (!folder.empty())
             fs::create_directories(folder, ignored);
+        const bool made = !fs::exists(path, ignored);
         auto db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!db)
             return Failure(std::move(db).error());
-        auto change = std::unique_ptr<Change>(new Change(path, std::move(*db)));
+        auto change = std::unique_ptr<Change>(new Change(path, std::move(*db), made));
+        // Nothing is written to a file that is not ours, not even the log mode.
+        if (!made) {
+            if (auto own = checkOwnFile(change->db(), path); !own)
+                return Failure(std::move(own).error());
+        }
         // The log mode is a property of the file; setting it again costs nothing.
         if (!change->exec("PRAGMA journal_mode=WAL") || !change->exec("BEGIN IMMEDIATE"))
             return change->failed();
         change->open_ = true;
-        if (!change->exec(createTableSql()))
+        if (!change->exec(createTableSql()) ||
+            !change->exec("PRAGMA application_id = " + std::to_string(kApplicationId)))
             return change->failed();
         return change;
     }
@@ -131,6 +162,13 @@ public:
     {
         if (open_)
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (made_ && !committed_) {
+            // A file made for a change that did not happen is not left behind half made.
+            db_.reset();
+            std::error_code ignored;
+            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+                std::filesystem::remove(path_ + suffix, ignored);
+        }
     }
     Change(const Change&) = delete;
     Change& operator=(const Change&) = delete;
@@ -150,11 +188,12 @@ public:
         if (!exec("COMMIT"))
             return failed();
         open_ = false;
+        committed_ = true;
         return {};
     }
 
 private:
-    Change(std::string path, DatabaseHandle db) : path_(std::move(path)), db_(std::move(db)) {}
+    Change(std::string path, DatabaseHandle db, bool made) : path_(std::move(path)), db_(std::move(db)), made_(made) {}
 
     // The settings database's Motor_PARAM, column by column.
     static std::string createTableSql()
@@ -171,7 +210,9 @@ private:
 
     std::string path_;
     DatabaseHandle db_;
+    bool made_;
     bool open_ = false;
+    bool committed_ = false;
 };
 
 // Binds the record's values to parameters 1 to 18.
@@ -255,6 +296,8 @@ Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path)
     auto db = openFile(path, SQLITE_OPEN_READWRITE);
     if (!db)
         return Failure(std::move(db).error());
+    if (auto own = checkOwnFile(db->get(), path); !own)
+        return Failure(std::move(own).error());
     auto stored = readMotors(db->get(), path, false);
     if (!stored)
         return Failure(std::move(stored).error());

@@ -10,13 +10,17 @@
 namespace servosel {
 
 // The user's own motors: a SQLite file holding a Motor_PARAM table of the settings database's
-// shape, beside which the shipped settings file is never written. The file is made on the
-// first change, kept in write-ahead-log mode, and every change is one transaction, so that a
-// change that fails or is cut short by a crash leaves the motors as they were.
+// shape, beside which the shipped settings file is never written. The file is made by the
+// first change that succeeds, marked as this program's (SQLite's application_id), kept in
+// write-ahead-log mode, and every change is one transaction, so that a change that fails or is
+// cut short by a crash leaves the motors as they were. A file of another program is neither read
+// nor written: one marked with another id, or unmarked and holding other tables than
+// Motor_PARAM (an unmarked file with Motor_PARAM alone was made before the mark existed).
 
 enum class UserCatalogueFault {
     CannotOpen,    // the file or its folder cannot be opened or made
     CannotRead,    // not a database, damaged, or its Motor_PARAM cannot be queried
+    Foreign,       // another program's database (or the settings database): left as it is
     WrongShape,    // Motor_PARAM has another number of columns than the settings database's
     CannotWrite,   // a change could not be written (full disk, read-only, locked by another writer)
     NoSuchMotor,   // the model pair to change or remove is not in the file

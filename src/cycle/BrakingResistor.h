@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cycle/BrakingPeaks.h"
 #include "cycle/CycleError.h"
 #include "cycle/CyclePlan.h"
 #include "data/DriveCatalogue.h"
@@ -42,9 +43,6 @@ struct BrakingResistor {
     bool operator==(const BrakingResistor&) const = default;
 };
 
-// The highest braking power −T·ω (W) of one motor over the planned cycle; 0 when it never brakes.
-double peakBrakingPower(const CyclePlan& plan, const MotorRecord& motor);
-
 // The verdict on a motor's braking intervals (J, each a magnitude) and peak braking power over
 // a cycle of `cycleTime` s, against the drive's built-in resistor; an external resistor must
 // take `safetyFactor` times the average power.
@@ -55,6 +53,13 @@ BrakingResistor sizeBrakingResistor(const std::vector<double>& intervalEnergies,
 // none for a motor whose drive model `drives` does not hold.
 std::vector<std::optional<BrakingResistor>> brakingResistors(const CyclePlan& plan, const MotorList& motors,
                                                              const DriveList& drives, double safetyFactor);
+
+// The same from each motor's regenerating intervals and peak braking power over a cycle of
+// `cycleTime` s, as regeneratingIntervals and BrakingPeaks give them in the motors' order.
+std::vector<std::optional<BrakingResistor>> sizeBrakingResistors(double cycleTime, const MotorList& motors,
+                                                                 const DriveList& drives, double safetyFactor,
+                                                                 const std::vector<std::vector<double>>& intervals,
+                                                                 const BrakingPeaks& peaks);
 
 // The same over the single stroke of a run (strokeCycle); every motor none when the run's
 // stroke cannot be laid out as a cycle.

@@ -28,6 +28,7 @@ enum class CycleFault {
     Negative,          // must be 0 or more
     Zero,              // must not be 0
     OutOfRange,        // must lie within [low, high]
+    SizeOutOfRange,    // a signed value whose size must lie within [low, high]
     NotForKind,        // angle, counterweight, payload or force on the roller or the conveyor
     BackwardOnKind,    // a negative move on the roller or the conveyor
     NoMove,            // a cycle without a single move
@@ -41,8 +42,8 @@ struct CycleError {
     std::size_t line = 0;                 // NotJson, from 1
     std::size_t column = 0;               // NotJson, from 1
     JsonType expected = JsonType::Number; // WrongType
-    double low = 0.0;                     // OutOfRange
-    double high = 0.0;                    // OutOfRange
+    double low = 0.0;                     // OutOfRange, SizeOutOfRange
+    double high = 0.0;                    // OutOfRange, SizeOutOfRange
     // The value was not in the cycle but taken from this row of the parameter table ("tA").
     std::string tableRow;
     FileError fileError; // CannotRead

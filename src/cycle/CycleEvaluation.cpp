@@ -218,6 +218,48 @@ MotorVerdict verdict(const CyclePlan& plan, const SquareTerms& squares, double l
     return verdict;
 }
 
+// What every motor gathers over the cycle; with `intervals`, each motor's intervals of negative
+// power as well, in the catalogue's order.
+struct CycleTally {
+    SquareTerms squares;
+    double largestInertia = 0.0;
+    std::vector<MotorTally> motors;
+};
+
+CycleTally tallyMotors(const CyclePlan& plan, const MotorList& catalogue,
+                       std::vector<std::vector<double>>* intervals)
+{
+    CycleTally tally;
+    tally.motors.reserve(catalogue.size());
+    for (const MotorRecord& motor : catalogue)
+        tally.motors.push_back({rotorInertiaOf(motor), motor.capacitorEnergy});
+    if (intervals != nullptr) {
+        intervals->assign(catalogue.size(), {});
+        for (std::size_t i = 0; i < catalogue.size(); ++i)
+            tally.motors[i].intervals = &(*intervals)[i];
+    }
+    for (const PlannedSegment& segment : plan.segments) {
+        if (segment.type == SegmentType::Move) {
+            addMove(segment, tally.squares, tally.motors);
+            tally.largestInertia = largerOf(tally.largestInertia, segment.loadInertia);
+        } else {
+            addDwell(segment, tally.squares, tally.motors);
+        }
+    }
+    return tally;
+}
+
+std::vector<MotorVerdict> verdicts(const CyclePlan& plan, const CycleTally& tally, const MotorList& catalogue,
+                                   const MarginPolicy& policy)
+{
+    std::vector<MotorVerdict> verdicts;
+    verdicts.reserve(catalogue.size());
+    for (std::size_t i = 0; i < catalogue.size(); ++i)
+        verdicts.push_back(
+            verdict(plan, tally.squares, tally.largestInertia, catalogue[i], tally.motors[i], i, policy));
+    return verdicts;
+}
+
 } // namespace
 
 std::string_view cycleCheckName(CycleCheck check)
@@ -252,38 +294,27 @@ void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginP
 std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue,
                                          const MarginPolicy& policy)
 {
-    std::vector<MotorTally> tallies;
-    tallies.reserve(catalogue.size());
-    for (const MotorRecord& motor : catalogue)
-        tallies.push_back({rotorInertiaOf(motor), motor.capacitorEnergy});
-    SquareTerms squares;
-    double largestInertia = 0.0;
-    for (const PlannedSegment& segment : plan.segments) {
-        if (segment.type == SegmentType::Move) {
-            addMove(segment, squares, tallies);
-            largestInertia = largerOf(largestInertia, segment.loadInertia);
-        } else {
-            addDwell(segment, squares, tallies);
-        }
-    }
+    return verdicts(plan, tallyMotors(plan, catalogue, nullptr), catalogue, policy);
+}
 
-    std::vector<MotorVerdict> verdicts;
-    verdicts.reserve(catalogue.size());
-    for (std::size_t i = 0; i < catalogue.size(); ++i)
-        verdicts.push_back(verdict(plan, squares, largestInertia, catalogue[i], tallies[i], i, policy));
-    return verdicts;
+MotorsOverCycle evaluateMotorsWithIntervals(const CyclePlan& plan, const MotorList& catalogue,
+                                            const MarginPolicy& policy)
+{
+    MotorsOverCycle result;
+    const CycleTally tally = tallyMotors(plan, catalogue, &result.intervals);
+    result.verdicts = verdicts(plan, tally, catalogue, policy);
+    return result;
 }
 
 std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorRecord& motor)
 {
-    std::vector<double> intervals;
-    std::vector<MotorTally> tally{{rotorInertiaOf(motor), motor.capacitorEnergy}};
-    tally.front().intervals = &intervals;
-    SquareTerms unused;
-    for (const PlannedSegment& segment : plan.segments) {
-        if (segment.type == SegmentType::Move)
-            addMove(segment, unused, tally);
-    }
+    return std::move(regeneratingIntervals(plan, MotorList{motor}).front());
+}
+
+std::vector<std::vector<double>> regeneratingIntervals(const CyclePlan& plan, const MotorList& motors)
+{
+    std::vector<std::vector<double>> intervals;
+    tallyMotors(plan, motors, &intervals);
     return intervals;
 }
 

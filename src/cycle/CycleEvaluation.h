@@ -59,12 +59,23 @@ struct CycleEvaluation {
 std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue,
                                          const MarginPolicy& policy);
 
+// evaluateMotors, with each motor's regenerating intervals (as regeneratingIntervals gives
+// them) gathered in the same pass over the segments.
+struct MotorsOverCycle {
+    std::vector<MotorVerdict> verdicts;
+    std::vector<std::vector<double>> intervals; // in the catalogue's order
+};
+MotorsOverCycle evaluateMotorsWithIntervals(const CyclePlan& plan, const MotorList& catalogue,
+                                            const MarginPolicy& policy);
+
 // A motor's figures judged against `policy`: its shares, margin and failures.
 void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy);
 
 // The energy (J, a magnitude) of each interval of negative power T·ω of one motor over the
 // planned cycle, in time order: the intervals whose sum is the verdict's regenEnergy.
 std::vector<double> regeneratingIntervals(const CyclePlan& plan, const MotorRecord& motor);
+// The same for every motor of `motors`, in their order, in one pass over the segments.
+std::vector<std::vector<double>> regeneratingIntervals(const CyclePlan& plan, const MotorList& motors);
 
 // planCycle, then evaluateMotors.
 CycleResult<CycleEvaluation> evaluateCycle(MechanismKind kind, const SizingInputs& inputs, const DutyCycle& cycle,

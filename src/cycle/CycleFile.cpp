@@ -1,14 +1,12 @@
 #include "cycle/CycleFile.h"
 
 #include "cycle/CycleKeys.h"
+#include "data/BoundedFile.h"
+#include "data/StrictJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <array>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
 #include <span>
 
 namespace servosel {
@@ -17,133 +15,25 @@ namespace {
 
 using Json = nlohmann::json;
 
-// nlohmann's code for a number beyond the range of a double.
-constexpr int kNumberOverflow = 406;
 // A cycle nests three levels deep (document, segment list, segment); room beyond that lets the
 // reader name a wrong type where a number belongs, and the limit keeps absurd nesting from
 // costing memory.
 constexpr std::size_t kMaxDepth = 16;
 
-// Text that is not JSON, at the line and column of the last byte the parser read before it
-// stopped, counting from 1.
-CycleError notJson(std::string_view text, std::size_t bytesRead)
+// The facts of a stop of the JSON parser, as the cycle's own.
+CycleError cycleRefusal(const JsonRefusal& refused)
 {
-    const auto head = text.substr(0, std::min(bytesRead, text.size()) - (bytesRead > 0 ? 1 : 0));
-    const std::size_t lineStart = head.rfind('\n');
+    switch (refused.stop) {
+    case JsonStop::TooDeep: return cycleError(CycleFault::TooDeep, refused.place);
+    case JsonStop::DuplicateKey: return cycleError(CycleFault::DuplicateKey, refused.place);
+    case JsonStop::NumberOutOfRange: return cycleError(CycleFault::NotFinite, refused.place);
+    case JsonStop::NotJson: break;
+    }
     CycleError error = cycleError(CycleFault::NotJson, {});
-    error.line = 1 + static_cast<std::size_t>(std::count(head.begin(), head.end(), '\n'));
-    error.column = lineStart == std::string_view::npos ? head.size() + 1 : head.size() - lineStart;
+    error.line = refused.line;
+    error.column = refused.column;
     return error;
 }
-
-// Builds the document like nlohmann's own parser, but stops at a key given twice and names the
-// place of a number beyond the range of a double, both of which the plain parser cannot.
-class DocumentBuilder final : public nlohmann::json_sax<Json> {
-public:
-    explicit DocumentBuilder(std::string_view text) : text_(text) {}
-
-    Json& document() { return root_; }
-    const std::optional<CycleError>& error() const { return error_; }
-
-    bool null() override { return add(Json(nullptr)); }
-    bool boolean(bool value) override { return add(Json(value)); }
-    bool number_integer(number_integer_t value) override { return add(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) override { return add(Json(value)); }
-    bool number_float(number_float_t value, const string_t&) override { return add(Json(value)); }
-    bool string(string_t& value) override { return add(Json(std::move(value))); }
-    bool binary(binary_t& value) override { return add(Json(std::move(value))); }
-    bool start_object(std::size_t) override { return open(Json::object()); }
-    bool start_array(std::size_t) override { return open(Json::array()); }
-
-    bool key(string_t& name) override
-    {
-        Frame& top = frames_.back();
-        top.key = std::move(name);
-        if (top.container->contains(top.key))
-            return stop(cycleError(CycleFault::DuplicateKey, pendingPlace()));
-        return true;
-    }
-
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& exception) override
-    {
-        if (exception.id == kNumberOverflow)
-            return stop(cycleError(CycleFault::NotFinite, pendingPlace()));
-        return stop(notJson(text_, position));
-    }
-
-private:
-    // An open object or array, and in an object the key of the value that comes next.
-    struct Frame {
-        Json* container;
-        std::string key;
-    };
-
-    bool stop(CycleError error)
-    {
-        error_ = std::move(error);
-        return false;
-    }
-
-    // Where the value being added goes.
-    Json& slot()
-    {
-        Frame& top = frames_.back();
-        if (top.container->is_array()) {
-            top.container->push_back(nullptr);
-            return top.container->back();
-        }
-        return (*top.container)[top.key];
-    }
-
-    bool add(Json value)
-    {
-        (frames_.empty() ? root_ : slot()) = std::move(value);
-        return true;
-    }
-
-    bool open(Json empty)
-    {
-        if (frames_.size() == kMaxDepth)
-            return stop(cycleError(CycleFault::TooDeep, pendingPlace()));
-        Json& container = frames_.empty() ? root_ : slot();
-        container = std::move(empty);
-        frames_.push_back({&container, {}});
-        return true;
-    }
-
-    bool close()
-    {
-        frames_.pop_back();
-        return true;
-    }
-
-    // The path of the value that comes next ("segments[2].accel"), built only for an error, so
-    // that reading costs nothing per level.
-    std::string pendingPlace() const
-    {
-        std::string place;
-        for (std::size_t i = 0; i < frames_.size(); ++i) {
-            const Frame& frame = frames_[i];
-            if (frame.container->is_object()) {
-                place += (place.empty() ? "" : ".") + frame.key;
-            } else {
-                // An inner container is already the array's last element; the next value is not yet.
-                const std::size_t size = frame.container->size();
-                const std::size_t index = i + 1 < frames_.size() ? size - 1 : size;
-                place += "[" + std::to_string(index) + "]";
-            }
-        }
-        return place;
-    }
-
-    std::string_view text_;
-    Json root_;
-    std::vector<Frame> frames_;
-    std::optional<CycleError> error_;
-};
 
 using Problem = std::optional<CycleError>;
 
@@ -183,7 +73,7 @@ Problem readNumbers(const Json& object, const std::string& place, std::span<cons
         if (!item.is_number())
             return wrongType(keyPlace, JsonType::Number);
         const double value = item.get<double>();
-        if (auto problem = checkBound(value, key.bound, kind)) {
+        if (auto problem = checkBound(value, key.bound, key.scale, kind)) {
             problem->place = keyPlace;
             return problem;
         }
@@ -303,14 +193,11 @@ std::string keyTexts(const Record& record, std::span<const CycleKey<Record>> key
 
 CycleResult<DutyCycle> cycleFromJson(std::string_view text, MechanismKind kind)
 {
-    DocumentBuilder builder(text);
-    if (!Json::sax_parse(text, &builder)) {
-        // The builder has the facts of every stop; a stop it did not make would be the parser's.
-        const CycleError parserStop = notJson(text, text.size());
-        return Failure(builder.error().value_or(parserStop));
-    }
+    auto document = parseStrictJson<Json>(text, kMaxDepth);
+    if (!document)
+        return Failure(cycleRefusal(document.error()));
     DutyCycle cycle;
-    if (auto problem = readDocument(builder.document(), kind, cycle))
+    if (auto problem = readDocument(*document, kind, cycle))
         return Failure(std::move(*problem));
     return cycle;
 }
@@ -340,28 +227,15 @@ std::string cycleToJson(const DutyCycle& cycle)
 
 CycleResult<DutyCycle> openCycleFile(const std::string& path, MechanismKind kind)
 {
-    const auto cannotRead = [&path](int errorNumber) {
-        CycleError error = cycleError(CycleFault::CannotRead, path);
-        error.fileError = FileError{errorNumber};
-        return Failure(std::move(error));
-    };
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status))
-        return cannotRead(EISDIR);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannotRead(errno);
-    std::string text;
-    std::array<char, 64 * 1024> chunk;
-    do {
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        text.append(chunk.data(), static_cast<std::size_t>(file.gcount()));
-        if (text.size() > kMaxCycleFileBytes)
+    auto text = readBoundedFile(path, kMaxCycleFileBytes);
+    if (!text) {
+        if (text.error().fault == FileReadError::Fault::TooLarge)
             return Failure(cycleError(CycleFault::TooLarge, path));
-    } while (file);
-    if (file.bad())
-        return cannotRead(EIO);
-    return cycleFromJson(text, kind);
+        CycleError error = cycleError(CycleFault::CannotRead, path);
+        error.fileError = text.error().fileError;
+        return Failure(std::move(error));
+    }
+    return cycleFromJson(*text, kind);
 }
 
 } // namespace servosel

@@ -25,6 +25,14 @@ enum class ValueBound {
     Angle,    // -90 to 90
 };
 
+// The sizes a machine's value can have: a move of 1e-300 mm or a counterweight of 1e300 kg is a
+// typing error, not a machine. `smallest` bounds the size of a value that must not be 0 (the
+// others may be 0 and as small as they like); `largest` bounds every value's size.
+struct MachineScale {
+    double smallest = 0.0;
+    double largest = 0.0;
+};
+
 // One number key of a record: its name, its range, whether only the ball screw and the rack
 // take it, and where its value goes — a plain value (0 when left out), or one that follows a
 // row of the parameter table when left out.
@@ -32,6 +40,7 @@ template <typename Record>
 struct CycleKey {
     std::string_view name;
     ValueBound bound;
+    MachineScale scale;
     bool linearAxisOnly = false;
     bool required = false;
     double Record::*value = nullptr;
@@ -62,8 +71,9 @@ std::string joinPlace(const std::string& place, std::string_view key);
 // "segments[2]".
 std::string segmentPlace(std::size_t index);
 
-// The fault of a value outside its bound, or none; a number that is not finite is always
-// refused. The caller names the place, so that a value within its bound costs no text.
-std::optional<CycleError> checkBound(double value, ValueBound bound, MechanismKind kind);
+// The fault of a value outside its bound or its machine scale, or none; a number that is not
+// finite is always refused. The caller names the place, so that a value within its bound costs
+// no text.
+std::optional<CycleError> checkBound(double value, ValueBound bound, MachineScale scale, MechanismKind kind);
 
 } // namespace servosel

@@ -80,7 +80,7 @@ Problem checkAxis(const CycleAxis& axis, MechanismKind kind)
             if (value != 0)
                 problem = cycleError(CycleFault::NotForKind, {});
         } else {
-            problem = checkBound(value, key.bound, kind);
+            problem = checkBound(value, key.bound, key.scale, kind);
         }
         if (problem) {
             problem->place = joinPlace(std::string(kAxisKey), key.name);
@@ -106,7 +106,7 @@ CycleResult<CycleMove> resolveMove(const CycleMove& move, const SizingInputs& in
             const bool fromTable = key.fromTable && !(move.*key.fromTable);
             if (fromTable)
                 resolved.*key.fromTable = key.tableValue(inputs);
-            problem = checkBound(key.value ? resolved.*key.value : *(resolved.*key.fromTable), key.bound, kind);
+            problem = checkBound(key.value ? resolved.*key.value : *(resolved.*key.fromTable), key.bound, key.scale, kind);
             if (problem && fromTable)
                 problem->tableRow = key.tableRow;
         }
@@ -232,7 +232,7 @@ CycleResult<CyclePlan> planCycle(MechanismKind kind, const SizingInputs& inputs,
         } else {
             const auto& dwell = std::get<CycleDwell>(cycle.segments[i]);
             const auto& key = dwellKeys().front();
-            if (auto problem = checkBound(dwell.duration, key.bound, kind)) {
+            if (auto problem = checkBound(dwell.duration, key.bound, key.scale, kind)) {
                 problem->place = joinPlace(segmentPlace(i), key.name);
                 return Failure(std::move(*problem));
             }

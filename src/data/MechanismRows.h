@@ -2,6 +2,7 @@
 
 #include "data/MechanismKind.h"
 #include "data/UnitFamily.h"
+#include "data/ValueRange.h"
 
 #include <cstddef>
 #include <span>
@@ -34,6 +35,7 @@ struct MechanismRow {
     double defaultValue; // the default set of the shipped settings
     std::string_view defaultUnit;
     UnitFamily family;
+    ValueRange range; // the values the row can physically take, in any of its units
     double SizingInputs::*field; // the input the row feeds
     Feed feed;
     std::string_view description;
@@ -62,6 +64,10 @@ std::string_view fixedName(const MechanismRow& row);
 // offers, then its default unit when the drop-down does not offer it (the conveyor's "deg",
 // the density's "kg/m^3"). A row without units takes its blank alone.
 std::vector<std::string_view> acceptedUnits(const MechanismRow& row);
+
+// Whether row `position` of a set of `kind` can hold the value. Rows beyond the kind's table
+// feed nothing and hold any value.
+bool rowTakesValue(MechanismKind kind, std::size_t position, double value);
 
 // Whether row `position` of a set of `kind` takes the unit text. Rows beyond the kind's table
 // feed nothing and take any text.

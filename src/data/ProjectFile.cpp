@@ -1,15 +1,14 @@
 #include "data/ProjectFile.h"
 
 #include "data/AtomicFile.h"
+#include "data/BoundedFile.h"
 #include "data/NumberText.h"
+#include "data/StrictJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace servosel {
@@ -19,8 +18,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view kFormatName = "servosel-project";
-// A project of a few dozen rows takes a few kilobytes; anything this large is something else.
-constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
+// A project nests its cycle four levels deep and a cycle file allows sixteen; nothing deeper is
+// read, so that neither reading nor writing the members back recurses over absurd nesting.
+constexpr std::size_t kMaxProjectDepth = 24;
 
 constexpr std::string_view kCycleKey = "cycle";
 constexpr std::string_view kPolicyKey = "policy";
@@ -75,13 +75,6 @@ ProjectError rowFault(ProjectFault fault, std::size_t index, const Json& row)
     return error;
 }
 
-// Line of a byte position, for the message about text that is not JSON.
-std::size_t lineOf(std::string_view text, std::size_t byte)
-{
-    const auto end = text.begin() + static_cast<std::ptrdiff_t>(std::min(byte, text.size()));
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), end, '\n'));
-}
-
 Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, const Json& row)
 {
     if (!row.is_object())
@@ -93,6 +86,12 @@ Result<ParamRow, ProjectError> readRow(MechanismKind kind, std::size_t index, co
     const auto number = value == row.end() ? std::nullopt : valueFromJson(*value);
     if (!number)
         return Failure(rowFault(ProjectFault::ValueNotNumber, index, row));
+    if (!rowTakesValue(kind, index, *number)) {
+        ProjectError error = rowFault(ProjectFault::ValueOutOfRange, index, row);
+        error.kind = kind;
+        error.found = formatRoundTrip(*number);
+        return Failure(std::move(error));
+    }
     const auto unit = row.find("unit");
     if (unit == row.end() || !unit->is_string())
         return Failure(rowFault(ProjectFault::RowWithoutUnit, index, row));
@@ -152,21 +151,26 @@ ProjectReadResult projectFromJson(std::string_view text)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return refused(ProjectFault::Empty);
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& parseError) {
+    auto parsed = parseStrictJson<Json>(text, kMaxProjectDepth);
+    if (!parsed) {
         // A file that names the format is one of ours that got cut or edited badly.
         if (text.find(kFormatName) == std::string_view::npos)
             return refused(ProjectFault::Foreign);
+        const JsonRefusal& stop = parsed.error();
         ProjectError error;
-        error.fault = ProjectFault::NotJson;
-        error.line = lineOf(text, parseError.byte);
+        error.place = stop.place;
+        switch (stop.stop) {
+        case JsonStop::NotJson:
+            error.fault = ProjectFault::NotJson;
+            error.line = stop.line;
+            break;
+        case JsonStop::NumberOutOfRange: error.fault = ProjectFault::NumberOutOfRange; break;
+        case JsonStop::DuplicateKey: error.fault = ProjectFault::DuplicateKey; break;
+        case JsonStop::TooDeep: error.fault = ProjectFault::TooDeep; break;
+        }
         return Failure(std::move(error));
-    } catch (const Json::exception&) {
-        // The parser's other complaint: a number beyond the range of a double.
-        return refused(ProjectFault::NumberOutOfRange);
     }
+    const Json& document = *parsed;
 
     if (!document.is_object())
         return refused(ProjectFault::Foreign);
@@ -230,29 +234,21 @@ Result<void, FileError> saveProjectFile(const std::string& path, const Project& 
 
 ProjectReadResult openProjectFile(const std::string& path)
 {
-    const auto cannotOpen = [&path](int errorNumber) {
+    auto text = readBoundedFile(path, kMaxProjectBytes);
+    if (!text) {
+        if (text.error().fault == FileReadError::Fault::TooLarge) {
+            ProjectError error;
+            error.fault = ProjectFault::TooLarge;
+            error.path = path;
+            return Failure(std::move(error));
+        }
         ProjectError error;
         error.fault = ProjectFault::CannotOpen;
         error.path = path;
-        error.fileError = FileError{errorNumber};
+        error.fileError = text.error().fileError;
         return Failure(std::move(error));
-    };
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status))
-        return cannotOpen(EISDIR);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannotOpen(errno);
-    // Read one byte beyond the limit to tell a large file from one of exactly the limit.
-    std::string text;
-    text.resize(kMaxProjectBytes + 1);
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        return cannotOpen(EIO);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxProjectBytes)
-        return refused(ProjectFault::Foreign);
-    return projectFromJson(text);
+    }
+    return projectFromJson(*text);
 }
 
 } // namespace servosel

@@ -5,6 +5,7 @@
 #include "data/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,13 +37,19 @@ struct Project {
 
 std::string projectToJson(const Project& project);
 
+// A project of a few dozen rows takes a few kilobytes; a file this large is something else.
+constexpr std::uintmax_t kMaxProjectBytes = 4 * 1024 * 1024;
+
 // Why a text or a file is not taken as a project.
 enum class ProjectFault {
     CannotOpen,         // path, fileError
-    Foreign,            // not one of this program's project files (not JSON, another format, far too large)
+    Foreign,            // not one of this program's project files (not JSON, another format)
+    TooLarge,           // path: far larger than any project (kMaxProjectBytes)
     Empty,              // nothing but white space
     NotJson,            // line: where the JSON goes wrong, in a file that names the format
     NumberOutOfRange,   // a number beyond the range of a double
+    DuplicateKey,       // place: a key given twice in one object
+    TooDeep,            // place: arrays or objects nested far deeper than a project's
     NoVersion,
     UnsupportedVersion, // found: the version as the file writes it
     NoKind,
@@ -52,6 +59,7 @@ enum class ProjectFault {
     RowNotObject,       // row
     RowWithoutName,     // row
     ValueNotNumber,     // row, rowName
+    ValueOutOfRange,    // kind, row, rowName, found: a value the row cannot hold (rowTakesValue)
     RowWithoutUnit,     // row, rowName
     UnitTooLong,        // row, rowName
     UnitNotTaken,       // kind, row, rowName, unit
@@ -64,6 +72,7 @@ struct ProjectError {
     std::string path;
     FileError fileError;
     std::size_t line = 0;
+    std::string place; // DuplicateKey, TooDeep: the path into the file ("cycle.segments[2].accel")
     std::string found;
     MechanismKind kind = MechanismKind::None;
     std::size_t rowCount = 0;
@@ -77,7 +86,8 @@ struct ProjectError {
 using ProjectReadResult = Result<Project, ProjectError>;
 
 // Refuses anything that is not a project of this format: not JSON, another format or version,
-// an unknown kind, fewer rows than the kind has, a value that is not a number, a unit longer
+// an unknown kind, fewer rows than the kind has, a value that is not a number or lies outside
+// its row's range (so "nan" and "inf" only beyond the kind's rows), a unit longer
 // than 79 bytes, a unit that its row does not take (rowTakesUnit), a cycle or a policy that is not
 // an object.
 ProjectReadResult projectFromJson(std::string_view text);

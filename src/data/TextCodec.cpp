@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace servosel {
@@ -69,6 +70,39 @@ std::string asciiOnly(std::string_view bytes)
     return text;
 }
 
+} // namespace
+
+bool isValidUtf8(std::string_view bytes)
+{
+    return !firstInvalidUtf8Byte(bytes);
+}
+
+std::optional<std::size_t> firstInvalidUtf8Byte(std::string_view bytes)
+{
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes, pos);
+        if (length == 0)
+            return pos;
+        pos += length;
+    }
+    return std::nullopt;
+}
+
+bool mostlyUtf8(std::string_view bytes)
+{
+    std::size_t sequences = 0;
+    std::size_t strays = 0;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        const std::size_t length = utf8SequenceLength(bytes, pos);
+        if (length == 0)
+            ++strays;
+        else if (length > 1)
+            ++sequences;
+        pos += std::max<std::size_t>(length, 1);
+    }
+    return sequences > strays;
+}
+
 std::string decodeGbk(std::string_view bytes)
 {
     IconvHandle converter("UTF-8", "GBK");
@@ -96,18 +130,6 @@ std::string decodeGbk(std::string_view bytes)
     return text;
 }
 
-} // namespace
-
-bool isValidUtf8(std::string_view bytes)
-{
-    for (std::size_t pos = 0; pos < bytes.size();) {
-        const std::size_t length = utf8SequenceLength(bytes, pos);
-        if (length == 0)
-            return false;
-        pos += length;
-    }
-    return true;
-}
 
 std::string decodeDatabaseText(std::string_view bytes)
 {

@@ -112,11 +112,15 @@ QByteArray reportBytes(const RunReportData& data, ExportFormat format, const std
 
 } // namespace
 
+std::string reportFileBytes(const RunReportData& data, ExportFormat format, const std::string& mechanismPicturePath)
+{
+    return reportBytes(data, format, mechanismPicturePath).toStdString();
+}
+
 Result<void, FileError> exportReport(const RunReportData& data, ExportFormat format, const std::string& path,
                                      const std::string& mechanismPicturePath)
 {
-    const QByteArray bytes = reportBytes(data, format, mechanismPicturePath);
-    return writeFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return writeFileAtomically(path, reportFileBytes(data, format, mechanismPicturePath));
 }
 
 } // namespace servosel

@@ -16,6 +16,9 @@ enum class ExportFormat { Pdf, Html, Csv };
 // charts, and with a duty cycle its section with its chart; CSV holds the results and the
 // suggestions, and the cycle's segments and verdicts. The report is drawn in memory and written
 // with writeFileAtomically. Needs a QGuiApplication for PDF and HTML.
+// The bytes of that file, for a caller that puts them elsewhere (standard output).
+std::string reportFileBytes(const RunReportData& data, ExportFormat format, const std::string& mechanismPicturePath);
+
 Result<void, FileError> exportReport(const RunReportData& data, ExportFormat format, const std::string& path,
                                      const std::string& mechanismPicturePath);
 

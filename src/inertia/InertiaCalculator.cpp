@@ -9,33 +9,12 @@ namespace servosel {
 
 namespace {
 
-struct ShapeListTitle {
-    const char* title;
-    int width;
-};
-
-constexpr std::array<ShapeListTitle, 5> kShapeListColumns{{
-    {"", 40},
-    {QT_TRANSLATE_NOOP("InertiaCalculator", "参数值"), 80},
-    {QT_TRANSLATE_NOOP("InertiaCalculator", "单位"), 60},
-    {QT_TRANSLATE_NOOP("InertiaCalculator", "说明"), 80},
-    {"", 80},
-}};
-
 int shapeIndex(InertiaShape shape)
 {
     return static_cast<int>(shape) - 1;
 }
 
 } // namespace
-
-std::vector<ShapeListColumn> shapeListColumns()
-{
-    std::vector<ShapeListColumn> columns;
-    for (const ShapeListTitle& column : kShapeListColumns)
-        columns.push_back({translate("InertiaCalculator", column.title), column.width});
-    return columns;
-}
 
 ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const ShapeTableRow> defaults)
 {
@@ -69,7 +48,7 @@ std::vector<DatabaseError> InertiaCalculator::initialise()
     massKnown_ = false;
     auto failures = refreshShape(InertiaShape::SolidCylinder);
     // Until the user picks a shape the formula box shows the opening text.
-    formulaText_ = translate("InertiaShapes", std::string(kInitialFormulaText).c_str());
+    formula_ = kInitialFormulaText.data();
     return failures;
 }
 
@@ -86,11 +65,11 @@ std::vector<DatabaseError> InertiaCalculator::refreshShape(InertiaShape shape)
         return std::vector<ShapeTableRow>{};
     };
     shape_ = shape;
-    massText_.clear();
-    inertiaText_.clear();
+    massesShown_ = false;
+    inertiaShown_ = false;
     massList_ = buildShapeList(shape, true, defaults(spec.massTable));
     inertiaList_ = buildShapeList(shape, false, defaults(spec.inertiaTable));
-    formulaText_ = translate("InertiaShapes", spec.formula);
+    formula_ = spec.formula;
     return failures;
 }
 
@@ -110,7 +89,7 @@ InertiaCalculator::MassOutcome InertiaCalculator::computeMassFlow()
         if (row < inertiaList_.size())
             inertiaList_[row].value = formatNumber(lastMasses_[i]);
     }
-    massText_ = massResultText(shape_, lastMasses_);
+    massesShown_ = true;
     return MassOutcome::Computed;
 }
 
@@ -125,7 +104,7 @@ void InertiaCalculator::computeInertiaFlow()
         computeMassFlow();
     }
     lastInertia_ = computeInertia(shape_, readShapeValues(inertiaList_), stored);
-    inertiaText_ = inertiaResultText(lastInertia_);
+    inertiaShown_ = true;
 }
 
 double InertiaCalculator::replacementValue()
@@ -141,7 +120,7 @@ void InertiaCalculator::toggleMassKnown()
         computeMassFlow();
         return;
     }
-    massText_.clear();
+    massesShown_ = false;
     massKnown_ = true;
     // The mass cells start from zero for the user to type the known masses.
     const std::string zero = formatNumber(0.0);

@@ -24,14 +24,6 @@ using ShapeList = std::vector<ShapeListRow>;
 
 inline constexpr int kShapeListValueColumn = 1;
 
-// The five columns of both calculator lists: "" 40, "参数值" 80, "单位" 60, "说明" 80, "" 80, the
-// titles as the user reads them.
-struct ShapeListColumn {
-    std::string title;
-    int width;
-};
-std::vector<ShapeListColumn> shapeListColumns();
-
 // A list filled for a shape: one row per symbol, then the defaults of its table (as
 // loadShapeTable reads them) written into the rows that exist (value by formatNumber).
 // `massList` picks the mass or the inertia list.
@@ -40,9 +32,10 @@ ShapeList buildShapeList(InertiaShape shape, bool massList, std::span<const Shap
 // The value cells of a list read in row order (readShapeValueCell).
 std::vector<double> readShapeValues(const ShapeList& list);
 
-// The calculator's state and flows without a window: the two lists as cell texts, the result
-// boxes, the mass-known mark and one ShapeResult per shape. The dialog shows these and writes
-// its editors' texts into the cells before each flow.
+// The calculator's state and flows without a window: the two lists as cell texts, the last
+// masses and inertia with whether they still stand, the shape's formula, the mass-known mark and
+// one ShapeResult per shape. The dialog shows these and writes its editors' texts into the cells
+// before each flow.
 class InertiaCalculator {
 public:
     explicit InertiaCalculator(std::string databasePath);
@@ -70,13 +63,16 @@ public:
     ShapeList& inertiaList() { return inertiaList_; }
     const ShapeList& massList() const { return massList_; }
     const ShapeList& inertiaList() const { return inertiaList_; }
-    const std::string& massText() const { return massText_; }
-    const std::string& inertiaText() const { return inertiaText_; }
-    const std::string& formulaText() const { return formulaText_; }
+    // The formula box's text before translation: the opening text until a shape is picked.
+    const char* formula() const { return formula_; }
     const ShapeResult& result(InertiaShape shape) const;
     // The gear-pair parts of the last inertia computation, for display.
     const InertiaResult& lastInertia() const { return lastInertia_; }
     const std::vector<double>& lastMasses() const { return lastMasses_; }
+    // Whether the last masses and inertia are the current shape's, computed since its lists
+    // were filled (and the masses since they were last marked as known).
+    bool massesShown() const { return massesShown_; }
+    bool inertiaShown() const { return inertiaShown_; }
 
 private:
     std::string databasePath_;
@@ -84,9 +80,9 @@ private:
     bool massKnown_ = false;
     ShapeList massList_;
     ShapeList inertiaList_;
-    std::string massText_;
-    std::string inertiaText_;
-    std::string formulaText_;
+    bool massesShown_ = false;
+    bool inertiaShown_ = false;
+    const char* formula_ = kInitialFormulaText.data();
     std::array<ShapeResult, kShapeCount> results_{};
     InertiaResult lastInertia_;
     std::vector<double> lastMasses_;

@@ -251,32 +251,4 @@ InertiaResult computeInertia(InertiaShape shape, std::span<const double> values,
     return result;
 }
 
-std::string massResultText(InertiaShape shape, std::span<const double> masses)
-{
-    const std::string title = translate("InertiaShapes", "质量计算结果：");
-    const auto mass = [masses](std::size_t i) { return formatNumber(valueAt(masses, i)) + std::string(kMassUnit); };
-    switch (shape) {
-    case InertiaShape::SolidCylinder:
-    case InertiaShape::HollowCylinder:
-        return title + "\nm=" + mass(0);
-    case InertiaShape::GearPairByDiameters:
-    case InertiaShape::GearPairByTeeth:
-    case InertiaShape::GearPairByTeeth2:
-        return title + "\nm1=" + mass(0) + "\nm2=" + mass(1);
-    case InertiaShape::SolidCone:
-    case InertiaShape::TruncatedCone:
-        break;
-    }
-    return {};
-}
-
-std::string inertiaResultText(const InertiaResult& result)
-{
-    const auto inertia = [](double value) { return formatNumber(value) + std::string(kInertiaUnit); };
-    std::string text = translate("InertiaShapes", "惯量计算结果：");
-    if (result.hasGearParts)
-        text += "\nI1=" + inertia(result.I1) + "\nI2=" + inertia(result.I2);
-    return text + "\nI=" + inertia(result.I);
-}
-
 } // namespace servosel

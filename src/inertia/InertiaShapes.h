@@ -93,17 +93,4 @@ struct InertiaResult {
 // stores I in geometry.inertia. Missing values read as 0.
 InertiaResult computeInertia(InertiaShape shape, std::span<const double> values, ShapeResult& geometry);
 
-// The units the result texts name: the calculator works in kg and kg·m².
-inline constexpr std::string_view kMassUnit = " kg";
-inline constexpr std::string_view kInertiaUnit = " kg·m²";
-
-// "质量计算结果：\nm=... kg" or "...\nm1=... kg\nm2=... kg"; empty for shapes 3 and 5.
-std::string massResultText(InertiaShape shape, std::span<const double> masses);
-
-// "惯量计算结果：\nI=... kg·m²" or "...\nI1=... kg·m²\nI2=... kg·m²\nI=... kg·m²".
-std::string inertiaResultText(const InertiaResult& result);
-
-// Shown translated in context "InertiaShapes".
-inline constexpr std::string_view kMassKnownRefusal = QT_TRANSLATE_NOOP("InertiaShapes", "请确保质量已知复选框未被勾选");
-
 } // namespace servosel

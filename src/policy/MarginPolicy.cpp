@@ -8,8 +8,6 @@ namespace servosel {
 
 namespace {
 
-constexpr double kNoUpperBound = std::numeric_limits<double>::infinity();
-
 // A percentage of a rating: some room must be left to use, and more than the rating is no margin.
 constexpr PolicyRange kPercent{0.0, false, 100.0};
 
@@ -20,11 +18,13 @@ constexpr std::array<PolicyKey, 6> kPolicyKeys{{
     {"rms", &MarginPolicy::rmsPercent, kPercent},
     {"peak", &MarginPolicy::peakPercent, kPercent},
     {"speed", &MarginPolicy::speedPercent, kPercent},
-    {"inertia", &MarginPolicy::inertiaRatio, {0.0, false, kNoUpperBound}},
+    // Servo makers give ratios of a few to a few hundred; a thousand is beyond any drive's tuning.
+    {"inertia", &MarginPolicy::inertiaRatio, {0.0, false, 1000.0}},
     // The range of the drives' and motors' operating temperatures.
     {"ambient", &MarginPolicy::ambientC, {-20.0, true, 80.0}},
     // A resistor smaller than the power it must take would be no safety factor at all.
-    {"resistorFactor", &MarginPolicy::resistorFactor, {1.0, true, kNoUpperBound}},
+    // and one a hundred times larger is no longer a factor but another resistor.
+    {"resistorFactor", &MarginPolicy::resistorFactor, {1.0, true, 100.0}},
 }};
 
 bool inRange(double value, const PolicyRange& range)

@@ -1,14 +1,13 @@
 #include "policy/PolicyFile.h"
 
+#include "data/BoundedFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -135,26 +134,15 @@ std::string policyToJson(const MarginPolicy& policy)
 
 PolicyResult<MarginPolicy> openPolicyFile(const std::string& path)
 {
-    const auto cannotRead = [&path](int errorNumber) {
+    auto text = readBoundedFile(path, kMaxPolicyFileBytes);
+    if (!text) {
+        if (text.error().fault == FileReadError::Fault::TooLarge)
+            return Failure(policyError(PolicyFault::TooLarge, path));
         PolicyError error = policyError(PolicyFault::CannotRead, path);
-        error.fileError = FileError{errorNumber};
+        error.fileError = text.error().fileError;
         return Failure(std::move(error));
-    };
-    std::error_code status;
-    if (std::filesystem::is_directory(path, status))
-        return cannotRead(EISDIR);
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return cannotRead(errno);
-    // One byte beyond the limit tells a large file from one of exactly the limit.
-    std::string text(kMaxPolicyFileBytes + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        return cannotRead(EIO);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > kMaxPolicyFileBytes)
-        return Failure(policyError(PolicyFault::TooLarge, path));
-    return policyFromJson(text);
+    }
+    return policyFromJson(*text);
 }
 
 std::optional<PolicyError> assignPolicyValue(MarginPolicy& policy, std::string_view assignment)

@@ -44,6 +44,8 @@ constexpr std::array kConveyorTravel{
     FormulaLine{"  ΔP = ΔS / 10000  = ", &SizingResult::dP, "(m/pulse)"},
 };
 
+// A run stops after tE when tE is negative: the first kTimeLinesBeforeStop lines are all it wrote.
+constexpr std::size_t kTimeLinesBeforeStop = 2;
 constexpr std::array kTimeLines{
     FormulaLine{"  tR = 3.0 / KP = ", &SizingResult::tR, "(sec)"},
     FormulaLine{"  tE = S/V - (tA+tD)/2 = ", &SizingResult::tE, "(sec)"},
@@ -127,7 +129,7 @@ private:
 } // namespace
 
 CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult& result, const MotorList& firstStage,
-                                         const MotorList& suggested)
+                                         const MotorList& suggested, bool completed)
 {
     if (!isMechanism(kind))
         return {};
@@ -140,6 +142,11 @@ CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult&
     out.formulas(layout.travel);
     out.separator();
     out.text(translate("CalculationReport", "2. 加减速度时间计算"));
+    if (!completed) {
+        out.formulas(std::span(kTimeLines).first(kTimeLinesBeforeStop));
+        out.text(negativeTimeText());
+        return {translate("CalculationReport", layout.header), out.take()};
+    }
     out.formulas(kTimeLines);
     out.separator();
     out.text(translate("CalculationReport", "3. 负载端相对於电机端的转动惯量计算"));

@@ -19,8 +19,9 @@ struct CalculationReport {
 
 inline constexpr int kReportColumnWidth = 888;
 
-// Empty report for None.
+// Empty report for None. A run that did not complete stopped on a negative constant-speed time:
+// its report ends where it stopped, with the lines up to tE and then the message saying why.
 CalculationReport buildCalculationReport(MechanismKind kind, const SizingResult& result, const MotorList& firstStage,
-                                         const MotorList& suggested);
+                                         const MotorList& suggested, bool completed);
 
 } // namespace servosel

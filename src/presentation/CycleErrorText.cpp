@@ -1,19 +1,20 @@
 #include "presentation/CycleErrorText.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "presentation/FileErrorText.h"
 
 namespace servosel {
 
 namespace {
 
-std::string_view typeText(JsonType type)
+std::string typeText(JsonType type)
 {
     switch (type) {
-    case JsonType::Number: return "a number";
-    case JsonType::Boolean: return "true or false";
-    case JsonType::Object: return "an object";
-    case JsonType::Array: return "an array";
+    case JsonType::Number: return translate("CycleErrorText", "数字");
+    case JsonType::Boolean: return translate("CycleErrorText", "true 或 false");
+    case JsonType::Object: return translate("CycleErrorText", "对象");
+    case JsonType::Array: return translate("CycleErrorText", "数组");
     }
     return {};
 }
@@ -22,41 +23,44 @@ std::string faultText(const CycleError& error)
 {
     switch (error.fault) {
     case CycleFault::CannotRead:
-        return "cannot be read (" + fileErrorText(error.fileError) + ")";
+        return fillIn(translate("CycleErrorText", "无法读取（%1）"), {fileErrorText(error.fileError)});
     case CycleFault::TooLarge:
-        return "too large for a cycle file";
+        return translate("CycleErrorText", "文件太大，不会是工作循环文件");
     case CycleFault::NotJson:
-        return "not valid JSON";
+        return translate("CycleErrorText", "不是有效的 JSON");
     case CycleFault::TooDeep:
-        return "nested too deeply";
+        return translate("CycleErrorText", "嵌套层数太多");
     case CycleFault::DuplicateKey:
-        return "given twice";
+        return translate("CycleErrorText", "重复给出");
     case CycleFault::UnknownKey:
-        return "unknown key";
+        return translate("CycleErrorText", "未知的键");
     case CycleFault::NotInDwell:
-        return "not allowed in a dwell";
+        return translate("CycleErrorText", "停顿段中不能有此项");
     case CycleFault::WrongType:
-        return "must be " + std::string(typeText(error.expected));
+        return fillIn(translate("CycleErrorText", "必须是%1"), {typeText(error.expected)});
     case CycleFault::Missing:
-        return "missing";
+        return translate("CycleErrorText", "缺少此项");
     case CycleFault::MoveOrDwell:
-        return "must have either \"move\" or \"dwell\"";
+        return translate("CycleErrorText", "必须有 \"move\" 或 \"dwell\" 两者之一");
     case CycleFault::NotFinite:
-        return "must be a finite number";
+        return translate("CycleErrorText", "必须是有限的数");
     case CycleFault::NotPositive:
-        return "must be greater than 0";
+        return translate("CycleErrorText", "必须大于 0");
     case CycleFault::Negative:
-        return "must be 0 or more";
+        return translate("CycleErrorText", "必须大于或等于 0");
     case CycleFault::Zero:
-        return "must not be 0";
+        return translate("CycleErrorText", "不能为 0");
     case CycleFault::OutOfRange:
-        return "must be from " + formatNumber(error.low) + " to " + formatNumber(error.high);
+        return fillIn(translate("CycleErrorText", "必须在 %1 到 %2 之间"), {formatNumber(error.low), formatNumber(error.high)});
+    case CycleFault::SizeOutOfRange:
+        return fillIn(translate("CycleErrorText", "大小必须在 %1 到 %2 之间（正负均可）"),
+                      {formatNumber(error.low), formatNumber(error.high)});
     case CycleFault::NotForKind:
-        return "only for the ball screw and the rack and pinion";
+        return translate("CycleErrorText", "只用于滚珠丝杠和齿轮齿条");
     case CycleFault::BackwardOnKind:
-        return "must be greater than 0: the roller and the conveyor move forward only";
+        return translate("CycleErrorText", "必须大于 0：滚筒和输送带只能向前移动");
     case CycleFault::NoMove:
-        return "must hold at least one move";
+        return translate("CycleErrorText", "至少要有一个移动段");
     }
     return {};
 }
@@ -65,13 +69,13 @@ std::string faultText(const CycleError& error)
 
 std::string cycleErrorText(const CycleError& error)
 {
-    std::string place = error.place.empty() ? std::string("top level") : error.place;
+    std::string place = error.place.empty() ? translate("CycleErrorText", "顶层") : error.place;
     if (error.fault == CycleFault::NotJson)
-        place = "line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
-    std::string text = place + ": " + faultText(error);
-    if (!error.tableRow.empty())
-        text += " (taken from the table's " + error.tableRow + ")";
-    return text;
+        place = fillIn(translate("CycleErrorText", "第 %1 行第 %2 列"), {std::to_string(error.line), std::to_string(error.column)});
+    const std::string text = fillIn(translate("CycleErrorText", "%1：%2"), {place, faultText(error)});
+    if (error.tableRow.empty())
+        return text;
+    return fillIn(translate("CycleErrorText", "%1（取自参数表的 %2）"), {text, error.tableRow});
 }
 
 } // namespace servosel

@@ -2,6 +2,7 @@
 
 #include "cycle/CycleFile.h"
 #include "data/NumberText.h"
+#include "presentation/EditedCycleSection.h"
 #include "i18n/Translate.h"
 
 #include <algorithm>
@@ -42,21 +43,7 @@ CycleSection cycleSection(MechanismKind kind, const ParameterSet& set, const Dut
                           const MotorList& catalogue, const DriveList& drives, const MarginPolicy& policy,
                           std::optional<std::size_t> picked)
 {
-    CycleSection section;
-    if (auto problem = cycleProblem(cycle, kind)) {
-        section.evaluated = Failure(std::move(*problem));
-        return section;
-    }
-    section.evaluated = evaluateCycle(kind, set, cycle, catalogue, policy);
-    if (!section.evaluated)
-        return section;
-    section.resistors = brakingResistors(section.evaluated->plan, catalogue, drives, policy.resistorFactor);
-    const MotorVerdict* chart = cycleChartVerdict(section.evaluated->motors, picked);
-    if (chart != nullptr && chart->catalogueIndex < catalogue.size()) {
-        section.chartMotorIndex = chart->catalogueIndex;
-        section.chartMotor = catalogue[chart->catalogueIndex];
-    }
-    return section;
+    return EditedCycleSection(kind, set, catalogue, drives, policy).whole(cycle, picked);
 }
 
 std::string cycleSummary(const CyclePlan& plan, const MotorVerdict* motor)

@@ -1,19 +1,17 @@
 #include "presentation/DatabaseFailureText.h"
 
+#include "data/DatabaseTexts.h"
+
 #include <cstdio>
 
 namespace servosel {
 
-namespace {
-
-void printLine(std::string_view text)
+void printConsoleLine(const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }
-
-} // namespace
 
 std::string databaseFailureText(DatabaseFailure failure)
 {
@@ -30,7 +28,7 @@ std::string databaseErrorText(const DatabaseError& error)
 
 void printDatabaseFailure(const DatabaseError& error)
 {
-    printLine(databaseFailureText(error.failure));
+    printConsoleLine(databaseFailureText(error.failure));
 }
 
 void printDatabaseFailures(std::span<const DatabaseError> errors)
@@ -39,9 +37,21 @@ void printDatabaseFailures(std::span<const DatabaseError> errors)
         printDatabaseFailure(error);
 }
 
+TextTable englishDatabaseTexts(const std::string& databasePath, const std::function<void(const std::string&)>& say)
+{
+    auto texts = loadEnglishDatabaseTexts(databasePath);
+    if (texts)
+        return std::move(texts).value();
+    const DatabaseError& error = texts.error();
+    if (error.failure != DatabaseFailure::CannotOpen)
+        say(fillIn(translate("DatabaseFailureText", "无法读取设置数据库的英文文本表 %1（%2），其中的文字以中文显示"),
+                   {error.table, error.sqliteMessage}));
+    return {};
+}
+
 void printDatabaseErrorText(const DatabaseError& error)
 {
-    printLine(databaseErrorText(error));
+    printConsoleLine(databaseErrorText(error));
 }
 
 } // namespace servosel

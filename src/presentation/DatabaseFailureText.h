@@ -4,6 +4,7 @@
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,12 +29,20 @@ std::string databaseFailureText(DatabaseFailure failure);
 // with the table's name, otherwise databaseFailureText.
 std::string databaseErrorText(const DatabaseError& error);
 
+// Writes a line to standard output, for whoever watches the console, and flushes it.
+void printConsoleLine(const std::string& text);
+
 // Writes the failure's line and flushes it, so that it is there even if the program dies
 // right after.
 void printDatabaseFailure(const DatabaseError& error);
 void printDatabaseFailures(std::span<const DatabaseError> errors);
 // Writes databaseErrorText's line and flushes it.
 void printDatabaseErrorText(const DatabaseError& error);
+
+// The settings database's English texts, for the language hook. A text table that is there but
+// cannot be read is said through `say` (its texts then show in Chinese); a file that cannot be
+// opened at all is left to the other tables, which say so.
+TextTable englishDatabaseTexts(const std::string& databasePath, const std::function<void(const std::string&)>& say);
 
 // What the windows do with a table: show what could be read, and for a table that cannot be,
 // print its line and show nothing.

@@ -2,6 +2,7 @@
 
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
+#include "catalogue/MotorChecks.h"
 #include "data/TextCodec.h"
 #include "presentation/CatalogueView.h"
 #include "presentation/CsvText.h"
@@ -77,6 +78,10 @@ std::vector<CsvRow> splitRows(std::string_view text, char separator, std::vector
                             ++line;
                         field.text += c;
                     }
+                    if (field.text.size() > kMaxMotorCsvFieldBytes) {
+                        faults.push_back({row.line, column, CsvProblem::FieldTooLong});
+                        return rows;
+                    }
                 }
                 if (!closed) {
                     faults.push_back({row.line, column, CsvProblem::UnclosedQuote});
@@ -89,6 +94,10 @@ std::vector<CsvRow> splitRows(std::string_view text, char separator, std::vector
             } else {
                 while (pos < text.size() && text[pos] != separator && text[pos] != '\r' && text[pos] != '\n')
                     field.text += text[pos++];
+                if (field.text.size() > kMaxMotorCsvFieldBytes) {
+                    faults.push_back({line, column, CsvProblem::FieldTooLong});
+                    return rows;
+                }
             }
             row.fields.push_back(std::move(field));
             if (pos < text.size() && text[pos] == separator) {
@@ -176,18 +185,47 @@ std::optional<double> motorCellNumber(std::string_view cell)
 
 namespace {
 
-std::string decodedText(std::string_view bytes)
+// The place of the first byte that is not UTF-8: the row and field that hold it. The rows are
+// split on the raw bytes, whose separators, quotes and line ends are ASCII whatever the rest.
+MotorCsvFault strayByteFault(std::string_view bytes)
+{
+    std::vector<MotorCsvFault> stops;
+    for (const CsvRow& row : splitRows(bytes, detectSeparator(bytes), stops)) {
+        for (std::size_t field = 0; field < row.fields.size(); ++field) {
+            if (firstInvalidUtf8Byte(row.fields[field].text))
+                return {row.line, static_cast<int>(field) + 1, CsvProblem::NotUtf8};
+        }
+    }
+    // Not in a whole row: in the field where splitting stopped.
+    if (!stops.empty())
+        return {stops.front().line, stops.front().column, CsvProblem::NotUtf8};
+    return {1, 0, CsvProblem::NotUtf8};
+}
+
+Result<std::string, MotorCsvFault> decodedText(std::string_view bytes, CsvEncoding encoding)
 {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
-    return isValidUtf8(bytes) ? std::string(bytes) : decodeDatabaseText(bytes);
+    if (encoding == CsvEncoding::Gbk)
+        return decodeGbk(bytes);
+    if (isValidUtf8(bytes))
+        return std::string(bytes);
+    if (encoding == CsvEncoding::Detect && !mostlyUtf8(bytes))
+        return decodeGbk(bytes);
+    return Failure(strayByteFault(bytes));
 }
 
 } // namespace
 
-Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view bytes, const MotorList& taken)
+Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view bytes, const MotorList& taken,
+                                                              CsvEncoding encoding)
 {
-    const std::string text = decodedText(bytes);
+    if (bytes.size() > kMaxMotorCsvBytes)
+        return Failure(std::vector<MotorCsvFault>{{0, 0, CsvProblem::FileTooLarge}});
+    auto decoded = decodedText(bytes, encoding);
+    if (!decoded)
+        return Failure(std::vector<MotorCsvFault>{decoded.error()});
+    const std::string& text = *decoded;
     std::vector<MotorCsvFault> faults;
     const std::vector<CsvRow> rows = splitRows(text, detectSeparator(text), faults);
     if (rows.empty() && faults.empty())
@@ -230,7 +268,7 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
                 continue;
             const std::string& cell = row->fields[static_cast<std::size_t>(column - 1)].text;
             if (fields[field].text) {
-                motor.*fields[field].text = trimmed(cell);
+                motor.*fields[field].text = csvCellText(trimmedModelText(cell));
                 continue;
             }
             if (mayBeLeftOut(fields[field]) && trimmed(cell).empty())

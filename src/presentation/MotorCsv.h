@@ -17,8 +17,16 @@ namespace servosel {
 // name in the command line's JSON ("ratedTorque"), by its Motor_PARAM column ("rated_torque")
 // or in English words ("Rated torque"); case, blanks and underscores do not count. The model
 // columns and the ratings must be there; the per-run columns may be left out (0).
-// The bytes are UTF-8 (a byte order mark is skipped) or else GBK; the separator is ',' or ';',
-// whichever the header row holds more of outside quotes; fields are quoted as RFC 4180 quotes.
+// The bytes are UTF-8 (a byte order mark is skipped) or GBK, as the caller says or else as the
+// bytes show: valid UTF-8, or text that is mostly UTF-8 with a stray byte, which is refused at
+// that byte, is UTF-8; anything else is GBK. The separator is ',' or ';', whichever the header
+// row holds more of outside quotes; fields are quoted as RFC 4180 quotes.
+
+enum class CsvEncoding { Detect, Utf8, Gbk };
+
+// A motor file of a few thousand motors takes a megabyte; a field holds a model or a number.
+constexpr std::size_t kMaxMotorCsvBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxMotorCsvFieldBytes = 1024;
 
 enum class CsvProblem {
     NoHeader,        // the file holds no row at all
@@ -29,6 +37,9 @@ enum class CsvProblem {
     UnclosedQuote,   // a quoted field runs to the end of the file
     TextAfterQuote,  // a quoted field goes on after its closing quote
     NotANumber,      // a number cell holds no number (an empty cell of a rating too)
+    NotUtf8,         // a byte of a UTF-8 file that is not UTF-8
+    FieldTooLong,    // a field longer than kMaxMotorCsvFieldBytes
+    FileTooLarge,    // a file larger than kMaxMotorCsvBytes (line 0)
     MotorRefused,    // the value breaks a rule of motor values (`check`)
 };
 
@@ -51,7 +62,8 @@ struct MotorCsvRows {
 
 // Every motor of the file, or every fault of it: the reading's and the checks' (checkMotors
 // against `taken`), in file order.
-Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view bytes, const MotorList& taken);
+Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view bytes, const MotorList& taken,
+                                                              CsvEncoding encoding = CsvEncoding::Detect);
 
 // The faults of checkMotors on `rows.motors`, placed at their line and column.
 std::vector<MotorCsvFault> placeMotorFaults(const MotorCsvRows& rows, const std::vector<MotorFault>& faults);

@@ -7,8 +7,9 @@ namespace servosel {
 
 TableContent parameterTable(MechanismKind kind, const ParameterSet& set)
 {
-    // "Desprition" is the column title as the program has always shown it.
-    TableContent table{{{"", 80}, {"Value", 150}, {"Unit", 150}, {"Desprition", 250}}, {}};
+    // The Chinese window keeps the titles it has always shown, "Desprition" included; in English
+    // the last one is spelt as the word is.
+    TableContent table{{{"", 80}, {"Value", 150}, {"Unit", 150}, {translate("ParameterTable", "Desprition"), 250}}, {}};
     for (const ParamRow& row : set)
         table.rows.push_back(
             {row.name, formatNumber(row.value), row.unit, translate(kDatabaseTextContext, row.description.c_str())});

@@ -1,6 +1,7 @@
 #include "presentation/PolicyErrorText.h"
 
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "policy/MarginPolicy.h"
 #include "presentation/FileErrorText.h"
 
@@ -12,34 +13,40 @@ namespace {
 
 std::string rangeText(const PolicyRange& range)
 {
-    std::string text = range.lowIncluded ? "must be at least " + formatNumber(range.low)
-                                         : "must be greater than " + formatNumber(range.low);
-    if (std::isfinite(range.high))
-        text += " and at most " + formatNumber(range.high);
-    return text;
+    const std::string low = formatNumber(range.low);
+    if (!std::isfinite(range.high)) {
+        return range.lowIncluded ? fillIn(translate("PolicyErrorText", "必须大于或等于 %1"), {low})
+                                 : fillIn(translate("PolicyErrorText", "必须大于 %1"), {low});
+    }
+    const std::string high = formatNumber(range.high);
+    return range.lowIncluded ? fillIn(translate("PolicyErrorText", "必须大于或等于 %1 且不大于 %2"), {low, high})
+                             : fillIn(translate("PolicyErrorText", "必须大于 %1 且不大于 %2"), {low, high});
 }
 
 // "rms, peak, speed, inertia, ambient or resistorFactor"
 std::string keyNames()
 {
     const auto keys = policyKeys();
+    const std::string between = translate("PolicyErrorText", "、");
+    const std::string beforeLast = translate("PolicyErrorText", " 或 ");
     std::string text;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == keys.size() ? " or " : ", ") + std::string(keys[i].name);
+        text += (i == 0 ? "" : i + 1 == keys.size() ? beforeLast : between) + std::string(keys[i].name);
     return text;
 }
 
 std::string faultText(const PolicyError& error)
 {
     switch (error.fault) {
-    case PolicyFault::CannotRead: return "cannot be read (" + fileErrorText(error.fileError) + ")";
-    case PolicyFault::TooLarge: return "too large for a policy file";
-    case PolicyFault::NotJson: return "not valid JSON";
-    case PolicyFault::NotObject: return "must be an object";
-    case PolicyFault::DuplicateKey: return "given twice";
-    case PolicyFault::UnknownKey: return "unknown key: use " + keyNames();
-    case PolicyFault::NotNumber: return "must be a number";
-    case PolicyFault::NotAssignment: return "expected NAME=VALUE";
+    case PolicyFault::CannotRead:
+        return fillIn(translate("PolicyErrorText", "无法读取（%1）"), {fileErrorText(error.fileError)});
+    case PolicyFault::TooLarge: return translate("PolicyErrorText", "文件太大，不会是裕量设置文件");
+    case PolicyFault::NotJson: return translate("PolicyErrorText", "不是有效的 JSON");
+    case PolicyFault::NotObject: return translate("PolicyErrorText", "必须是对象");
+    case PolicyFault::DuplicateKey: return translate("PolicyErrorText", "重复给出");
+    case PolicyFault::UnknownKey: return fillIn(translate("PolicyErrorText", "未知的键：可用 %1"), {keyNames()});
+    case PolicyFault::NotNumber: return translate("PolicyErrorText", "必须是数字");
+    case PolicyFault::NotAssignment: return translate("PolicyErrorText", "应写作 NAME=VALUE");
     case PolicyFault::OutOfRange: return rangeText(error.range);
     }
     return {};
@@ -49,10 +56,10 @@ std::string faultText(const PolicyError& error)
 
 std::string policyErrorText(const PolicyError& error)
 {
-    std::string place = error.place.empty() ? std::string("top level") : error.place;
+    std::string place = error.place.empty() ? translate("PolicyErrorText", "顶层") : error.place;
     if (error.fault == PolicyFault::NotJson)
-        place = "line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
-    return place + ": " + faultText(error);
+        place = fillIn(translate("PolicyErrorText", "第 %1 行第 %2 列"), {std::to_string(error.line), std::to_string(error.column)});
+    return fillIn(translate("PolicyErrorText", "%1：%2"), {place, faultText(error)});
 }
 
 } // namespace servosel

@@ -2,6 +2,7 @@
 
 #include "i18n/Translate.h"
 #include "presentation/FileErrorText.h"
+#include "presentation/ValueRangeText.h"
 
 namespace servosel {
 
@@ -44,6 +45,9 @@ std::string projectErrorText(const ProjectError& error)
                       {error.path, fileErrorText(error.fileError)});
     case ProjectFault::Foreign:
         return translate("ProjectFileText", "不是本程序的项目文件");
+    case ProjectFault::TooLarge:
+        return fillIn(translate("ProjectFileText", "项目文件 %1 超过 %2 MB 的上限，没有打开"),
+                      {error.path, std::to_string(kMaxProjectBytes / (1024 * 1024))});
     case ProjectFault::UnsupportedVersion:
         return fillIn(translate("ProjectFileText", "项目文件的版本 %1 不受支持（本程序读取版本 %2）"),
                       {error.found, std::to_string(kProjectFormatVersion)});
@@ -53,6 +57,10 @@ std::string projectErrorText(const ProjectError& error)
         return damaged(fillIn(translate("ProjectFileText", "第 %1 行附近不是合法的 JSON"), {std::to_string(error.line)}));
     case ProjectFault::NumberOutOfRange:
         return damaged(translate("ProjectFileText", "有数值超出范围"));
+    case ProjectFault::DuplicateKey:
+        return damaged(fillIn(translate("ProjectFileText", "键 %1 出现了两次"), {error.place}));
+    case ProjectFault::TooDeep:
+        return damaged(fillIn(translate("ProjectFileText", "%1 处的嵌套层数过多"), {error.place}));
     case ProjectFault::NoVersion:
         return damaged(translate("ProjectFileText", "缺少版本号"));
     case ProjectFault::NoKind:
@@ -72,6 +80,9 @@ std::string projectErrorText(const ProjectError& error)
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1缺少名称"));
     case ProjectFault::ValueNotNumber:
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1的值不是数字"));
+    case ProjectFault::ValueOutOfRange:
+        return fillIn(translate("ProjectFileText", "项目文件中%1的值 %2 超出范围（%3）"),
+                      {rowText(error), error.found, rowRangeText(error.kind, error.row)});
     case ProjectFault::RowWithoutUnit:
         return damagedRow(QT_TRANSLATE_NOOP("ProjectFileText", "%1缺少单位"));
     case ProjectFault::UnitTooLong:

@@ -269,6 +269,7 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
                                                      policy.resistorFactor);
     data.policy = policy;
     data.completed = outcome.completed;
+    data.stop = outcome.stop;
     data.countText = runCountText(outcome, state);
     data.chartMotor = defaultChartMotor(state.firstStageList, state.suggestedList);
     return data;
@@ -286,7 +287,7 @@ TableContent reportResultsTable(const RunReportData& data)
 
 CalculationReport reportLines(const RunReportData& data)
 {
-    return buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested);
+    return buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested, data.completed);
 }
 
 TableContent reportSuggestions(const RunReportData& data)
@@ -334,8 +335,7 @@ std::string reportHtml(const RunReportData& data, const ReportImages& images)
 
     appendHeading(html, reportText(kResultsTitle));
     appendTable(html, reportResultsTable(data));
-    appendParagraph(html, data.completed ? data.countText
-                                         : negativeTimeText());
+    appendParagraph(html, data.completed ? data.countText : runStopText(data.kind, data.stop));
 
     appendHeading(html, reportText(kReportLinesTitle));
     appendReportLines(html, reportLines(data));

@@ -25,6 +25,7 @@ struct RunReportData {
     // The braking resistor of each suggested motor over the stroke, in its order.
     std::vector<std::optional<BrakingResistor>> suggestedResistors;
     bool completed = true;
+    RunStop stop; // why the run stopped when it did not complete
     std::string countText;
     // The motor of the charts; empty model when there is none.
     MotorRecord chartMotor;

@@ -17,6 +17,10 @@ inline constexpr std::string_view kNegativeTimeMessage =
 // kNegativeTimeMessage in the language in use.
 std::string negativeTimeText();
 
+// Why a run of `kind` stopped, in the language in use: the negative constant-speed time, the
+// row whose value no machine has with its range, or the result that came out impossible.
+std::string runStopText(MechanismKind kind, const RunStop& stop);
+
 inline constexpr std::string_view kSuggestionCountLabel = QT_TRANSLATE_NOOP("RunTexts", "建议选配组数:");
 
 // "建议选配组数:" followed by the count.

@@ -22,7 +22,11 @@ std::string checkText(MotorCheck check)
 {
     switch (check) {
     case MotorCheck::EmptyModel: return translate("UserCatalogueText", "不能为空");
+    case MotorCheck::ModelControlCharacter: return translate("UserCatalogueText", "不能含有控制字符");
+    case MotorCheck::ModelTooLong:
+        return fillIn(translate("UserCatalogueText", "不能超过 %1 个字符"), {std::to_string(kMaxModelCharacters)});
     case MotorCheck::NotFinite: return translate("UserCatalogueText", "必须是有限的数");
+    case MotorCheck::Subnormal: return translate("UserCatalogueText", "太接近 0，不是可用的数值");
     case MotorCheck::NotPositive: return translate("UserCatalogueText", "必须大于 0");
     case MotorCheck::Negative: return translate("UserCatalogueText", "不能小于 0");
     case MotorCheck::MaxTorqueBelowRated: return translate("UserCatalogueText", "不能小于额定扭矩");
@@ -43,6 +47,12 @@ std::string problemText(const MotorCsvFault& fault)
     case CsvProblem::UnclosedQuote: return translate("UserCatalogueText", "引号没有结束");
     case CsvProblem::TextAfterQuote: return translate("UserCatalogueText", "引号结束后还有文字");
     case CsvProblem::NotANumber: return translate("UserCatalogueText", "不是数字");
+    case CsvProblem::NotUtf8: return translate("UserCatalogueText", "有不是 UTF-8 编码的字节");
+    case CsvProblem::FieldTooLong:
+        return fillIn(translate("UserCatalogueText", "字段超过 %1 字节"), {std::to_string(kMaxMotorCsvFieldBytes)});
+    case CsvProblem::FileTooLarge:
+        return fillIn(translate("UserCatalogueText", "文件超过 %1 MB，不是电机表"),
+                      {std::to_string(kMaxMotorCsvBytes / (1024 * 1024))});
     case CsvProblem::MotorRefused: return checkText(fault.check);
     }
     return {};
@@ -69,6 +79,8 @@ std::string motorFaultText(const MotorFault& fault)
 
 std::string motorCsvFaultText(const MotorCsvFault& fault)
 {
+    if (fault.line == 0)
+        return problemText(fault);
     std::string place = fillIn(translate("UserCatalogueText", "第 %1 行"), {std::to_string(fault.line)});
     if (fault.column > 0)
         place = fillIn(translate("UserCatalogueText", "%1第 %2 列"), {place, std::to_string(fault.column)});
@@ -85,6 +97,8 @@ std::string userCatalogueErrorText(const UserCatalogueError& error)
     case UserCatalogueFault::CannotRead:
         return fillIn(translate("UserCatalogueText", "无法读取用户电机库 %1%2，只使用标准电机库"),
                       {error.path, sqliteDetail(error)});
+    case UserCatalogueFault::Foreign:
+        return fillIn(translate("UserCatalogueText", "%1 不是本程序的用户电机库，没有读取也没有改动它"), {error.path});
     case UserCatalogueFault::WrongShape:
         return fillIn(translate("UserCatalogueText", "用户电机库 %1 的 Motor_PARAM 表的列与电机库不符，只使用标准电机库"),
                       {error.path});
@@ -101,6 +115,24 @@ std::string userCatalogueErrorText(const UserCatalogueError& error)
     }
     }
     return {};
+}
+
+std::string userCatalogueWarningText(const CombinedCatalogue& catalogue)
+{
+    if (catalogue.userError)
+        return userCatalogueErrorText(*catalogue.userError);
+    std::string text;
+    for (const IgnoredUserMotor& ignored : catalogue.ignoredUserMotors) {
+        const MotorFault& fault = ignored.fault;
+        // A pair already taken is a fact of the motor, not of one of its values.
+        const std::string what = fault.check == MotorCheck::PairTaken
+                                     ? checkText(fault.check)
+                                     : fillIn(translate("UserCatalogueText", "%1%2"),
+                                              {fieldTitle(fault.field), checkText(fault.check)});
+        text += (text.empty() ? "" : "\n") +
+                fillIn(translate("UserCatalogueText", "用户电机 %1：%2，已忽略"), {ignored.motorModel, what});
+    }
+    return text;
 }
 
 } // namespace servosel

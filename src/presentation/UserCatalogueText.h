@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/CombinedCatalogue.h"
 #include "catalogue/UserCatalogue.h"
 #include "presentation/MotorCsv.h"
 
@@ -17,5 +18,9 @@ std::string motorCsvFaultText(const MotorCsvFault& fault);
 
 // "无法读取用户电机库 <path>：<SQLite's message>", or the motor faults, one a line.
 std::string userCatalogueErrorText(const UserCatalogueError& error);
+
+// What a run must say about the user's catalogue: why it could not be read, or each motor left
+// out ("用户电机 X：转子惯量(kg.cm²)必须大于 0，已忽略"), one a line; empty when all is well.
+std::string userCatalogueWarningText(const CombinedCatalogue& catalogue);
 
 } // namespace servosel

@@ -4,8 +4,10 @@
 #include "data/ParameterSet.h"
 #include "sizing/SizingTypes.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace servosel {
 
@@ -17,9 +19,25 @@ struct RunState {
     KindResults results{};
 };
 
+// Why a run stopped before screening any motor.
+enum class RunStopReason {
+    NegativeConstantSpeedTime, // the stroke is too short for its ramps at its speed
+    InputOutOfRange,           // row: a value no machine has (a set from a damaged table)
+    ImpossibleResult,          // quantity: a result infinite, undefined, or a negative inertia or time
+};
+
+struct RunStop {
+    RunStopReason reason = RunStopReason::NegativeConstantSpeedTime;
+    std::size_t row = 0;       // InputOutOfRange
+    std::string_view quantity; // ImpossibleResult: the result's symbol ("JL")
+
+    bool operator==(const RunStop&) const = default;
+};
+
 struct RunOutcome {
-    // False when the run stopped on a negative constant-speed time.
+    // False when the run stopped; `stop` says why.
     bool completed = true;
+    RunStop stop;
     // Why runSizing screened no motor at all: the catalogue could not be read.
     std::optional<DatabaseError> catalogueError;
     // The converted inputs of the run (all zero when no set was loaded).

@@ -34,17 +34,35 @@ double solidCylinderInertia(double diameter, double length, double rho)
     return (((diameter * diameter) * diameter) * diameter) * ((length * kPi) * rho) * kSolidCylinderFactor;
 }
 
-bool computeBallScrew(const SizingInputs& in, SizingResult& out)
+// The travel per motor turn and the times of one stroke, the same for every kind: `travelPerTurn`
+// is the travel per turn of the mechanism's input shaft, `settlingTime` the kind's. Returns false,
+// with only dS, dP, tR and tE written, when the stroke is too short for its ramps. The kinds
+// wrote tM and tP with their terms in other orders; + is commutative in IEEE arithmetic, so
+// every order rounds alike.
+bool strokeTiming(const SizingInputs& in, double travelPerTurn, double settlingTime, SizingResult& out)
 {
-    out.dS = in.PB * in.invRN;
+    out.dS = travelPerTurn * in.invRN;
     out.dP = out.dS / kPulsesPerRevolution;
-    out.tR = kSettlingTime;
+    out.tR = settlingTime;
     out.tE = constantSpeedTime(in);
     if (out.tE < 0)
         return false;
-    out.NV = (in.V * kSecondsPerMinute) / out.dS;
-    out.tM = ((out.tE + in.tA) + in.tD) + kSettlingTime;
+    out.tM = ((out.tE + in.tA) + in.tD) + settlingTime;
     out.tP = out.tM + in.tS;
+    return true;
+}
+
+// The motor speed at the stroke's speed V, in rpm.
+double motorSpeed(const SizingInputs& in, double dS)
+{
+    return (in.V * kSecondsPerMinute) / dS;
+}
+
+bool computeBallScrew(const SizingInputs& in, SizingResult& out)
+{
+    if (!strokeTiming(in, in.PB, kSettlingTime, out))
+        return false;
+    out.NV = motorSpeed(in, out.dS);
     out.JB = solidCylinderInertia(in.DB, in.LB, in.rho);
     const double r = out.dS / kTwoPi;
     out.JF = (r * (in.MT + in.ML)) * r;
@@ -55,15 +73,11 @@ bool computeBallScrew(const SizingInputs& in, SizingResult& out)
 
 bool computeRackPinion(const SizingInputs& in, SizingResult& out)
 {
-    out.tR = kSettlingTime;
-    out.dS = (in.DG * kPi) * in.invRN;
-    out.dP = out.dS / kPulsesPerRevolution;
-    out.tE = constantSpeedTime(in);
-    if (out.tE < 0)
+    if (!strokeTiming(in, in.DG * kPi, kSettlingTime, out))
         return false;
-    out.tM = ((out.tE + in.tA) + in.tD) + kSettlingTime;
+    // Divided before it is scaled to minutes, unlike the other kinds: the order rounds
+    // differently, and the rack's speeds have always been computed so.
     out.NV = (in.V / out.dS) * kSecondsPerMinute;
-    out.tP = out.tM + in.tS;
     out.JG = solidCylinderInertia(in.DG, in.LG, in.rho);
     const double r = out.dS / kTwoPi;
     out.JF = (r * (in.MT + in.ML)) * r;
@@ -76,15 +90,9 @@ bool computeRackPinion(const SizingInputs& in, SizingResult& out)
 
 bool computeRoller(const SizingInputs& in, SizingResult& out)
 {
-    out.tR = kRollerSettlingTime;
-    out.dS = (in.DR * kPi) * in.invRN;
-    out.dP = out.dS / kPulsesPerRevolution;
-    out.tE = constantSpeedTime(in);
-    if (out.tE < 0)
+    if (!strokeTiming(in, in.DR * kPi, kRollerSettlingTime, out))
         return false;
-    out.NV = (in.V * kSecondsPerMinute) / out.dS;
-    out.tM = ((out.tE + in.tA) + in.tD) + kRollerSettlingTime;
-    out.tP = in.tS + out.tM;
+    out.NV = motorSpeed(in, out.dS);
     // Two rollers; the workpiece's own mass is not moved by the drive.
     out.JL = (in.invRN * in.invRN) * (in.JRO * 2.0) + ((in.JS + in.JR) + in.JC);
     out.TF = (((in.DR * 0.5) * in.F) * in.invRN) * (1.0 / in.eta);
@@ -97,14 +105,9 @@ bool computeRoller(const SizingInputs& in, SizingResult& out)
 
 bool computeConveyor(const SizingInputs& in, SizingResult& out)
 {
-    out.tR = kSettlingTime;
-    out.dS = (in.DR * kPi) * in.invRN;
-    out.dP = out.dS / kPulsesPerRevolution;
-    out.tE = constantSpeedTime(in);
-    if (out.tE < 0)
+    if (!strokeTiming(in, in.DR * kPi, kSettlingTime, out))
         return false;
-    out.tM = ((in.tA + out.tE) + in.tD) + kSettlingTime;
-    out.tP = in.tS + out.tM;
+    out.NV = motorSpeed(in, out.dS);
     const double r = out.dS / kTwoPi;
     out.JF = (r * (in.MB + in.ML)) * r;
     out.JL = ((((in.WRN * in.JRO) * in.invRN) * in.invRN) + ((in.JS + in.JR) + in.JC)) + out.JF;
@@ -113,7 +116,6 @@ bool computeConveyor(const SizingInputs& in, SizingResult& out)
     out.TW = (((in.ML * kGravity) * std::sin(angle)) * r) * (1.0 / in.eta);
     out.TF = ((std::cos(angle) * ((in.mu * (in.MB + in.ML)) * kGravity)) * r) * (1.0 / in.eta);
     out.TL = out.TF + out.TW;
-    out.NV = (in.V * kSecondsPerMinute) / out.dS;
     return true;
 }
 

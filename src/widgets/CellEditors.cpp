@@ -1,6 +1,7 @@
 #include "widgets/CellEditors.h"
 
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,8 +12,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 } // namespace
 

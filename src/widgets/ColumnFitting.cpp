@@ -20,14 +20,9 @@ int neededWidth(const QTableView& view, int column)
 
 } // namespace
 
-void fitColumnWidths(QTableView& view, std::span<const int> startWidths)
+void fitColumnWidth(QTableView& view, int column, int startWidth)
 {
-    const int columns = view.model() != nullptr ? view.model()->columnCount() : 0;
-    for (int column = 0; column < columns; ++column) {
-        const auto index = static_cast<std::size_t>(column);
-        const int start = index < startWidths.size() ? startWidths[index] : 0;
-        view.setColumnWidth(column, std::max(start, neededWidth(view, column)));
-    }
+    view.setColumnWidth(column, std::max(startWidth, neededWidth(view, column)));
 }
 
 void widenColumnToTexts(QTableView& view, int column)

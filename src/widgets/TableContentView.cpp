@@ -1,18 +1,20 @@
 #include "widgets/TableContentView.h"
 
 #include "widgets/ColumnFitting.h"
+#include "widgets/Utf8Text.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
+
+#include <optional>
 
 namespace servosel {
 
 namespace {
-
-QString toQString(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // A toned cell is told by its colours and, for those who cannot see them, by its tooltip and
 // description. Dark text on a light ground keeps a contrast above 7:1 in both tones.
@@ -30,6 +32,24 @@ QVariant toneData(CellTone tone, int role)
                     : QCoreApplication::translate("TableContentView", "接近裕量限值");
     default: return {};
     }
+}
+
+// Whether a column shows the same title, starting width and texts in both contents; a cell a
+// row does not reach shows as empty.
+bool sameColumn(const TableContent& shown, const TableContent& next, std::size_t column)
+{
+    if (column >= shown.columns.size() || column >= next.columns.size() || shown.rows.size() != next.rows.size() ||
+        !(shown.columns[column] == next.columns[column]))
+        return false;
+    static const std::string empty;
+    const auto text = [](const TableRow& row, std::size_t at) -> const std::string& {
+        return at < row.size() ? row[at] : empty;
+    };
+    for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+        if (text(shown.rows[row], column) != text(next.rows[row], column))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -125,12 +145,37 @@ TableContentView::TableContentView(QWidget* parent) : QTableView(parent), conten
 
 void TableContentView::showContent(TableContent next)
 {
-    std::vector<int> widths;
-    widths.reserve(next.columns.size());
-    for (const ColumnSpec& column : next.columns)
-        widths.push_back(column.width);
+    // Measuring the texts is most of what showing a list costs, and the windows show the same
+    // content again on many steps: a column whose texts are those it already fits keeps its width,
+    // including one the user dragged.
+    struct Column {
+        int startWidth;
+        std::optional<int> kept;
+    };
+    std::vector<Column> columns;
+    columns.reserve(next.columns.size());
+    for (std::size_t column = 0; column < next.columns.size(); ++column) {
+        const bool unchanged = !fitStale && sameColumn(content->shown(), next, column);
+        columns.push_back({next.columns[column].width,
+                           unchanged ? std::optional(columnWidth(static_cast<int>(column))) : std::nullopt});
+    }
     content->reset(std::move(next));
-    fitColumnWidths(*this, widths);
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        const int at = static_cast<int>(column);
+        if (columns[column].kept)
+            setColumnWidth(at, *columns[column].kept);
+        else
+            fitColumnWidth(*this, at, columns[column].startWidth);
+    }
+    fitStale = false;
+}
+
+void TableContentView::changeEvent(QEvent* event)
+{
+    // Widths fitted in another font or style no longer fit; the next content is measured afresh.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitStale = true;
+    QTableView::changeEvent(event);
 }
 
 void TableContentView::clearContent() { content->reset({}); }

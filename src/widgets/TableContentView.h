@@ -18,7 +18,8 @@ public:
     explicit TableContentView(QWidget* parent = nullptr);
 
     // Shows `content` from scratch: its columns with their titles, each at its width or wider
-    // where its title or texts need the room, then its rows.
+    // where its title or texts need the room, then its rows. A column whose title, width and
+    // texts are those already shown keeps the width it has.
     void showContent(TableContent content);
     // Removes every row and every column.
     void clearContent();
@@ -34,8 +35,13 @@ public:
     // Sets a cell's text; a cell the list does not have is left alone.
     void setCellText(int row, int column, const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     TableContentModel* content;
+    // The font or style changed since the columns were last fitted.
+    bool fitStale = false;
 };
 
 } // namespace servosel

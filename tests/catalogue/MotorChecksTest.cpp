@@ -51,11 +51,22 @@ TEST(MotorChecks, EachRuleNamesTheFieldItRefuses)
     const BadValue cases[] = {
         {"empty drive", soundMotor("", "M"), field("driveModel"), MotorCheck::EmptyModel},
         {"empty motor", soundMotor("D", ""), field("motorModel"), MotorCheck::EmptyModel},
+        {"NUL in a model", soundMotor("D", std::string("M\0X", 3)), field("motorModel"), MotorCheck::ModelControlCharacter},
+        {"ESC in a model", soundMotor("D\x1b[31m", "M"), field("driveModel"), MotorCheck::ModelControlCharacter},
+        {"line break in a model", soundMotor("D", "M\n2"), field("motorModel"), MotorCheck::ModelControlCharacter},
+        {"C1 control in a model", soundMotor("D", "M\xC2\x85"), field("motorModel"), MotorCheck::ModelControlCharacter},
+        {"65 characters", soundMotor("D", std::string(65, 'M')), field("motorModel"), MotorCheck::ModelTooLong},
+        {"65 Chinese characters", soundMotor([] { std::string s; for (int i = 0; i < 65; ++i) s += "伺"; return s; }(), "M"),
+         field("driveModel"), MotorCheck::ModelTooLong},
         {"zero power", soundMotor("D", "M").power(0), field("power"), MotorCheck::NotPositive},
         {"negative inertia", soundMotor("D", "M").rotorInertia(-0.3), field("rotorInertia"), MotorCheck::NotPositive},
         {"zero flange", soundMotor("D", "M").flange(0), field("flange"), MotorCheck::NotPositive},
         {"NaN torque", soundMotor("D", "M").ratedTorque(nan), field("ratedTorque"), MotorCheck::NotFinite},
         {"infinite speed", soundMotor("D", "M").maxSpeed(inf), field("maxSpeed"), MotorCheck::NotFinite},
+        // 1e-310 is below the smallest normal double (about 2.2e-308).
+        {"subnormal inertia", soundMotor("D", "M").rotorInertia(1e-310), field("rotorInertia"), MotorCheck::Subnormal},
+        {"subnormal capacitor energy", soundMotor("D", "M").capacitorEnergy(-4.9e-324), field("capacitorEnergy"),
+         MotorCheck::Subnormal},
         {"negative capacitor energy", soundMotor("D", "M").capacitorEnergy(-1), field("capacitorEnergy"),
          MotorCheck::Negative},
         {"infinite run value", soundMotor("D", "M").Trms(inf), field("Trms"), MotorCheck::NotFinite},
@@ -68,6 +79,16 @@ TEST(MotorChecks, EachRuleNamesTheFieldItRefuses)
         const std::vector<MotorFault> expected{{0, bad.field, bad.check}};
         EXPECT_EQ(checkMotors({bad.motor}, {}), expected) << bad.what;
     }
+}
+
+TEST(MotorChecks, ModelsOfSixtyFourCharactersPassAndBlanksAroundAreTrimmed)
+{
+    std::string chinese;
+    for (int i = 0; i < 64; ++i)
+        chinese += "伺";
+    EXPECT_TRUE(checkMotors({soundMotor(chinese, std::string(64, 'M'))}, {}).empty());
+    EXPECT_EQ(trimmedModelText(" \tSMQ 040 \t "), "SMQ 040");
+    EXPECT_EQ(trimmedModelText("  "), "");
 }
 
 TEST(MotorChecks, ZeroCapacitorEnergyAndNegativeRunValuesPass)

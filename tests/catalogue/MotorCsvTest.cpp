@@ -58,14 +58,15 @@ TEST(MotorCsv, SemicolonsQuotesAndTheRunColumns)
 {
     const std::string csv = "driveModel;motorModel;power;ratedTorque;maxTorque;ratedSpeed;maxSpeed;rotorInertia;"
                             "capacitorEnergy;flange;TA\n"
-                            "\"D;1\";\"M \"\"big\"\"\n2\";0.4;1.27;3.81;3000;6000;0.3;9;60;\n"
+                            "\"D;1\";\"M \"\"big\"\" 2\";0.4;1.27;3.81;3000;6000;0.3;9;60;\n"
+                            "\n"
                             "D2;M3;0.4;1.27;3.81;3000;6000;0.3;9;60;-1.5\n"
                             "\n";
-    const MotorList expected{soundMotor("D;1", "M \"big\"\n2"), soundMotor("D2", "M3").TA(-1.5)};
+    const MotorList expected{soundMotor("D;1", "M \"big\" 2"), soundMotor("D2", "M3").TA(-1.5)};
     auto read = readMotorCsv(csv, {});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->motors, expected);
-    // The quoted line break puts the second motor on line 4.
+    // The blank line puts the second motor on line 4.
     EXPECT_EQ(read->lines, (std::vector<int>{2, 4}));
 }
 
@@ -116,6 +117,24 @@ TEST(MotorCsv, EveryFaultIsListedWithItsLineAndColumn)
         {"a quote that never closes", kHeader + ok + "D,\"M,0.4\r\n", {{3, 2, CsvProblem::UnclosedQuote}}},
         {"text after a closing quote", kHeader + "D,\"M\"x,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
          {{2, 2, CsvProblem::TextAfterQuote}}},
+        // UTF-8 text ("伺服") with one stray byte in the third row's second field.
+        {"a stray byte in UTF-8", kHeader + "D,伺服1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n" + "D,伺服\xff,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{3, 2, CsvProblem::NotUtf8}}},
+        {"a stray byte in a quoted field over two lines", kHeader + "D,\"伺服\n\xff\",0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 2, CsvProblem::NotUtf8}}},
+        {"a stray byte first on a row", kHeader + "\xff,伺服,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 1, CsvProblem::NotUtf8}}},
+        // A model holds no line break; the quoted one still counts as a line for the rows after it.
+        {"a line break in a quoted model", kHeader + "D,\"M\n2\",0.4,1.27,3.81,3000,6000,0.3,9,60\r\nD,M3,x,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::ModelControlCharacter},
+          {4, 3, CsvProblem::NotANumber, kPower}}},
+        {"a control character in a model", kHeader + "D,\"M\x1b[2J\",0.4,1.27,3.81,3000,6000,0.3,9,60\r\n",
+         {{2, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::ModelControlCharacter}}},
+        {"a field beyond the limit", kHeader + "D," + std::string(kMaxMotorCsvFieldBytes + 1, 'M') + ",0.4\r\n",
+         {{2, 2, CsvProblem::FieldTooLong}}},
+        {"a quoted field beyond the limit", kHeader + "D,\"" + std::string(kMaxMotorCsvFieldBytes + 1, 'M') + "\"\r\n",
+         {{2, 2, CsvProblem::FieldTooLong}}},
+        {"a file beyond the limit", kHeader + std::string(kMaxMotorCsvBytes, '\n'), {{0, 0, CsvProblem::FileTooLarge}}},
     };
     const MotorList taken{soundMotor("SVD2-01A", "SMQ-005L40-30")};
     for (const BadFile& bad : cases) {
@@ -125,10 +144,28 @@ TEST(MotorCsv, EveryFaultIsListedWithItsLineAndColumn)
     }
 }
 
+TEST(MotorCsv, TheEncodingGivenIsTheOneRead)
+{
+    // "伺服" in GBK is CB C5 B7 FE; as UTF-8 it is E4 BC BA E6 9C 8D.
+    const std::string gbkRow = "D,\xCB\xC5\xB7\xFE,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n";
+    const std::string utf8Row = "D,伺服,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n";
+    EXPECT_EQ(readMotorCsv(kHeader + gbkRow, {}, CsvEncoding::Gbk)->motors, MotorList{soundMotor("D", "伺服")});
+    EXPECT_EQ(readMotorCsv(kHeader + utf8Row, {}, CsvEncoding::Utf8)->motors, MotorList{soundMotor("D", "伺服")});
+    const auto refused = readMotorCsv(kHeader + gbkRow, {}, CsvEncoding::Utf8);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error(), (std::vector<MotorCsvFault>{{2, 2, CsvProblem::NotUtf8}}));
+    // GBK forced on UTF-8 bytes reads other characters: the caller asked for them.
+    const auto forced = readMotorCsv(kHeader + utf8Row, {}, CsvEncoding::Gbk);
+    ASSERT_TRUE(forced);
+    EXPECT_NE(forced->motors.front().motorModel, "伺服");
+}
+
 TEST(MotorCsv, TheLinesOfAFaultSayWhereAndWhat)
 {
     EXPECT_EQ(motorCsvFaultText({4, 4, CsvProblem::NotANumber, kRatedTorque}), "第 4 行第 4 列（额定扭矩(N.m)）：不是数字");
     EXPECT_EQ(motorCsvFaultText({3, 0, CsvProblem::FieldCount}), "第 3 行：字段数与标题行不同");
+    EXPECT_EQ(motorCsvFaultText({3, 2, CsvProblem::NotUtf8}), "第 3 行第 2 列：有不是 UTF-8 编码的字节");
+    EXPECT_EQ(motorCsvFaultText({0, 0, CsvProblem::FileTooLarge}), "文件超过 16 MB，不是电机表");
     EXPECT_EQ(motorCsvFaultText({5, 2, CsvProblem::MotorRefused, kMotorModelField, MotorCheck::PairTaken}),
               "第 5 行第 2 列（电机型号）：这一驱动器与电机型号的组合已在电机库中");
 }
@@ -143,6 +180,24 @@ TEST(MotorCsv, AnExportReadsBackToTheSameValues)
     const std::string csv = motorCsv(motors);
     EXPECT_TRUE(csv.starts_with("驱动器型号,电机型号,电机功率(kw),"));
     EXPECT_EQ(readOrFail(csv), motors);
+}
+
+// Models a spreadsheet would take for formulas are written as text and read back as they were;
+// a negative number stays a number.
+TEST(MotorCsv, ModelsThatLookLikeFormulasAreWrittenAsTextAndReadBack)
+{
+    const MotorList motors{
+        soundMotor("=HYPERLINK(\"http://x\",\"y\")", "+1+2").TA(-1.5),
+        soundMotor("@SUM(A1)", "-M1"),
+        soundMotor("'=quoted", "'plain"),
+    };
+    const std::string csv = motorCsv(motors);
+    for (const std::string cell :
+         {"\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\",\"'+1+2\"", "\"'@SUM(A1)\",\"'-M1\"", "\"''=quoted\",'plain,", ",-1.5,"})
+        EXPECT_NE(csv.find(cell), std::string::npos) << cell << "\n" << csv;
+    EXPECT_EQ(readOrFail(csv), motors);
+    // A file of the user's own with a leading quote before other text keeps it.
+    EXPECT_EQ(readOrFail(kHeader + "'D1,M1,0.4,1.27,3.81,3000,6000,0.3,9,60\r\n"), MotorList{soundMotor("'D1", "M1")});
 }
 
 } // namespace

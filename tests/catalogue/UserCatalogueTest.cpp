@@ -3,6 +3,7 @@
 #include "catalogue/CombinedCatalogue.h"
 #include "catalogue/UserDataLocation.h"
 #include "data/MotorFields.h"
+#include "presentation/UserCatalogueText.h"
 #include "RecordPrinting.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -76,6 +77,8 @@ TEST_F(UserCatalogueTest, TheFirstChangeMakesTheFileInWalModeWithTheSettingsTabl
     ASSERT_TRUE(addUserMotors(path(), {motor}, shipped()));
 
     EXPECT_EQ(column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+    // Marked as this program's ("SvMo").
+    EXPECT_EQ(column("PRAGMA application_id"), std::vector<std::string>{std::to_string(0x53764D6F)});
     // The columns as the settings file declares them: names and types.
     test::TestDatabase settings(test::shippedDatabaseSql());
     const auto shape = [](const std::string& file) {
@@ -115,6 +118,56 @@ TEST_F(UserCatalogueTest, AddReplaceAndRemoveKeepTheOrder)
     // Keeping its own pair is no clash with itself.
     ASSERT_TRUE(replaceUserMotor(path(), {"D", "C"}, soundMotor("D", "C").flange(80), shipped()));
     EXPECT_EQ(loaded().back().flange, 80.0);
+}
+
+TEST_F(UserCatalogueTest, ARefusedFirstChangeLeavesNoFile)
+{
+    EXPECT_FALSE(addUserMotors(path(), {soundMotor("D", "")}, shipped()));
+    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_EQ(test::folderListing(std::filesystem::path(path()).parent_path()), std::vector<std::string>{});
+    // The next change makes it as any first change does.
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
+    EXPECT_EQ(loaded().size(), 1u);
+}
+
+// Pointed at the settings database or at another program's file, the catalogue reads and writes
+// nothing of it; a catalogue made before the mark existed is still read, and marked by a change.
+TEST_F(UserCatalogueTest, AFileOfAnotherProgramIsNeitherReadNorWritten)
+{
+    std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+    const std::string settingsBytes = test::readFile(test::shippedDatabasePath());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } foreign[] = {
+        {"the settings database", settingsBytes},
+        {"another program's database", [&] {
+             test::TestDatabase other("CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('keep me');");
+             return test::readFile(other.path());
+         }()},
+    };
+    for (const auto& file : foreign) {
+        test::writeFile(path(), file.bytes);
+        auto read = loadUserMotors(path());
+        ASSERT_FALSE(read) << file.what;
+        EXPECT_EQ(read.error().fault, UserCatalogueFault::Foreign) << file.what;
+        EXPECT_EQ(loadCombinedCatalogue(test::shippedDatabasePath(), path()).userError, read.error()) << file.what;
+        auto added = addUserMotors(path(), {soundMotor("D", "A")}, {});
+        ASSERT_FALSE(added) << file.what;
+        EXPECT_EQ(added.error().fault, UserCatalogueFault::Foreign) << file.what;
+        EXPECT_EQ(test::readFile(path()), file.bytes) << file.what;
+        EXPECT_EQ(userCatalogueErrorText(added.error()), path() + " 不是本程序的用户电机库，没有读取也没有改动它");
+    }
+
+    std::filesystem::remove(path());
+    execOnFile("CREATE TABLE Motor_PARAM (drive_model TEXT, motor_model TEXT, power_kW REAL, rated_torque REAL,"
+               " max_torque REAL, rated_speed REAL, max_speed REAL, rotor_inertia REAL, capacitor_J REAL,"
+               " flange_mm REAL, Trms REAL, TA REAL, TD REAL, Pr REAL, EA REAL, ED REAL, EE REAL, ER REAL);"
+               "INSERT INTO Motor_PARAM VALUES ('D', 'OLD', 0.4, 1.27, 3.81, 3000, 6000, 0.3, 9, 60, 0, 0, 0, 0, 0, 0, 0, 0)");
+    EXPECT_EQ(loaded().size(), 1u);
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
+    EXPECT_EQ(column("PRAGMA application_id"), std::vector<std::string>{std::to_string(0x53764D6F)});
+    EXPECT_EQ(loaded().size(), 2u);
 }
 
 TEST_F(UserCatalogueTest, APairOfTheShippedCatalogueOrOfTheFileIsRefusedAndNothingWritten)
@@ -223,6 +276,32 @@ TEST_F(UserCatalogueTest, TheCombinedCatalogueIsTheShippedMotorsThenTheUsers)
     const CombinedCatalogue userOnly = loadCombinedCatalogue(empty.path(), path());
     EXPECT_TRUE(userOnly.shippedError);
     EXPECT_EQ(userOnly.motors.size(), 2u);
+}
+
+// Another tool wrote motors that break the rules: each is left out of the runs and named once,
+// the sound ones stay.
+TEST_F(UserCatalogueTest, MotorsThatBreakTheRulesAreLeftOutOfTheRunsAndNamed)
+{
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
+    execOnFile("INSERT INTO Motor_PARAM SELECT drive_model, 'NEG', power_kW, rated_torque, max_torque, rated_speed,"
+               " max_speed, -0.3, capacitor_J, flange_mm, Trms, TA, TD, Pr, EA, ED, EE, ER FROM Motor_PARAM;"
+               "INSERT INTO Motor_PARAM SELECT drive_model, 'ZERO', power_kW, 0, max_torque, rated_speed,"
+               " max_speed, rotor_inertia, capacitor_J, flange_mm, Trms, TA, TD, Pr, EA, ED, EE, ER"
+               " FROM Motor_PARAM WHERE motor_model = 'A';"
+               "INSERT INTO Motor_PARAM SELECT * FROM Motor_PARAM WHERE motor_model = 'A';"
+               "INSERT INTO Motor_PARAM SELECT 'SVD2-01A', 'SMQ-005L40-30', power_kW, rated_torque, max_torque,"
+               " rated_speed, max_speed, rotor_inertia, capacitor_J, flange_mm, Trms, TA, TD, Pr, EA, ED, EE, ER"
+               " FROM Motor_PARAM WHERE motor_model = 'A' LIMIT 1;");
+    ASSERT_EQ(loaded().size(), 5u);
+
+    const CombinedCatalogue combined = loadCombinedCatalogue(test::shippedDatabasePath(), path());
+    EXPECT_FALSE(combined.userError);
+    ASSERT_EQ(combined.motors.size(), combined.shippedCount + 1);
+    EXPECT_EQ(combined.motors.back().motorModel, "A");
+    EXPECT_EQ(userCatalogueWarningText(combined), "用户电机 NEG：转子转动惯量(10^-4kg.m^2)必须大于 0，已忽略\n"
+                                                  "用户电机 ZERO：额定扭矩(N.m)必须大于 0，已忽略\n"
+                                                  "用户电机 A：这一驱动器与电机型号的组合已在电机库中，已忽略\n"
+                                                  "用户电机 SMQ-005L40-30：这一驱动器与电机型号的组合已在电机库中，已忽略");
 }
 
 TEST(UserDataLocation, FollowsXdgDataHomeElseHomeThenTheProgramsFolders)

@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
@@ -7,7 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
+#include <optional>
+#include <utility>
 
 namespace servosel::cli {
 namespace {
@@ -20,24 +22,11 @@ const std::string kStrongMotor = "MY-DRIVE,MY-MOTOR,0.4,1.27,3.81,3000,6000,0.3,
 
 class CatalogueCli : public ::testing::Test {
 protected:
-    struct Run {
-        int status = -1;
-        std::string out;
-        std::string err;
-    };
-
-    Run run(std::vector<std::string> args, bool namedCatalogue = true) const
+    test::CliRun run(std::vector<std::string> args, bool namedCatalogue = true) const
     {
-        if (namedCatalogue)
-            args.insert(args.begin(), {"--user-catalogue", userPath()});
-        args.insert(args.begin(), {"--db", test::shippedDatabasePath()});
-        std::ostringstream out;
-        std::ostringstream err;
-        Run result;
-        result.status = runCli(args, "/nonexistent", out, err);
-        result.out = out.str();
-        result.err = err.str();
-        return result;
+        test::CliSetting setting;
+        setting.userCatalogue = namedCatalogue ? std::optional(userPath()) : std::nullopt;
+        return test::runCommandLine(std::move(args), setting);
     }
 
     std::string userPath() const { return (folder.path() / "motors.sqlite").string(); }
@@ -95,6 +84,30 @@ TEST_F(CatalogueCli, ABadImportListsEveryFaultAndImportsNothing)
     EXPECT_EQ(run({"catalogue", "import", (folder.path() / "none.csv").string()}).status, kExitUsageError);
 }
 
+// A UTF-8 file with one stray byte is refused at it, unless GBK is asked for; GBK bytes import
+// as the characters they stand for; blanks around a model given with --set do not count.
+TEST_F(CatalogueCli, TheEncodingIsTheFilesOrTheOneAskedFor)
+{
+    const std::string stray = kHeader + "D,伺服" + "\xff" + ",0.4,1.27,3.81,3000,6000,0.3,9,60\n";
+    const auto refused = run({"catalogue", "import", file("stray.csv", stray)});
+    EXPECT_EQ(refused.status, kExitUsageError);
+    EXPECT_NE(refused.err.find("stray.csv: 第 2 行第 2 列：有不是 UTF-8 编码的字节"), std::string::npos) << refused.err;
+    EXPECT_EQ(run({"catalogue", "import", "--encoding", "utf-9", file("x.csv", kHeader)}).status, kExitUsageError);
+
+    // "伺服" in GBK.
+    const std::string gbk = kHeader + "D,\xCB\xC5\xB7\xFE,0.4,1.27,3.81,3000,6000,0.3,9,60\n";
+    const auto imported = run({"catalogue", "import", "--encoding", "GBK", file("gbk.csv", gbk)});
+    ASSERT_EQ(imported.status, kExitOk) << imported.err;
+    const auto added = run({"catalogue", "add", "--set", "driveModel=  D ", "--set", "motorModel=\tM2 ", "--set",
+                            "power=0.4", "--set", "ratedTorque=1.27", "--set", "maxTorque=3.81", "--set",
+                            "ratedSpeed=3000", "--set", "maxSpeed=6000", "--set", "rotorInertia=0.3", "--set",
+                            "capacitorEnergy=9", "--set", "flange=60"});
+    ASSERT_EQ(added.status, kExitOk) << added.err;
+    const std::string out = exported();
+    EXPECT_NE(out.find("\r\nD,伺服,0.4,"), std::string::npos) << out;
+    EXPECT_NE(out.find("\r\nD,M2,0.4,"), std::string::npos) << out;
+}
+
 TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
 {
     const auto added = run({"catalogue", "add", "--set", "driveModel=D", "--set", "电机型号=M", "--set", "power=0.4",
@@ -110,6 +123,7 @@ TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
                                  "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0\r\n";
     EXPECT_EQ(test::readFile(output), expected);
     EXPECT_EQ(exported(), expected);
+    EXPECT_EQ(run({"catalogue", "export", "-"}).out, expected);
 
     const auto incomplete = run({"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=N"});
     EXPECT_EQ(incomplete.status, kExitUsageError);
@@ -129,6 +143,44 @@ TEST_F(CatalogueCli, ADamagedUserCatalogueIsToldAndTheRunGoesOn)
     EXPECT_NE(sized.err.find("无法读取用户电机库 " + userPath()), std::string::npos) << sized.err;
     EXPECT_EQ(nlohmann::json::parse(sized.out)["kind"], 1);
     EXPECT_EQ(run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}).status, kExitDataError);
+}
+
+// An export never takes the place of the program's own data, under its own name or another.
+TEST_F(CatalogueCli, AnOutputOntoTheProgramsOwnDataIsRefused)
+{
+    ASSERT_EQ(run({"catalogue", "import", file("mine.csv", kHeader + kStrongMotor)}).status, kExitOk);
+    const std::string motors = exported();
+    const std::filesystem::path database = folder.path() / "settings.qvt";
+    std::filesystem::copy_file(test::shippedDatabasePath(), database);
+    const std::string link = (folder.path() / "link.csv").string();
+    const std::string hardLink = (folder.path() / "hard link.csv").string();
+    std::filesystem::create_symlink(userPath(), link);
+    std::filesystem::create_hard_link(userPath(), hardLink);
+
+    struct Case {
+        std::vector<std::string> args;
+        std::string named;
+    };
+    const std::vector<Case> cases{
+        {{"catalogue", "export", userPath()}, "用户电机库"},
+        {{"catalogue", "export", link}, "用户电机库"},
+        {{"catalogue", "export", hardLink}, "用户电机库"},
+        {{"catalogue", "export", database.string()}, "设置数据库"},
+        {{"export", "--kind", "1", "--format", "csv", "--output", userPath()}, "用户电机库"},
+        {{"export", "--kind", "1", "--format", "csv", "--output", database.string()}, "设置数据库"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        std::vector<std::string> args{"--db", database.string(), "--user-catalogue", userPath()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(runCli(args, "/nonexistent", out, err), kExitUsageError);
+        EXPECT_EQ(err.str(), "servosel-cli: " + c.args.back() + " 是本程序自己的数据文件（" + c.named +
+                                 "），不能写入导出的内容\n");
+    }
+    EXPECT_EQ(exported(), motors);
+    EXPECT_EQ(test::readFile(database), test::readFile(test::shippedDatabasePath()));
 }
 
 TEST_F(CatalogueCli, WithoutTheOptionTheFileIsInTheUsersDataFolder)

@@ -1,36 +1,24 @@
 // The command line in English: no Chinese character in any command's output, the help included;
 // in Chinese, what it always wrote.
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "PseudoTranslation.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace servosel::cli {
 namespace {
 
-struct Output {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
+using Output = test::CliRun;
 
 Output run(const std::vector<std::string>& args, Language language = Language::Chinese)
 {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::vector<std::string> all{"--db", test::shippedDatabasePath(), "--user-catalogue", "/nonexistent/motors.sqlite"};
-    all.insert(all.end(), args.begin(), args.end());
-    Output output;
-    output.status = runCli(all, "/nonexistent", out, err, language);
-    output.out = out.str();
-    output.err = err.str();
-    return output;
+    return test::runCommandLine(args, {.language = language});
 }
 
 constexpr const char* kLiftCycle = R"({"axis": {"angle": 90, "counterweight": 5},
@@ -138,6 +126,22 @@ TEST(CliEnglish, TheOptionOutranksTheLocaleAndChineseIsAsItWas)
     const Output wrong = run({"--lang", "fr", "size", "--kind", "1"});
     EXPECT_EQ(wrong.status, kExitUsageError);
     EXPECT_NE(wrong.err.find("--lang"), std::string::npos) << wrong.err;
+}
+
+// A damaged English text table is said once, on standard error, and the run goes on with the
+// database's texts as they are.
+TEST(CliEnglish, ADamagedTextTableIsSaidOnceAndTheRunGoesOn)
+{
+    const test::TestDatabase damaged(test::shippedDatabaseSql());
+    damaged.exec("DROP TABLE SYS_TEXT_EN; CREATE VIEW SYS_TEXT_EN AS SELECT * FROM gone;");
+    const Output english = test::runCommandLine({"--lang", "en", "size", "--kind", "3"}, {.database = damaged.path()});
+    ASSERT_EQ(english.status, kExitOk) << english.err;
+    const std::string said = "servosel-cli: Cannot read the settings database's English text table SYS_TEXT_EN "
+                             "(no such table: main.gone); its texts are shown in Chinese\n";
+    EXPECT_EQ(english.err, said);
+    EXPECT_NE(english.out.find("Roller feed"), std::string::npos) << english.out;
+    // Chinese needs no English texts and says nothing.
+    EXPECT_EQ(test::runCommandLine({"size", "--kind", "3"}, {.database = damaged.path()}).err, "");
 }
 
 #endif

@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "CsvReader.h"
 #include "cycle/BrakingResistor.h"
 #include "cycle/CycleEvaluation.h"
@@ -24,30 +25,12 @@
 namespace servosel::cli {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
-
-CliRun runWith(std::vector<std::string> args, const std::string& database = test::shippedDatabasePath())
-{
-    // No test reads the user's own motors unless it names them.
-    args.insert(args.begin(), {"--db", database, "--user-catalogue", "/nonexistent/motors.sqlite"});
-    std::ostringstream out;
-    std::ostringstream err;
-    CliRun run;
-    run.status = runCli(args, "/nonexistent", out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using test::refusedWithOneLine;
+using test::runCommandLine;
 
 TEST(CliSize, JsonHoldsTheWholeRun)
 {
-    const auto run = runWith({"--format", "json", "size", "--kind", "ball-screw"});
+    const auto run = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
     EXPECT_EQ(json["kind"], 1);
@@ -68,7 +51,7 @@ TEST(CliSize, JsonHoldsTheWholeRun)
 
 TEST(CliSize, SetAndUnitChangeTheRowsByNameOrIndex)
 {
-    const auto run = runWith({"--format", "json", "size", "--kind", "1", "--set", "V=30", "--unit", "V=cm/sec",
+    const auto run = runCommandLine({"--format", "json", "size", "--kind", "1", "--set", "V=30", "--unit", "V=cm/sec",
                               "--set", "0=2"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
@@ -113,7 +96,7 @@ TEST(CliUnits, EveryUnitARowTakesGivesItsSiValue)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " in " + c.unit);
-        const auto run = runWith({"--format", "json", "size", "--kind", c.kind, "--set",
+        const auto run = runCommandLine({"--format", "json", "size", "--kind", c.kind, "--set",
                                   std::string(c.row) + "=" + c.value, "--unit", std::string(c.row) + "=" + c.unit});
         ASSERT_EQ(run.status, kExitOk) << run.err;
         const auto json = run.json();
@@ -156,9 +139,8 @@ TEST(CliUnits, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runWith(c.args);
-        EXPECT_EQ(run.status, kExitUsageError);
-        EXPECT_TRUE(run.out.empty()) << run.out;
+        const auto run = runCommandLine(c.args);
+        EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_EQ(run.err, "servosel-cli: " + c.message + "\n");
     }
     EXPECT_FALSE(std::filesystem::exists("x.csv"));
@@ -166,7 +148,7 @@ TEST(CliUnits, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
 
 TEST(CliSize, GreekNamesAddressTheirRows)
 {
-    const auto run = runWith({"--format", "json", "size", "--kind", "rack-pinion", "--set", "ρ=2700"});
+    const auto run = runCommandLine({"--format", "json", "size", "--kind", "rack-pinion", "--set", "ρ=2700"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_EQ(run.json()["inputs"]["rho"], 2700.0);
 }
@@ -174,7 +156,7 @@ TEST(CliSize, GreekNamesAddressTheirRows)
 TEST(CliSize, NegativeConstantSpeedTimeIsReportedNotFailed)
 {
     // A stroke far too short for its ramps.
-    const auto run = runWith({"--format", "json", "size", "--kind", "3", "--set", "S=0.000001"});
+    const auto run = runCommandLine({"--format", "json", "size", "--kind", "3", "--set", "S=0.000001"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
     EXPECT_FALSE(json["completed"].get<bool>());
@@ -192,7 +174,7 @@ TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
     const std::set<std::string> computedRows = {"ΔS", "ΔP", "tR", "tE"};
     for (const char* kind : {"1", "2", "3", "4"}) {
         SCOPED_TRACE(kind);
-        const auto run = runWith({"--format", "json", "size", "--kind", kind, "--set", "S=0.000001"});
+        const auto run = runCommandLine({"--format", "json", "size", "--kind", kind, "--set", "S=0.000001"});
         ASSERT_EQ(run.status, kExitOk) << run.err;
         const auto json = run.json();
         ASSERT_FALSE(json["completed"].get<bool>());
@@ -201,32 +183,75 @@ TEST(CliSize, AStoppedRunLeavesWhatItDidNotComputeEmpty)
         for (const auto& row : json["resultsTable"])
             EXPECT_EQ(row[1].is_null(), !computedRows.contains(row[0].get<std::string>())) << row[0];
 
-        const auto text = runWith({"size", "--kind", kind, "--set", "S=0.000001"});
+        const auto text = runCommandLine({"size", "--kind", kind, "--set", "S=0.000001"});
         ASSERT_EQ(text.status, kExitOk) << text.err;
         const auto nvLine = text.out.find("\nNV ");
         ASSERT_NE(nvLine, std::string::npos) << text.out;
         const std::string line = text.out.substr(nvLine + 1, text.out.find('\n', nvLine + 1) - nvLine - 1);
         EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << "no number in: " << line;
+
+        // The report stops with the run: its lines up to tE, then the message.
+        const std::string message = json["message"].get<std::string>();
+        const auto& lines = json["report"]["lines"];
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines.back(), message);
+        EXPECT_EQ(lines[lines.size() - 2].get<std::string>().rfind("  tE = ", 0), 0u);
+        const auto tELine = text.out.rfind("\n  tE = ");
+        ASSERT_NE(tELine, std::string::npos) << text.out;
+        const auto afterTE = text.out.find('\n', tELine + 1);
+        EXPECT_EQ(text.out.substr(afterTE + 1), message + "\n");
     }
 }
 
 TEST(CliSize, InfinitiesAndNanPrintAsStrings)
 {
-    const auto zeroRatio = runWith({"--format", "json", "size", "--kind", "1", "--set", "RN=0"});
+    // Only a damaged settings table still brings a ratio of 0 (the command line refuses one): the
+    // run stops on it, and what it computed before prints as JSON strings.
+    const test::TestDatabase damaged(test::shippedDatabaseSql());
+    damaged.exec("UPDATE SYS_USERSET_MODE1 SET value = 0 WHERE name = 'RN';");
+    const auto zeroRatio = runCommandLine({"--format", "json", "size", "--kind", "1"}, {.database = damaged.path()});
     ASSERT_EQ(zeroRatio.status, kExitOk) << zeroRatio.err;
     const auto json = zeroRatio.json();
+    EXPECT_FALSE(json["completed"].get<bool>());
+    EXPECT_EQ(json["message"], "参数超出范围（RN 的取值范围：> 0），无法计算！");
     EXPECT_EQ(json["inputs"]["invRN"], "inf");
     EXPECT_EQ(json["result"]["dS"], "inf");
-    EXPECT_EQ(json["result"]["NV"], 0.0);
+    EXPECT_TRUE(json["suggested"].empty());
+}
 
-    const auto standstill = runWith({"--format", "json", "size", "--kind", "1", "--set", "V=0", "--set", "S=0"});
-    ASSERT_EQ(standstill.status, kExitOk) << standstill.err;
-    EXPECT_EQ(standstill.json()["result"]["tE"], "nan");
+// Values no machine has are refused where they are given, naming the row and its range; a
+// number beyond a double is out of range, not "not a number".
+TEST(CliSize, ValuesOutsideTheirRowsRangeAreUsageErrors)
+{
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"size", "--kind", "1", "--set", "RN=-1"}, "--set RN 的值 -1 超出范围（RN 的取值范围：> 0）\n"},
+        {{"size", "--kind", "1", "--set", "η=1.01"}, "--set η 的值 1.01 超出范围（η 的取值范围：(0, 1]）\n"},
+        {{"size", "--kind", "4", "--set", "θ=95"}, "--set θ 的值 95 超出范围（θ 的取值范围：[-90, 90]）\n"},
+        {{"size", "--kind", "1", "--set", "JC=-0.1"}, "--set JC 的值 -0.1 超出范围（JC 的取值范围：≥ 0）\n"},
+        {{"size", "--kind", "1", "--set", "V=1e309"}, "servosel-cli: the value of V is out of range: '1e309'\n"},
+        {{"size", "--kind", "1", "--set", "V=abc"}, "servosel-cli: the value of V is not a number: 'abc'\n"},
+        {{"sweep", "--kind", "1", "--vary", "tA=-0.1:0.5:7"}, "--vary tA 的值 -0.1 超出范围（tA 的取值范围：> 0）\n"},
+        {{"sweep", "--kind", "1", "--vary", "V=1:1e400:3"}, "TO is out of range\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const auto run = runCommandLine(c.args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+    // The force may help the motion; both ends of a sweep inside the range are taken.
+    EXPECT_EQ(runCommandLine({"size", "--kind", "1", "--set", "F=-5"}).status, kExitOk);
+    EXPECT_EQ(runCommandLine({"sweep", "--kind", "1", "--vary", "η=0.5:1:3"}).status, kExitOk);
 }
 
 TEST(CliSize, TextOutputShowsTablesCountAndReport)
 {
-    const auto run = runWith({"size", "--kind", "conveyor"});
+    const auto run = runCommandLine({"size", "--kind", "conveyor"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_NE(run.out.find("传送带运输"), std::string::npos);
     EXPECT_NE(run.out.find("建议选配组数:"), std::string::npos);
@@ -236,17 +261,17 @@ TEST(CliSize, TextOutputShowsTablesCountAndReport)
 
 TEST(CliTables, ParamsCatalogueAndDensities)
 {
-    const auto params = runWith({"--format", "json", "params", "--kind", "4"});
+    const auto params = runCommandLine({"--format", "json", "params", "--kind", "4"});
     ASSERT_EQ(params.status, kExitOk) << params.err;
     EXPECT_EQ(params.json()["parameters"].size(), 17u);
     EXPECT_EQ(params.json()["parameters"][3]["name"], "θ");
 
-    const auto catalogue = runWith({"--format", "json", "catalogue"});
+    const auto catalogue = runCommandLine({"--format", "json", "catalogue"});
     ASSERT_EQ(catalogue.status, kExitOk) << catalogue.err;
     EXPECT_EQ(catalogue.json()["columns"].size(), 18u);
     EXPECT_EQ(catalogue.json()["rows"].size(), 41u);
 
-    const auto densities = runWith({"--format", "json", "densities"});
+    const auto densities = runCommandLine({"--format", "json", "densities"});
     ASSERT_EQ(densities.status, kExitOk) << densities.err;
     EXPECT_EQ(densities.json()["rows"].size(), 16u);
     EXPECT_EQ(densities.json()["rows"][13][0], "钛(Ti)");
@@ -254,7 +279,7 @@ TEST(CliTables, ParamsCatalogueAndDensities)
 
 TEST(CliInertia, MassesComeBackFromTheirFormattedCells)
 {
-    const auto run = runWith({"--format", "json", "inertia", "--shape", "1", "--mass", "1,7850,0.05"});
+    const auto run = runCommandLine({"--format", "json", "inertia", "--shape", "1", "--mass", "1,7850,0.05"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
     EXPECT_EQ(json["masses"], nlohmann::json::array({61.6538}));
@@ -265,7 +290,7 @@ TEST(CliInertia, MassesComeBackFromTheirFormattedCells)
 
 TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
 {
-    const auto run = runWith({"--format", "json", "inertia", "--shape", "4", "--mass-known", "--mass",
+    const auto run = runCommandLine({"--format", "json", "inertia", "--shape", "4", "--mass-known", "--mass",
                               "铁(Fe)7870,0.04,0.12,0.02", "--inertia", "1,2"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
@@ -296,9 +321,9 @@ struct SavedProject {
 TEST(CliSize, ParamsFileGivesTheKindAndTheSet)
 {
     const SavedProject saved;
-    const auto fromFile = runWith({"--format", "json", "size", "--params", saved.path, "--set", "S=250"});
+    const auto fromFile = runCommandLine({"--format", "json", "size", "--params", saved.path, "--set", "S=250"});
     const auto fromDefaults =
-        runWith({"--format", "json", "size", "--kind", "roller", "--set", "V=20", "--set", "S=250"});
+        runCommandLine({"--format", "json", "size", "--kind", "roller", "--set", "V=20", "--set", "S=250"});
     ASSERT_EQ(fromFile.status, kExitOk) << fromFile.err;
     ASSERT_EQ(fromDefaults.status, kExitOk) << fromDefaults.err;
     EXPECT_EQ(fromFile.json()["kind"], 3);
@@ -306,7 +331,7 @@ TEST(CliSize, ParamsFileGivesTheKindAndTheSet)
     EXPECT_EQ(fromFile.json()["parameters"][2]["value"], 250.0);
     EXPECT_EQ(fromFile.out, fromDefaults.out);
 
-    const auto sameKind = runWith({"--format", "json", "size", "--params", saved.path, "--kind", "3"});
+    const auto sameKind = runCommandLine({"--format", "json", "size", "--params", saved.path, "--kind", "3"});
     EXPECT_EQ(sameKind.status, kExitOk) << sameKind.err;
 }
 
@@ -335,11 +360,9 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runWith(c.args);
-        EXPECT_EQ(run.status, kExitUsageError);
-        EXPECT_TRUE(run.out.empty());
+        const auto run = runCommandLine(c.args);
+        EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_FALSE(fs::exists("x.csv"));
 }
@@ -351,7 +374,7 @@ TEST(CliExport, EachFormatWritesTheWindowsReport)
     const RunReportData data = test::defaultsReport(MechanismKind::BallScrew, {{2, 400}});
     const auto exportAs = [&](const std::string& format, int status = kExitOk) {
         const std::string path = (folder.path() / ("report." + format)).string();
-        const auto run = runWith({"export", "--kind", "1", "--set", "S=400", "--format", format, "--output", path});
+        const auto run = runCommandLine({"export", "--kind", "1", "--set", "S=400", "--format", format, "--output", path});
         EXPECT_EQ(run.status, status) << run.err;
         EXPECT_TRUE(run.out.empty()) << run.out;
         return test::readFile(path);
@@ -378,11 +401,30 @@ TEST(CliExport, EachFormatWritesTheWindowsReport)
 #endif
 }
 
+// "-" is standard output, for every file type; no file of that name is made.
+TEST(CliExport, ADashIsStandardOutput)
+{
+    test::TempFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.path());
+    const RunReportData data = test::defaultsReport(MechanismKind::BallScrew, {{2, 400}});
+    const auto csv = runCommandLine({"export", "--kind", "1", "--set", "S=400", "--format", "csv", "--output", "-"});
+    EXPECT_EQ(csv.status, kExitOk) << csv.err;
+    EXPECT_EQ(csv.out, reportCsv(data));
+#ifdef SERVOSEL_CLI_DOCUMENTS
+    const auto pdf = runCommandLine({"export", "--kind", "1", "--format", "pdf", "--output", "-"});
+    EXPECT_EQ(pdf.status, kExitOk) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF-", 0), 0u);
+#endif
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+    fs::current_path(previous);
+}
+
 TEST(CliExport, GlobalFormatBeforeTheCommandStaysTheOutputFormat)
 {
     test::TempFolder folder;
     const std::string path = (folder.path() / "report.csv").string();
-    const auto run = runWith({"--format", "json", "export", "--kind", "2", "--format", "csv", "--output", path});
+    const auto run = runCommandLine({"--format", "json", "export", "--kind", "2", "--format", "csv", "--output", path});
     EXPECT_EQ(run.status, kExitOk) << run.err;
     EXPECT_TRUE(fs::exists(path));
 }
@@ -396,7 +438,7 @@ TEST(CliExport, UnwritableOutputExitsWithOneAndLeavesNothing)
             continue;
 #endif
         const fs::path path = folder.path() / "missing" / ("report." + format);
-        const auto run = runWith({"export", "--kind", "1", "--format", format, "--output", path.string()});
+        const auto run = runCommandLine({"export", "--kind", "1", "--format", format, "--output", path.string()});
         EXPECT_EQ(run.status, kExitDataError) << format;
         EXPECT_NE(run.err.find("无法导出报告：" + path.string()), std::string::npos) << run.err;
     }
@@ -414,7 +456,7 @@ std::vector<std::string> lines(const std::string& text)
 
 TEST(CliSweep, StepsAreEvenlySpacedAndIncludeBothEnds)
 {
-    const auto run = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "V=10:60:6"});
+    const auto run = runCommandLine({"--format", "json", "sweep", "--kind", "1", "--vary", "V=10:60:6"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
     EXPECT_EQ(json["vary"]["name"], "V");
@@ -427,12 +469,12 @@ TEST(CliSweep, StepsAreEvenlySpacedAndIncludeBothEnds)
     EXPECT_EQ(json["rows"][0]["value"], 10.0);
     EXPECT_EQ(json["rows"][5]["value"], 60.0);
 
-    const auto single = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "V=25:60:1"});
+    const auto single = runCommandLine({"--format", "json", "sweep", "--kind", "1", "--vary", "V=25:60:1"});
     ASSERT_EQ(single.status, kExitOk) << single.err;
     ASSERT_EQ(single.json()["rows"].size(), 1u);
     EXPECT_EQ(single.json()["rows"][0]["value"], 25.0);
 
-    const auto downwards = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "1=2:1:3"});
+    const auto downwards = runCommandLine({"--format", "json", "sweep", "--kind", "1", "--vary", "1=2:1:3"});
     ASSERT_EQ(downwards.status, kExitOk) << downwards.err;
     EXPECT_EQ(downwards.json()["rows"][1]["value"], 1.5);
     EXPECT_EQ(downwards.json()["vary"]["name"], "1");
@@ -442,13 +484,13 @@ TEST(CliSweep, StepsAreEvenlySpacedAndIncludeBothEnds)
 // Each step is the calculation size makes with that value.
 TEST(CliSweep, EachRowIsTheRunOfItsValue)
 {
-    const auto sweep = runWith({"--format", "json", "sweep", "--kind", "2", "--set", "F=40", "--vary", "V=20:80:3"});
+    const auto sweep = runCommandLine({"--format", "json", "sweep", "--kind", "2", "--set", "F=40", "--vary", "V=20:80:3"});
     ASSERT_EQ(sweep.status, kExitOk) << sweep.err;
     const auto rows = sweep.json()["rows"];
     for (const auto& row : rows) {
         const std::string value = formatRoundTrip(row["value"].get<double>());
         SCOPED_TRACE(value);
-        const auto size = runWith({"--format", "json", "size", "--kind", "2", "--set", "F=40", "--set", "V=" + value});
+        const auto size = runCommandLine({"--format", "json", "size", "--kind", "2", "--set", "F=40", "--set", "V=" + value});
         ASSERT_EQ(size.status, kExitOk) << size.err;
         const auto json = size.json();
         EXPECT_TRUE(row["completed"].get<bool>());
@@ -472,7 +514,7 @@ TEST(CliSweep, EachRowIsTheRunOfItsValue)
 TEST(CliSweep, StoppedStepsHaveNoQuantities)
 {
     // A stroke of 1 mm is shorter than the ramps; 300 mm is not.
-    const auto run = runWith({"--format", "json", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
+    const auto run = runCommandLine({"--format", "json", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto rows = run.json()["rows"];
     EXPECT_FALSE(rows[0]["completed"].get<bool>());
@@ -483,7 +525,7 @@ TEST(CliSweep, StoppedStepsHaveNoQuantities)
     EXPECT_TRUE(rows[1]["completed"].get<bool>());
     EXPECT_TRUE(rows[1]["NV"].is_number());
 
-    const auto text = runWith({"--format", "csv", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
+    const auto text = runCommandLine({"--format", "csv", "sweep", "--kind", "1", "--vary", "S=1:300:2"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     test::CsvRecords records;
     ASSERT_TRUE(test::readCsv(text.out, records)) << text.out;
@@ -492,9 +534,9 @@ TEST(CliSweep, StoppedStepsHaveNoQuantities)
 
 TEST(CliSweep, TextAndCsvShowTheSameTable)
 {
-    const auto json = runWith({"--format", "json", "sweep", "--kind", "4", "--vary", "V=10:30:5"}).json();
-    const auto text = runWith({"sweep", "--kind", "4", "--vary", "V=10:30:5"});
-    const auto csv = runWith({"--format", "csv", "sweep", "--kind", "4", "--vary", "V=10:30:5"});
+    const auto json = runCommandLine({"--format", "json", "sweep", "--kind", "4", "--vary", "V=10:30:5"}).json();
+    const auto text = runCommandLine({"sweep", "--kind", "4", "--vary", "V=10:30:5"});
+    const auto csv = runCommandLine({"--format", "csv", "sweep", "--kind", "4", "--vary", "V=10:30:5"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     ASSERT_EQ(csv.status, kExitOk) << csv.err;
 
@@ -537,7 +579,7 @@ struct CycleFile {
 TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
 {
     const CycleFile file;
-    const auto run = runWith({"--format", "json", "cycle", "--kind", "1", "--set", "V=30", "--cycle", file.path,
+    const auto run = runCommandLine({"--format", "json", "cycle", "--kind", "1", "--set", "V=30", "--cycle", file.path,
                               "--motor", "SMQ-040L60-30"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto json = run.json();
@@ -615,7 +657,7 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
         catalogue.begin());
     EXPECT_EQ(*(motorAt + 3), "  Trms = √( ∫T^2 dt / 循环时间 ) = " + formatNumber(evaluation.motors[motorIndex].Trms) + "(N.m)");
 
-    const auto withoutMotor = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
+    const auto withoutMotor = runCommandLine({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
     ASSERT_EQ(withoutMotor.status, kExitOk) << withoutMotor.err;
     EXPECT_FALSE(withoutMotor.json().contains("profile"));
 }
@@ -623,8 +665,8 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
 TEST(CliCycle, TextAndCsvShowTheVerdictsOrTheProfile)
 {
     const CycleFile file;
-    const auto json = runWith({"--format", "json", "cycle", "--kind", "2", "--cycle", file.path}).json();
-    const auto text = runWith({"cycle", "--kind", "2", "--cycle", file.path, "--motor", "SMQ-100L80-30"});
+    const auto json = runCommandLine({"--format", "json", "cycle", "--kind", "2", "--cycle", file.path}).json();
+    const auto text = runCommandLine({"cycle", "--kind", "2", "--cycle", file.path, "--motor", "SMQ-100L80-30"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     EXPECT_EQ(text.out.rfind("齿条传动\n", 0), 0u);
     EXPECT_NE(text.out.find("循环时间(s): " + formatNumber(json["cycleTime"].get<double>())), std::string::npos);
@@ -632,7 +674,7 @@ TEST(CliCycle, TextAndCsvShowTheVerdictsOrTheProfile)
     EXPECT_NE(text.out.find("\n------------工作循环\tDuty Cycle------------\n"), std::string::npos);
     EXPECT_NE(text.out.find("\n3. 电机 SMQ-100L80-30 在整个循环中的扭矩\n"), std::string::npos);
 
-    const auto csv = runWith({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path});
+    const auto csv = runCommandLine({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path});
     ASSERT_EQ(csv.status, kExitOk) << csv.err;
     test::CsvRecords records;
     ASSERT_TRUE(test::readCsv(csv.out, records)) << csv.out;
@@ -650,7 +692,7 @@ TEST(CliCycle, TextAndCsvShowTheVerdictsOrTheProfile)
         EXPECT_EQ(records[i + 1].back(), motor["pass"].get<bool>() ? "通过" : failures);
     }
 
-    const auto profile = runWith({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path, "--motor",
+    const auto profile = runCommandLine({"--format", "csv", "cycle", "--kind", "2", "--cycle", file.path, "--motor",
                                   "SMQ-100L80-30"});
     ASSERT_EQ(profile.status, kExitOk) << profile.err;
     ASSERT_TRUE(test::readCsv(profile.out, records)) << profile.out;
@@ -669,25 +711,23 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
     };
     const Case cases[] = {
         {{"cycle", "--kind", "1", "--cycle", accelZero.path},
-         accelZero.path + ": segments[2].accel: must be greater than 0"},
-        {{"cycle", "--kind", "1", "--cycle", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
+         accelZero.path + ": segments[2].accel：必须大于 0"},
+        {{"cycle", "--kind", "1", "--cycle", missing}, missing + "：无法读取（文件或文件夹不存在）"},
         {{"cycle", "--kind", "roller", "--cycle", good.path},
-         good.path + ": axis.angle: only for the ball screw and the rack and pinion"},
-        {{"cycle", "--kind", "1", "--set", "tA=0", "--cycle", good.path},
-         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+         good.path + ": axis.angle：只用于滚珠丝杠和齿轮齿条"},
+        {{"cycle", "--kind", "1", "--set", "tA=20000", "--cycle", good.path},
+         good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
         {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
         {{"cycle", "--kind", "1"},
          "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
-        {{"export", "--kind", "1", "--set", "tA=0", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
-         good.path + ": segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+        {{"export", "--kind", "1", "--set", "tA=20000", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
+         good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runWith(c.args);
-        EXPECT_EQ(run.status, kExitUsageError);
-        EXPECT_TRUE(run.out.empty()) << run.out;
+        const auto run = runCommandLine(c.args);
+        EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
 }
 
@@ -709,14 +749,14 @@ TEST(CliCycle, AProjectsCycleServesWhenNoCycleFileIsGiven)
 {
     const ProjectWithCycle project;
     const CycleFile file;
-    const auto fromProject = runWith({"--format", "json", "cycle", "--params", project.path});
-    const auto fromFile = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
+    const auto fromProject = runCommandLine({"--format", "json", "cycle", "--params", project.path});
+    const auto fromFile = runCommandLine({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path});
     ASSERT_EQ(fromProject.status, kExitOk) << fromProject.err;
     EXPECT_EQ(fromProject.out, fromFile.out);
 
     const CycleFile level(R"({"segments": [{"move": 100}, {"dwell": 1}]})");
-    const auto overridden = runWith({"--format", "json", "cycle", "--params", project.path, "--cycle", level.path});
-    const auto levelOnly = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", level.path});
+    const auto overridden = runCommandLine({"--format", "json", "cycle", "--params", project.path, "--cycle", level.path});
+    const auto levelOnly = runCommandLine({"--format", "json", "cycle", "--kind", "1", "--cycle", level.path});
     ASSERT_EQ(overridden.status, kExitOk) << overridden.err;
     EXPECT_EQ(overridden.out, levelOnly.out) << "--cycle takes the place of the project's";
     EXPECT_NE(overridden.out, fromProject.out);
@@ -732,21 +772,19 @@ TEST(CliCycle, AProjectsBadCycleIsNamedFromTheTopOfTheProjectFile)
     };
     const Case cases[] = {
         {{"cycle", "--params", negativeDwell.path},
-         negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
+         negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
         // The file is unusable for every command, as the window will not open it.
-        {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell: must be 0 or more"},
-        {{"cycle", "--params", good.path, "--set", "tA=0"},
-         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
-        {{"export", "--params", good.path, "--set", "tA=0", "--format", "csv", "--output", "x.csv"},
-         good.path + ": cycle.segments[0].accel: must be greater than 0 (taken from the table's tA)"},
+        {{"size", "--params", negativeDwell.path}, negativeDwell.path + ": cycle.segments[1].dwell：必须大于或等于 0"},
+        {{"cycle", "--params", good.path, "--set", "tA=20000"},
+         good.path + ": cycle.segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
+        {{"export", "--params", good.path, "--set", "tA=20000", "--format", "csv", "--output", "x.csv"},
+         good.path + ": cycle.segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runWith(c.args);
-        EXPECT_EQ(run.status, kExitUsageError);
-        EXPECT_TRUE(run.out.empty()) << run.out;
+        const auto run = runCommandLine(c.args);
+        EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_FALSE(fs::exists("x.csv"));
 }
@@ -767,7 +805,7 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
     const auto cycleWith = [&](std::vector<std::string> extra) {
         std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
         args.insert(args.end(), extra.begin(), extra.end());
-        const auto run = runWith(args);
+        const auto run = runCommandLine(args);
         EXPECT_EQ(run.status, kExitOk) << run.err;
         return run.status == kExitOk ? run.json() : nlohmann::json::object();
     };
@@ -796,15 +834,15 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
         EXPECT_EQ(after["pass"], worst <= 1.0);
     }
 
-    const auto projectRun = runWith({"--format", "json", "cycle", "--params", projectPath, "--margin", "speed=90"});
+    const auto projectRun = runCommandLine({"--format", "json", "cycle", "--params", projectPath, "--margin", "speed=90"});
     ASSERT_EQ(projectRun.status, kExitOk) << projectRun.err;
     EXPECT_EQ(projectRun.json()["policy"]["peak"], 70.0) << "the project's policy";
     EXPECT_EQ(projectRun.json()["policy"]["speed"], 90.0);
-    const auto replaced = runWith({"--format", "json", "cycle", "--params", projectPath, "--policy", policyPath});
+    const auto replaced = runCommandLine({"--format", "json", "cycle", "--params", projectPath, "--policy", policyPath});
     ASSERT_EQ(replaced.status, kExitOk) << replaced.err;
     EXPECT_EQ(replaced.json()["policy"]["peak"], 80.0) << "--policy takes the place of the project's";
 
-    const auto size = runWith({"--format", "json", "size", "--kind", "1", "--margin", "rms=50"});
+    const auto size = runCommandLine({"--format", "json", "size", "--kind", "1", "--margin", "rms=50"});
     ASSERT_EQ(size.status, kExitOk) << size.err;
     const auto json = size.json();
     EXPECT_EQ(json["policy"]["rms"], 50.0);
@@ -835,24 +873,22 @@ TEST(CliPolicy, ABadPolicyIsAUsageErrorNamingThePlace)
     };
     const Case cases[] = {
         {{"cycle", "--kind", "1", "--cycle", cycle.path, "--margin", "rms=0"},
-         "--margin rms: must be greater than 0 and at most 100"},
-        {{"size", "--kind", "1", "--margin", "peak=lots"}, "--margin peak: must be a number"},
-        {{"size", "--kind", "1", "--margin", "torque=3"}, "--margin torque: unknown key"},
-        {{"size", "--kind", "1", "--margin", "resistorFactor"}, "--margin resistorFactor: expected NAME=VALUE"},
+         "--margin rms：必须大于 0 且不大于 100"},
+        {{"size", "--kind", "1", "--margin", "peak=lots"}, "--margin peak：必须是数字"},
+        {{"size", "--kind", "1", "--margin", "torque=3"}, "--margin torque：未知的键"},
+        {{"size", "--kind", "1", "--margin", "resistorFactor"}, "--margin resistorFactor：应写作 NAME=VALUE"},
         {{"cycle", "--kind", "1", "--cycle", cycle.path, "--policy", policyPath},
-         policyPath + ": peak: must be greater than 0 and at most 100"},
-        {{"size", "--kind", "1", "--policy", missing}, missing + ": cannot be read (文件或文件夹不存在)"},
-        {{"size", "--params", projectPath}, projectPath + ": policy.ambient: must be at least -20 and at most 80"},
+         policyPath + ": peak：必须大于 0 且不大于 100"},
+        {{"size", "--kind", "1", "--policy", missing}, missing + "：无法读取（文件或文件夹不存在）"},
+        {{"size", "--params", projectPath}, projectPath + ": policy.ambient：必须大于或等于 -20 且不大于 80"},
         {{"export", "--kind", "1", "--margin", "speed=0", "--format", "csv", "--output", "x.csv"},
-         "--margin speed: must be greater than 0 and at most 100"},
+         "--margin speed：必须大于 0 且不大于 100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runWith(c.args);
-        EXPECT_EQ(run.status, kExitUsageError);
-        EXPECT_TRUE(run.out.empty()) << run.out;
+        const auto run = runCommandLine(c.args);
+        EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
     }
     EXPECT_FALSE(fs::exists("x.csv"));
 }
@@ -867,7 +903,7 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
         source.insert(source.begin(), "export");
         for (const std::string& option : {std::string("--format"), format, std::string("--output"), path})
             source.push_back(option);
-        const auto run = runWith(source);
+        const auto run = runCommandLine(source);
         EXPECT_EQ(run.status, kExitOk) << run.err;
         return test::readFile(path);
     };
@@ -910,11 +946,8 @@ class CliErrors : public testing::TestWithParam<BadInput> {};
 
 TEST_P(CliErrors, OneLineOnStandardErrorAndTheStatus)
 {
-    const auto run = runWith(GetParam().args);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_TRUE(run.out.empty()) << run.out;
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    const auto run = runCommandLine(GetParam().args);
+    EXPECT_TRUE(refusedWithOneLine(run, GetParam().status));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -943,10 +976,8 @@ class CliBadVary : public testing::TestWithParam<const char*> {};
 
 TEST_P(CliBadVary, IsAUsageError)
 {
-    const auto run = runWith({"sweep", "--kind", "1", "--vary", GetParam()});
-    EXPECT_EQ(run.status, kExitUsageError);
-    EXPECT_TRUE(run.out.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    const auto run = runCommandLine({"sweep", "--kind", "1", "--vary", GetParam()});
+    EXPECT_TRUE(refusedWithOneLine(run));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, CliBadVary,
@@ -970,11 +1001,11 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
              {"export", "--kind", "3", "--format", "csv", "--output", "x.csv"},
              {"cycle", "--kind", "1", "--cycle", "x.json"}}) {
         testing::internal::CaptureStdout();
-        const auto run = runWith(args, missing);
-        // The console line of the first table that could not be read, as the window prints it.
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), "加载数据出错\n") << args[0];
-        EXPECT_EQ(run.status, kExitDataError) << args[0];
-        EXPECT_FALSE(run.err.empty());
+        const auto run = runCommandLine(args, {.database = missing});
+        // The first table it cannot read stops it with one line on standard error; the line the
+        // window prints on its console goes nowhere near standard output.
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << args[0];
+        EXPECT_TRUE(test::refusedWithOneLine(run, kExitDataError)) << args[0];
     }
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_FALSE(std::filesystem::exists("x.csv"));
@@ -982,7 +1013,7 @@ TEST(CliErrors, UnreadableDatabaseExitsWithOne)
 
 TEST(CliDriveTrain, SizeGivesEachSuggestedMotorsBrakingResistor)
 {
-    const auto run = runWith({"--format", "json", "size", "--kind", "ball-screw"});
+    const auto run = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     const auto suggested = run.json()["suggested"];
     ASSERT_FALSE(suggested.empty());
@@ -1006,17 +1037,17 @@ TEST(CliDriveTrain, SizeGivesEachSuggestedMotorsBrakingResistor)
     // The small drives without a resistor of their own need one; the larger ones do not.
     EXPECT_EQ(needs, (std::set<bool>{false, true}));
 
-    const auto text = runWith({"size", "--kind", "ball-screw"});
+    const auto text = runCommandLine({"size", "--kind", "ball-screw"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     EXPECT_NE(text.out.find("电阻范围(Ω)"), std::string::npos);
 }
 
 TEST(CliDriveTrain, ReducersAndDrivesListTheirTables)
 {
-    const auto reducers = runWith({"--format", "json", "reducers"});
+    const auto reducers = runCommandLine({"--format", "json", "reducers"});
     ASSERT_EQ(reducers.status, kExitOk) << reducers.err;
     EXPECT_EQ(reducers.json()["rows"].size(), 6u * 13u);
-    const auto drives = runWith({"drives"});
+    const auto drives = runCommandLine({"drives"});
     ASSERT_EQ(drives.status, kExitOk) << drives.err;
     EXPECT_NE(drives.out.find("SVD2-75A"), std::string::npos);
 }
@@ -1028,7 +1059,7 @@ TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTable
     const test::TestDatabase old(test::shippedDatabaseSql());
     old.exec("DROP TABLE Reducer_PARAM; DROP TABLE Drive_PARAM;");
 
-    const auto size = runWith({"--format", "json", "size", "--kind", "ball-screw"}, old.path());
+    const auto size = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"}, {.database = old.path()});
     ASSERT_EQ(size.status, kExitOk) << size.err;
     const auto sized = size.json();
     ASSERT_FALSE(sized["suggested"].empty());
@@ -1036,7 +1067,7 @@ TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTable
         EXPECT_TRUE(motor["resistor"].is_null());
 
     const CycleFile file;
-    const auto cycle = runWith({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path}, old.path());
+    const auto cycle = runCommandLine({"--format", "json", "cycle", "--kind", "1", "--cycle", file.path}, {.database = old.path()});
     ASSERT_EQ(cycle.status, kExitOk) << cycle.err;
     const auto cycled = cycle.json();
     for (const auto& motor : cycled["motors"])
@@ -1044,7 +1075,7 @@ TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTable
 
     for (const auto& [command, table] : {std::pair{"drives", "Drive_PARAM"}, std::pair{"reducers", "Reducer_PARAM"}}) {
         testing::internal::CaptureStdout();
-        const auto run = runWith({command}, old.path());
+        const auto run = runCommandLine({command}, {.database = old.path()});
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(run.status, kExitDataError) << command;
         EXPECT_NE(run.err.find("has no table " + std::string(table)), std::string::npos) << run.err;
@@ -1054,11 +1085,11 @@ TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTable
 
 TEST(CliInfo, HelpAndVersionSucceed)
 {
-    const auto help = runWith({"--help"});
+    const auto help = runCommandLine({"--help"});
     EXPECT_EQ(help.status, kExitOk);
     for (const char* command : {"size", "export", "sweep", "cycle"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
-    const auto version = runWith({"--version"});
+    const auto version = runCommandLine({"--version"});
     EXPECT_EQ(version.status, kExitOk);
     EXPECT_NE(version.out.find("servosel-cli"), std::string::npos);
 }

@@ -1,4 +1,5 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 
@@ -8,35 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <sstream>
 
 namespace servosel::cli {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
-
-CliRun runWith(std::vector<std::string> args, const std::string& database = test::shippedDatabasePath())
-{
-    args.insert(args.begin(), {"--db", database, "--user-catalogue", "/nonexistent/motors.sqlite"});
-    std::ostringstream out;
-    std::ostringstream err;
-    CliRun run;
-    run.status = runCli(args, "/nonexistent", out, err);
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
+using test::refusedWithOneLine;
+using test::runCommandLine;
 
 nlohmann::json optimize(std::vector<std::string> options)
 {
     options.insert(options.begin(), {"--format", "json", "optimize", "--kind", "ball-screw"});
-    const auto run = runWith(options);
+    const auto run = runCommandLine(options);
     EXPECT_EQ(run.status, kExitOk) << run.err;
     return run.status == kExitOk ? run.json() : nlohmann::json::object();
 }
@@ -153,16 +136,16 @@ TEST(CliOptimize, ScanGivesEveryRatioTheFeasibleRangesAndTheBestRatio)
 
 TEST(CliOptimize, TextAndCsvShowTheTables)
 {
-    const auto text = runWith({"optimize", "--kind", "1", "--top", "2", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+    const auto text = runCommandLine({"optimize", "--kind", "1", "--top", "2", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
     ASSERT_EQ(text.status, kExitOk) << text.err;
     for (const char* part : {"减速机", "限值占比", "每台电机的最佳组合", "可行范围", "建议减速比"})
         EXPECT_NE(text.out.find(part), std::string::npos) << part;
 
-    const auto csv = runWith({"--format", "csv", "optimize", "--kind", "1", "--top", "2"});
+    const auto csv = runCommandLine({"--format", "csv", "optimize", "--kind", "1", "--top", "2"});
     ASSERT_EQ(csv.status, kExitOk) << csv.err;
     EXPECT_EQ(std::count(csv.out.begin(), csv.out.end(), '\n'), 3) << csv.out;
     const auto scanCsv =
-        runWith({"--format", "csv", "optimize", "--kind", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
+        runCommandLine({"--format", "csv", "optimize", "--kind", "1", "--scan", "SMQ-040L60-30", "--ratios", "1:5"});
     ASSERT_EQ(scanCsv.status, kExitOk) << scanCsv.err;
     EXPECT_EQ(std::count(scanCsv.out.begin(), scanCsv.out.end(), '\n'), 10001);
 }
@@ -176,6 +159,11 @@ TEST(CliOptimize, BadOptionsAreUsageErrors)
              {"--inertia-target", "inf"},
              {"--top", "0"},
              {"--top", "x"},
+             {"--top", "1000001"},
+             {"--top", "99999999999999999999999"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "0.0001:5"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "1:20000"},
+             {"--scan", "SMQ-040L60-30", "--ratios", "1:1e309"},
              {"--scan", "SMQ-040L60-30"},
              {"--ratios", "1:5"},
              {"--scan", "SMQ-040L60-30", "--ratios", "5"},
@@ -189,10 +177,35 @@ TEST(CliOptimize, BadOptionsAreUsageErrors)
          }) {
         std::vector<std::string> args{"optimize", "--kind", "1"};
         args.insert(args.end(), options.begin(), options.end());
-        const auto run = runWith(args);
-        EXPECT_EQ(run.status, kExitUsageError) << options[0] << " " << options.back();
-        EXPECT_TRUE(run.out.empty());
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        const auto run = runCommandLine(args);
+        EXPECT_TRUE(refusedWithOneLine(run)) << options[0] << " " << options.back();
+    }
+}
+
+// What is wrong is said in a line a person reads: no 309-digit bound, and a number beyond a
+// double is out of range rather than not a number.
+TEST(CliOptimize, BoundsAreSaidPlainly)
+{
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {{"--top", "0"}, "--top expects a whole number from 1 to 1000000, got '0'\n"},
+        {{"--top", "99999999999999999999999"},
+         "--top expects a whole number from 1 to 1000000, got '99999999999999999999999': it is out of range\n"},
+        {{"--scan", "SMQ-040L60-30", "--ratios", "1:1e309"},
+         "--ratios expects FROM:TO, two numbers with 0.001 <= FROM <= TO <= 10000, got '1:1e309': TO is out of "
+         "range\n"},
+        {{"--scan", "SMQ-040L60-30", "--ratios", "1e-300:5"},
+         "--ratios expects FROM:TO, two numbers with 0.001 <= FROM <= TO <= 10000, got '1e-300:5'\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"optimize", "--kind", "1"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const auto run = runCommandLine(args);
+        EXPECT_EQ(run.status, kExitUsageError);
+        EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
+        EXPECT_LT(run.err.size(), 200u) << run.err;
     }
 }
 
@@ -201,12 +214,10 @@ TEST(CliOptimize, ASettingsFileWithoutReducersExitsWithOne)
     const test::TestDatabase old(test::shippedDatabaseSql());
     old.exec("DROP TABLE Reducer_PARAM;");
     testing::internal::CaptureStdout();
-    const auto run = runWith({"optimize", "--kind", "1"}, old.path());
+    const auto run = runCommandLine({"optimize", "--kind", "1"}, {.database = old.path()});
     testing::internal::GetCapturedStdout();
-    EXPECT_EQ(run.status, kExitDataError);
+    EXPECT_TRUE(refusedWithOneLine(run, kExitDataError));
     EXPECT_NE(run.err.find("has no table Reducer_PARAM"), std::string::npos) << run.err;
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    EXPECT_TRUE(run.out.empty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // an independent model that lays out the profile piece by piece and integrates T², finds the
 // torque's zeros and integrates the negative power numerically (mpmath, 30 digits).
 
+#include "EnglishTexts.h"
 #include "presentation/CycleErrorText.h"
 #include "cycle/CycleEvaluation.h"
 #include "CycleFixtures.h"
@@ -310,6 +311,7 @@ struct TableFault {
 // built without the reader.
 TEST(CycleEvaluation, RefusesBadValuesFromTheTableNamingTheRow)
 {
+    const test::EnglishTexts english;
     const TableFault faults[] = {
         {[](SizingInputs& in) { in.tA = 0; }, R"({"segments": [{"move": 10}]})",
          "segments[0].accel: must be greater than 0 (taken from the table's tA)"},

@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "cycle/CycleFile.h"
 
 #include "CycleFixtures.h"
@@ -61,9 +62,10 @@ TEST(CycleFile, WrittenCycleReadsBackTheSame)
     // Keys that follow the table are not written, so they keep following it.
     EXPECT_EQ(text.find("\"speed\"", text.find("-300")), std::string::npos) << text;
 
+    // The smallest move and the fastest speed a machine may have.
     DutyCycle awkward;
     awkward.axis = {-37.25, 0.1, true};
-    awkward.segments = {CycleMove{1e-300, 1e300, 0.30000000000000004, 7, 1, 1e-5, -2.5}, CycleDwell{0},
+    awkward.segments = {CycleMove{1e-6, 1e5, 0.30000000000000004, 7, 1, 1e-5, -2.5}, CycleDwell{0},
                         CycleMove{-0.1, {}, {}, 2, 0.25, 0, {}}};
     EXPECT_EQ(cycleOf(cycleToJson(awkward)), awkward);
 
@@ -117,6 +119,19 @@ const BadCycle kBadCycles[] = {
     {kBallScrew, R"({"segments": [{"move": 10}, {"dwell": 1, "pause": 3}]})", "segments[1].pause: unknown key"},
     {kBallScrew, R"({"axis": [], "segments": [{"move": 10}]})", "axis: must be an object"},
     {kBallScrew, R"({"axis": {"angle": 90.5}, "segments": [{"move": 10}]})", "axis.angle: must be from -90 to 90"},
+    // Sizes no machine has: a move of 1e-300 mm, a counterweight of 1e300 kg, a speed of 1e300
+    // m/min, a ramp of a year, a force of 1e12 N.
+    {kBallScrew, R"({"segments": [{"move": 1e-300}]})",
+     "segments[0].move: must be from 1e-06 to 1e+07 in size, either sign"},
+    {kBallScrew, R"({"segments": [{"move": -2e7}]})",
+     "segments[0].move: must be from 1e-06 to 1e+07 in size, either sign"},
+    {kBallScrew, R"({"axis": {"counterweight": 1e300}, "segments": [{"move": 10}]})",
+     "axis.counterweight: must be from 0 to 1e+06"},
+    {kBallScrew, R"({"segments": [{"move": 10, "speed": 1e300}]})", "segments[0].speed: must be from 1e-06 to 100000"},
+    {kBallScrew, R"({"segments": [{"move": 10, "accel": 31536000}]})", "segments[0].accel: must be from 1e-06 to 10000"},
+    {kBallScrew, R"({"segments": [{"move": 10, "force": -1e12}]})",
+     "segments[0].force: must be from 0 to 1e+08 in size, either sign"},
+    {kBallScrew, R"({"segments": [{"move": 10}, {"dwell": 1e7}]})", "segments[1].dwell: must be from 0 to 1e+06"},
     {kBallScrew, R"({"axis": {"counterweight": -2}, "segments": [{"move": 10}]})",
      "axis.counterweight: must be 0 or more"},
     {kBallScrew, R"({"axis": {"brakeInDwell": 1}, "segments": [{"move": 10}]})",
@@ -138,6 +153,7 @@ const BadCycle kBadCycles[] = {
 
 TEST(CycleFile, RefusesTheWholeFileNamingThePlace)
 {
+    const test::EnglishTexts english;
     for (const BadCycle& bad : kBadCycles) {
         SCOPED_TRACE(bad.text);
         const auto read = cycleFromJson(bad.text, bad.kind);
@@ -148,6 +164,7 @@ TEST(CycleFile, RefusesTheWholeFileNamingThePlace)
 
 TEST(CycleFile, NestingFarDeeperThanACycleIsRefusedEarly)
 {
+    const test::EnglishTexts english;
     // 16 open containers are the limit: the document, the segment list and 14 more lists.
     const std::string text = R"({"segments": )" + std::string(100000, '[');
     const auto read = cycleFromJson(text, kBallScrew);
@@ -160,6 +177,7 @@ TEST(CycleFile, NestingFarDeeperThanACycleIsRefusedEarly)
 
 TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
 {
+    const test::EnglishTexts english;
     test::TempFolder folder;
     const std::string path = (folder.path() / "cycle.json").string();
     test::writeFile(path, kExample);
@@ -169,9 +187,9 @@ TEST(CycleFile, OpensAFileAndNamesAnUnreadableOne)
 
     const std::string missing = (folder.path() / "missing.json").string();
     EXPECT_EQ(cycleErrorText(openCycleFile(missing, kBallScrew).error()),
-              missing + ": cannot be read (文件或文件夹不存在)");
+              missing + ": cannot be read (no such file or folder)");
     EXPECT_EQ(cycleErrorText(openCycleFile(folder.path().string(), kBallScrew).error()),
-              folder.path().string() + ": cannot be read (这是一个文件夹)");
+              folder.path().string() + ": cannot be read (this is a folder)");
     // A damaged file names the place inside it.
     test::writeFile(path, R"({"segments": [{"move": 0}]})");
     EXPECT_EQ(cycleErrorText(openCycleFile(path, kBallScrew).error()), "segments[0].move: must not be 0");

@@ -68,17 +68,19 @@ TEST(ProjectFile, DefaultsOfEveryKindRoundTrip)
 TEST(ProjectFile, SavedFileOpensAsTheSameSetWithEveryValueAndUnit)
 {
     Project project = defaults(MechanismKind::Conveyor);
-    const double values[] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                             std::numeric_limits<double>::quiet_NaN(), 0.1, 1e-300, -0.0,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
-                             123456789.123456789};
+    // Rows RN, V, S, θ, μ, η, tA, tD, tS: the extremes each of them can hold.
+    const double values[] = {std::numeric_limits<double>::denorm_min(), 0.1, 1e-300, -0.0,
+                             std::numeric_limits<double>::max(), 1.0, 123456789.123456789, 1e-300, 0.0};
     for (std::size_t i = 0; i < std::size(values); ++i)
         project.parameters[i].value = values[i];
     project.parameters[1].unit = "cm/sec";
     project.parameters[9].unit = "g";
     project.parameters[13].unit = "kg*cm^2";
-    // A row beyond the kind's table feeds nothing and keeps whatever unit it holds.
+    // A row beyond the kind's table feeds nothing and keeps whatever unit and value it holds.
     project.parameters.push_back({"extra", 1, std::string(79, 'u'), ""});
+    for (const double beyond : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN(), -1.0})
+        project.parameters.push_back({"extra", beyond, " ", ""});
     TempFolder folder;
     const std::string path = (folder.path() / "设计 1.json").string();
 
@@ -146,6 +148,14 @@ struct DamagedFile {
     std::string error;
 };
 
+// An array nested `depth` deep, as a hostile or broken writer might leave it.
+std::string nested(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+const std::string kSpeedRow = "{\"name\":\"V\",\"value\":36,\"unit\":\"m/min\"}";
+
 const std::string kForeign = "不是本程序的项目文件";
 
 const DamagedFile kDamagedFiles[] = {
@@ -189,6 +199,29 @@ const DamagedFile kDamagedFiles[] = {
     {"name not UTF-8", projectText("3", rollerRows("{\"name\":\"\xff\",\"value\":36,\"unit\":\"m/min\"}")),
      "项目文件已损坏：第 1 行附近不是合法的 JSON"},
     {"row not an object", projectText("3", rollerRows("36")), "项目文件已损坏：第 2 行参数的格式不对"},
+    // Nothing takes the last of a key given twice, at any level.
+    {"kind given twice", projectText("3", rollerRows(kSpeedRow), "\"kind\": 1, "), "项目文件已损坏：键 kind 出现了两次"},
+    {"row key given twice", projectText("3", rollerRows("{\"name\":\"V\",\"value\":36,\"value\":1,\"unit\":\"m/min\"}")),
+     "项目文件已损坏：键 parameters[1].value 出现了两次"},
+    {"cycle key given twice", projectText("3", rollerRows(kSpeedRow), "\"cycle\": {\"segments\": [{\"move\": 1, \"move\": 2}]}, "),
+     "项目文件已损坏：键 cycle.segments[0].move 出现了两次"},
+    {"policy key given twice", projectText("3", rollerRows(kSpeedRow), "\"policy\": {\"rms\": 70, \"rms\": 80}, "),
+     "项目文件已损坏：键 policy.rms 出现了两次"},
+    // Nesting far beyond a project's is refused before anything recurses over it.
+    {"cycle nested 100 000 deep", projectText("3", rollerRows(kSpeedRow), "\"cycle\": {\"segments\": " + nested(100000) + "}, "),
+     "项目文件已损坏：cycle.segments[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    {"policy nested 100 000 deep", projectText("3", rollerRows(kSpeedRow), "\"policy\": {\"rms\": " + nested(100000) + "}, "),
+     "项目文件已损坏：policy.rms[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    {"value nested 100 000 deep", projectText("3", rollerRows("{\"name\":\"V\",\"value\":" + nested(100000) + "}")),
+     "项目文件已损坏：parameters[1].value[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] 处的嵌套层数过多"},
+    // Numbers no machine has: a speed backwards, "nan" where a finite number is needed, an
+    // efficiency above one.
+    {"negative speed", projectText("3", rollerRows("{\"name\":\"V\",\"value\":-1,\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 -1 超出范围（V 的取值范围：> 0）"},
+    {"speed not a number", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"nan\",\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 nan 超出范围（V 的取值范围：> 0）"},
+    {"infinite speed", projectText("3", rollerRows("{\"name\":\"V\",\"value\":\"inf\",\"unit\":\"m/min\"}")),
+     "项目文件中第 2 行参数（V）的值 inf 超出范围（V 的取值范围：> 0）"},
 };
 
 TEST(ProjectFile, DamagedOrForeignFilesAreRefusedWithASentenceAndLeftAlone)
@@ -415,7 +448,8 @@ TEST(ProjectFile, FilesThatCannotBeReadSayWhy)
         {missing, ProjectFault::CannotOpen, ENOENT, "无法打开项目文件：" + missing + "（文件或文件夹不存在）"},
         {folder.path().string(), ProjectFault::CannotOpen, EISDIR,
          "无法打开项目文件：" + folder.path().string() + "（这是一个文件夹）"},
-        {large, ProjectFault::Foreign, 0, kForeign},
+        // Said as too large, not as another program's file.
+        {large, ProjectFault::TooLarge, 0, "项目文件 " + large + " 超过 4 MB 的上限，没有打开"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

@@ -23,7 +23,7 @@ using CalculationTest = MainWindowTest;
 TableContent reportContent(MechanismKind kind, const RunState& run)
 {
     const CalculationReport report =
-        buildCalculationReport(kind, run.results[kindNumber(kind) - 1], run.firstStageList, run.suggestedList);
+        buildCalculationReport(kind, run.results[kindNumber(kind) - 1], run.firstStageList, run.suggestedList, true);
     TableContent content{{{report.header, kReportColumnWidth}}, {}};
     for (const std::string& line : report.lines)
         content.rows.push_back({line});
@@ -132,7 +132,7 @@ TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunAndShowsOnlyWhatItC
         const ParameterSet& set = dialog->parameterSet();
         const auto stroke = std::ranges::find(set, std::string("S"), &ParamRow::name);
         ASSERT_NE(stroke, set.end());
-        typeIntoValueCell(static_cast<int>(stroke - set.begin()), "0"); // less time than the ramps take
+        typeIntoValueCell(static_cast<int>(stroke - set.begin()), "0.001"); // less time than the ramps take
         press("calculateButton");
         EXPECT_EQ(messages.take(), std::vector<std::string>{std::string(kNegativeTimeMessage)});
         EXPECT_TRUE(lineText("countEdit").isEmpty());
@@ -151,6 +151,10 @@ TEST_F(CalculationTest, ANegativeConstantSpeedTimeStopsTheRunAndShowsOnlyWhatItC
         EXPECT_EQ(contentOf(lowerList()), shown) << "the tab shows the same stopped run";
         press("reportTabButton");
         EXPECT_EQ(lowerList().columnCount(), 1) << "the report of a stopped run is shown";
+        const TableContent report = contentOf(lowerList());
+        ASSERT_GE(report.rows.size(), 2u);
+        EXPECT_EQ(report.rows.back(), TableRow{std::string(kNegativeTimeMessage)}) << "the report stops with the run";
+        EXPECT_EQ(report.rows[report.rows.size() - 2].at(0).rfind("  tE = ", 0), 0u);
     }
 }
 

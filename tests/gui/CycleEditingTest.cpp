@@ -1,4 +1,5 @@
 // The duty-cycle window's rules without widgets: its columns, its cells, the texts it takes.
+#include "EnglishTexts.h"
 #include "appcore/CycleEditing.h"
 #include "cycle/CycleFile.h"
 #include "presentation/CycleErrorText.h"
@@ -95,6 +96,7 @@ DutyCycle editedCycle(MechanismKind kind)
 
 TEST_P(CycleCellEdits, ATextIsTakenWhole)
 {
+    const test::EnglishTexts english;
     const EditCase& c = GetParam();
     DutyCycle cycle = editedCycle(c.kind);
     const DutyCycle before = cycle;
@@ -162,6 +164,7 @@ TEST(CycleEditing, EditsLandInTheirKeys)
 
 TEST(CycleEditing, TheAxisTakesItsRangesOnItsKinds)
 {
+    const test::EnglishTexts english;
     CycleAxis axis;
     EXPECT_FALSE(editAxisValue(axis, "angle", "-90", kBall));
     EXPECT_FALSE(editAxisValue(axis, "counterweight", "4.5", kBall));

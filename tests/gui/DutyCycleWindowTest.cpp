@@ -15,6 +15,7 @@
 #include "presentation/RunReport.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -217,13 +218,13 @@ TEST_F(DutyCycleWindowTest, ACellIsEditedInPlaceAndABadValueSaysWhereAndChangesN
 
     const DutyCycle before = cycle();
     typeIntoCell(0, Accel, "0");
-    EXPECT_EQ(status(), "segments[0].accel: must be greater than 0");
+    EXPECT_EQ(status(), "segments[0].accel：必须大于 0");
     EXPECT_EQ(cycle(), before);
     EXPECT_EQ(cell(0, Accel), "0.1") << "still the table's";
     typeIntoCell(0, Accel, "abc");
-    EXPECT_EQ(status(), "segments[0].accel: must be a number");
+    EXPECT_EQ(status(), "segments[0].accel：必须是数字");
     typeIntoCell(0, Distance, "");
-    EXPECT_EQ(status(), "segments[0].move: missing");
+    EXPECT_EQ(status(), "segments[0].move：缺少此项");
     EXPECT_EQ(cycle(), before);
     EXPECT_TRUE(messages.shown.empty()) << "the window's status line, never a box";
 
@@ -250,11 +251,11 @@ TEST_F(DutyCycleWindowTest, TheAxisTakesItsValuesAndRefusesOnesOutOfRange)
         << "lifting takes more than sliding";
 
     typeIntoAxis("angleEdit", "100");
-    EXPECT_EQ(status(), "axis.angle: must be from -90 to 90");
+    EXPECT_EQ(status(), "axis.angle：必须在 -90 到 90 之间");
     EXPECT_EQ(cycle().axis.angle, 90.0);
     EXPECT_EQ(part<QLineEdit>("angleEdit").text(), "90") << "the field shows the value in force";
     typeIntoAxis("counterweightEdit", "-1");
-    EXPECT_EQ(status(), "axis.counterweight: must be 0 or more");
+    EXPECT_EQ(status(), "axis.counterweight：必须大于或等于 0");
 
     part<QCheckBox>("brakeCheck").click();
     EXPECT_TRUE(cycle().axis.brakeInDwell);
@@ -296,6 +297,20 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     EXPECT_TRUE(summary.contains(QString::fromStdString("电机 " + picked.motorModel + "：Trms ")))
         << summary.toStdString();
     EXPECT_TRUE(summary.contains(QStringLiteral("再生能量"))) << summary.toStdString();
+
+    // A screen reader hears what the lines say now and what the chart shows, not only their names.
+    const auto accessible = [this](const char* name, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&part<QWidget>(name));
+        return face != nullptr ? face->text(text) : QString();
+    };
+    EXPECT_EQ(accessible("summaryLabel", QAccessible::Name), QStringLiteral("工作循环的数值"));
+    EXPECT_EQ(accessible("summaryLabel", QAccessible::Description), summary);
+    EXPECT_EQ(accessible("statusLabel", QAccessible::Description), status());
+    EXPECT_TRUE(status().contains(QStringLiteral("台通过"))) << status().toStdString();
+    const QString chartText = accessible("cycleChartView", QAccessible::Description);
+    EXPECT_TRUE(chartText.startsWith(pickedChart.title() + QStringLiteral("。横轴："))) << chartText.toStdString();
+    EXPECT_TRUE(chartText.contains(QStringLiteral("。右纵轴："))) << chartText.toStdString();
+    EXPECT_TRUE(chartText.endsWith(QStringLiteral("。") + summary)) << "the motor, its Trms and peak";
 }
 
 TEST_F(DutyCycleWindowTest, ItFollowsEachCalculationAndKeepsTheCycleUntilTheKindChanges)
@@ -379,7 +394,7 @@ TEST_F(DutyCycleWindowTest, ACycleThatWouldNotOpenAgainIsNotSavedAndABadOneDoesN
     files.saveAnswer = ChosenFile{inFolder("停.json"), 0};
     press("saveButton");
     EXPECT_EQ(messages.take(), std::vector<std::string>{
-                                   "无法保存项目文件：工作循环有误（cycle.segments: must hold at least one move）"});
+                                   "无法保存项目文件：工作循环有误（cycle.segments：至少要有一个移动段）"});
     EXPECT_TRUE(files.questions.empty()) << "refused before a file is asked for";
     EXPECT_TRUE(folderListing(folder.path()).empty());
 
@@ -392,7 +407,7 @@ TEST_F(DutyCycleWindowTest, ACycleThatWouldNotOpenAgainIsNotSavedAndABadOneDoesN
     files.openAnswer = inFolder("bad.json");
     press("openButton");
     EXPECT_EQ(messages.take(),
-              std::vector<std::string>{"项目文件中的工作循环有误：cycle.segments[1].dwell: must be 0 or more"});
+              std::vector<std::string>{"项目文件中的工作循环有误：cycle.segments[1].dwell：必须大于或等于 0"});
     EXPECT_EQ(dialog->loadedMechanism(), MechanismKind::Roller) << "nothing changed";
     EXPECT_EQ(cycle(), before);
 }

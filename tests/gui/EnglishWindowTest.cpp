@@ -6,6 +6,7 @@
 #include "app/margins/MarginPolicyDialog.h"
 #include "app/optimiser/OptimiserDialog.h"
 #include "app/usermotors/UserCatalogueDialog.h"
+#include "presentation/DatabaseFailureText.h"
 #include "i18n/qt/UseLanguage.h"
 #include "app/calculator/InertiaCalculatorDialog.h"
 #include "MainWindowDriver.h"
@@ -167,7 +168,7 @@ class EnglishWindowTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(speakLanguage(Language::English, shippedDatabasePath()));
+        ASSERT_TRUE(useLanguage(Language::English, englishDatabaseTexts(shippedDatabasePath(), [](const std::string& line) { ADD_FAILURE() << line; })));
         MainWindowTest::SetUp();
     }
     void TearDown() override

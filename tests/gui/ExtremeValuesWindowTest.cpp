@@ -1,6 +1,6 @@
-// Zero, negative, huge and infinite values typed into every row of every kind: the calculation
-// and every view come through, and the tables show "inf", "-inf" and "nan" where IEEE
-// arithmetic gives them.
+// Zero, negative, huge and infinite values typed into every row of every kind: each row takes
+// only what its quantity can be, the calculation and every view come through, and no run is
+// reported complete on a result that is not a finite, possible number.
 #include "MainWindowDriver.h"
 
 #include "appcore/ParameterEditing.h"
@@ -11,9 +11,11 @@
 #include "presentation/ParameterTable.h"
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
+#include "presentation/ValueRangeText.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -25,11 +27,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct ExtremeCase {
     const char* typed;
-    double stored;
-    // Texts the results table must hold in some value cell, in every kind.
-    std::set<std::string> mustShow;
-    // Every result is a finite number.
-    bool allFinite = false;
+    double stored; // what the text reads as
 };
 
 bool isNonFiniteText(const std::string& text) { return text == "inf" || text == "-inf" || text == "nan"; }
@@ -66,21 +64,23 @@ protected:
     QuietPlatformNotes quiet;
 };
 
-TEST_F(ExtremeValuesTest, EveryKindComputesAndShowsNonFiniteResults)
+TEST_F(ExtremeValuesTest, EveryRowRefusesWhatNoMachineHasAndNoRunCompletesOnAnImpossibleResult)
 {
-    // Zero divides zero; the sum of huge values overflows and makes the constant-speed time
-    // -inf, which stops the run; infinite values meet each other and zero. Tiny values keep
-    // motors that pass, so that the motion charts draw on a time axis of 1e-300 seconds.
+    // Zero, negative, huge, infinite and tiny values typed into every row: each row keeps its
+    // previous value where the typed one lies outside its range, and says so with its range.
+    // Whatever the rows then hold, the run either completes with finite results or stops and
+    // says why, leaving what it did not compute empty.
     const std::vector<ExtremeCase> cases{
-        {"0", 0.0, {"nan"}},
-        {"-5", -5.0, {}, true},
-        {"1e308", 1e308, {"-inf"}},
-        {"1e999", kInf, {"nan"}},
-        {"-1e999", -kInf, {"nan"}},
-        {"1e-300", 1e-300, {}},
+        {"0", 0.0},
+        {"-5", -5.0},
+        {"1e308", 1e308},
+        {"1e999", kInf},
+        {"-1e999", -kInf},
+        {"1e-300", 1e-300},
     };
     for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
                                      MechanismKind::Conveyor}) {
+        const auto rows = kindRows(kind);
         for (const ExtremeCase& c : cases) {
             SCOPED_TRACE(testing::Message() << "kind " << kindNumber(kind) << ", every value " << c.typed);
             // A fresh window: a run stopped by a negative time keeps the previous run's fields.
@@ -88,31 +88,38 @@ TEST_F(ExtremeValuesTest, EveryKindComputesAndShowsNonFiniteResults)
             clickKind(kind);
             typeIntoEveryRow(kind, QString::fromLatin1(c.typed));
             ParameterSet expected = storedSet(databasePath, kind);
-            for (ParamRow& row : expected)
-                row.value = c.stored;
+            std::vector<std::string> refusals;
+            for (std::size_t row = 0; row < expected.size(); ++row) {
+                if (rows[row].range.contains(c.stored))
+                    expected[row].value = c.stored;
+                else
+                    refusals.push_back(typedValueOutOfRangeText(kind, row));
+            }
             if (kind == MechanismKind::Conveyor)
                 expected.at(static_cast<std::size_t>(angleRow(kind))).unit = "°";
             EXPECT_EQ(dialog->parameterSet(), expected);
-            EXPECT_TRUE(messages.take().empty()) << "every text is a number";
+            // Each click reads the whole table back, and a refused cell keeps its text and says so
+            // again at every read-back until corrected: the same messages, some more than once.
+            const std::vector<std::string> shown = messages.take();
+            EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()),
+                      std::set<std::string>(refusals.begin(), refusals.end()));
 
             press("calculateButton");
-            for (const std::string& text : messages.take())
-                EXPECT_EQ(text, kNegativeTimeMessage);
             const HeadlessRun headless = headlessRunWithInputs(databasePath, kind, expected);
+            // Besides the refusals said again, one message when the run stops, none when it completes.
+            std::vector<std::string> stops = messages.take();
+            std::erase_if(stops, [&](const std::string& text) { return std::ranges::count(refusals, text) > 0; });
+            EXPECT_EQ(stops.size(), headless.outcome.completed ? 0u : 1u);
             const SizingResult& result = headless.state.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
             EXPECT_EQ(contentOf(lowerList()), resultsTable(kind, result, headless.outcome.completed));
-            const std::set<std::string> shown = valueTexts();
-            for (const std::string& text : c.mustShow)
-                EXPECT_TRUE(shown.contains(text)) << text;
-            for (const std::string& text : shown) {
-                // Every value is a plain number or one of IEEE's three words, never "-nan"; a run
-                // stopped by a negative time leaves what it did not compute empty.
+            for (const std::string& text : valueTexts()) {
+                // A completed run shows plain numbers only; a stopped one may leave cells empty
+                // or show what it found impossible, never "-nan".
                 const bool leftEmpty = text.empty() && !headless.outcome.completed;
-                EXPECT_TRUE(leftEmpty || isNonFiniteText(text) || (isNumericText(text) && !text.empty())) << text;
-                EXPECT_FALSE(c.allFinite && isNonFiniteText(text)) << text;
+                const bool impossibleShown = isNonFiniteText(text) && !headless.outcome.completed;
+                EXPECT_TRUE(leftEmpty || impossibleShown || (isNumericText(text) && !text.empty())) << text;
             }
-            // The table shows the set again, in six digits: "inf" for an infinite value.
-            EXPECT_EQ(upperCell(0, kValueColumn).toStdString(), formatNumber(c.stored));
+            EXPECT_EQ(upperCell(0, kValueColumn).toStdString(), formatNumber(expected[0].value));
 
             for (const char* tab : kTabButtons) {
                 press(tab);

@@ -4,7 +4,7 @@
 
 #include "data/NumberText.h"
 #include "app/calculator/InertiaCalculatorDialog.h"
-#include "inertia/InertiaShapes.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/ParameterTable.h"
 #include "widgets/TableContentView.h"
 
@@ -15,12 +15,14 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 
@@ -339,6 +341,43 @@ TEST_F(KeyboardTest, TheMassKnownBoxFollowsItsAccessibilityToggle)
     });
     press("inertiaButton");
     EXPECT_TRUE(ran);
+}
+
+// The 语言 menu from the keyboard: Space on its button opens it, Escape closes it with nothing
+// chosen, the arrows walk it and Enter chooses. The keys go to the open menu as the platform sends
+// them to the popup that has the keyboard.
+TEST_F(KeyboardTest, TheLanguageIsChosenWithKeysAlone)
+{
+    auto* menu = child<QMenu>("languageMenu");
+    ASSERT_NE(menu, nullptr);
+    QSignalSpy chosen(dialog.get(), &MainWindow::languageChosen);
+    auto* button = child<QToolButton>("languageButton");
+    tabTo(button);
+
+    bool closedByEscape = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        closedByEscape = !menu->isVisible();
+        menu->close(); // lets the test go on whatever Escape did
+    });
+    key(Qt::Key_Space);
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_EQ(chosen.count(), 0);
+    // A platform gives the window its focus back when the menu closes; the offscreen one does not.
+    QApplication::setActiveWindow(dialog.get());
+    button->setFocus();
+
+    QTimer::singleShot(0, [&] {
+        for (int step = 0; step < 4 && menu->activeAction() != child<QAction>("language-en"); ++step)
+            QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), child<QAction>("language-en"));
+        QTest::keyClick(menu, Qt::Key_Return);
+        menu->close();
+    });
+    key(Qt::Key_Space);
+    ASSERT_EQ(chosen.count(), 1) << "Enter chooses the highlighted language";
+    EXPECT_EQ(chosen.front().front().value<Language>(), Language::English);
 }
 
 } // namespace

@@ -155,7 +155,7 @@ TEST_F(MarginPolicyWindowTest, ProjectFilesKeepThePolicyAndOldOnesTakeTheUsers)
     press("openButton");
     const std::vector<std::string> shown = messages.take();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_NE(shown.front().find("policy.ambient: must be at least -20 and at most 80"), std::string::npos)
+    EXPECT_NE(shown.front().find("policy.ambient：必须大于或等于 -20 且不大于 80"), std::string::npos)
         << shown.front();
     EXPECT_EQ(dialog->marginPolicy(), users);
 }

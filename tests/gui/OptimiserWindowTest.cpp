@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 #include "presentation/DatabaseFailureText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
@@ -278,6 +279,23 @@ TEST_F(OptimiserWindowTest, AScanOfTheChosenRowsMotorDrawsItsMarginsAndAppliesTh
     const QString bestText = line.section(QStringLiteral("建议减速比 "), 1);
     ASSERT_FALSE(bestText.isEmpty()) << line.toStdString();
 
+    // A screen reader hears the lines' texts and the chart's feasible range and ratio to order.
+    const auto accessible = [this](const char* name, QAccessible::Text text) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&part<QWidget>(name));
+        return face != nullptr ? face->text(text) : QString();
+    };
+    EXPECT_EQ(accessible("scanLabel", QAccessible::Name), QStringLiteral("减速比扫描的结果"));
+    EXPECT_EQ(accessible("scanLabel", QAccessible::Description), line);
+    EXPECT_EQ(accessible("statusLabel", QAccessible::Description), status());
+    EXPECT_EQ(accessible("sourceLabel", QAccessible::Description), part<QLabel>("sourceLabel").text());
+    EXPECT_FALSE(status().isEmpty());
+    const QString chartText = accessible("scanChartView", QAccessible::Description);
+    EXPECT_TRUE(chartText.contains(QStringLiteral("区段：可行 ") + QString::fromStdString(formatNumber(feasibleFrom)) +
+                                   QStringLiteral(" 至 ") + QString::fromStdString(formatNumber(feasibleTo))))
+        << chartText.toStdString();
+    EXPECT_TRUE(chartText.contains(QStringLiteral("标记：建议 ") + bestText)) << chartText.toStdString();
+    EXPECT_TRUE(chartText.endsWith(line)) << chartText.toStdString();
+
     ASSERT_TRUE(part<QPushButton>("applyRatioButton").isEnabled());
     pressIn("applyRatioButton");
     EXPECT_EQ(formatNumber(setValue("RN")), bestText.toStdString());
@@ -344,8 +362,8 @@ TEST_F(OptimiserWindowTest, ComputeJudgesTheTrainsAgainOnTheTableAsItIsBeingEdit
 TEST_F(OptimiserWindowTest, ATableTheStrokeCannotBePlannedOnSaysWhichRowAndListsNothing)
 {
     openByKeys();
-    // tA, the ball screw's eighth row: a ramp of no time.
-    typeIntoValueCell(7, QStringLiteral("0"));
+    // tA, the ball screw's eighth row: a ramp of 20 000 s, longer than any machine's.
+    typeIntoValueCell(7, QStringLiteral("20000"));
     pressIn("computeButton");
     EXPECT_EQ(shown().content.rows.size(), 0u);
     EXPECT_TRUE(status().contains(QStringLiteral("tA"))) << status().toStdString();

@@ -78,11 +78,20 @@ TEST(ReadBackParameterTable, RebuildsTheSetAndKeepsPreviousValuesOfRejectedCells
     std::vector<ParameterCells> cells(19, ParameterCells{"X", "1", "mm"});
     cells[2].value = "abc";
     cells[4] = {"rho", "铁(Fe)7870", "kg/m^3"};
+    // An efficiency above 1 and a negative inertia are numbers no machine has.
+    previous[6].value = 0.9;
+    cells[6].value = "1.5";
+    previous[17].value = 0.25;
+    cells[17].value = "-1e-9";
     cells[18] = {"extra", "zz", std::string(100, 'u')};
 
     const TableReadBack readBack = readBackParameterTable(MechanismKind::BallScrew, cells, previous);
     ASSERT_EQ(readBack.set.size(), 19u);
     EXPECT_EQ(readBack.rejectedRows, (std::vector<int>{2, 18}));
+    EXPECT_EQ(readBack.outOfRangeRows, (std::vector<int>{6, 17}));
+    EXPECT_EQ(readBack.set[6].value, 0.9);
+    EXPECT_EQ(readBack.set[17].value, 0.25);
+    EXPECT_EQ(readBack.set[5].value, 1.0);
     EXPECT_EQ(readBack.set[2].value, 300.0);
     EXPECT_EQ(readBack.set[18].value, 0.0) << "no previous row";
     EXPECT_EQ(readBack.set[4].value, 7870.0);
@@ -93,23 +102,34 @@ TEST(ReadBackParameterTable, RebuildsTheSetAndKeepsPreviousValuesOfRejectedCells
     EXPECT_EQ(readBack.set[18].name, "extra");
 }
 
-TEST(CommitEditorText, ValueTextsAreCheckedMaterialEntriesReadAsFloatingPoint)
+TEST(CommitEditorText, ValueTextsAreCheckedAgainstTheirRowsMaterialEntriesReadAsFloatingPoint)
 {
+    constexpr MechanismKind kind = MechanismKind::BallScrew; // rows RN, V, S, F, ρ, ...
     ParameterSet set(5);
     set[1].value = 3.0;
     set[1].unit = "mm";
-    EXPECT_TRUE(commitValueText(set, 1, "2.5e-3"));
+    EXPECT_EQ(commitValueText(set, kind, 1, "2.5e-3"), ValueCommit::Stored);
     EXPECT_EQ(set[1].value, 0.0025);
-    EXPECT_FALSE(commitValueText(set, 1, "abc"));
+    EXPECT_EQ(commitValueText(set, kind, 1, "abc"), ValueCommit::NotNumber);
     EXPECT_EQ(set[1].value, 0.0025);
-    EXPECT_TRUE(commitValueText(set, 9, "1")) << "a row the set lacks is left alone";
+    // A speed of nothing or backwards, and one beyond a double, are not a travel speed.
+    for (const char* text : {"0", "-1", "1e999"}) {
+        EXPECT_EQ(commitValueText(set, kind, 1, text), ValueCommit::OutOfRange) << text;
+        EXPECT_EQ(set[1].value, 0.0025) << text;
+    }
+    // An external force may help the motion.
+    EXPECT_EQ(commitValueText(set, kind, 3, "-20"), ValueCommit::Stored);
+    EXPECT_EQ(set[3].value, -20.0);
+    EXPECT_EQ(commitValueText(set, kind, 9, "1"), ValueCommit::Stored) << "a row the set lacks is left alone";
 
-    commitComboText(set, 4, 1, "铜(Cu)8960.5");
+    EXPECT_EQ(commitComboText(set, kind, 4, 1, "铜(Cu)8960.5"), ValueCommit::Stored);
     EXPECT_EQ(set[4].value, 8960.5);
-    commitComboText(set, 1, 2, std::string(100, 'c'));
+    EXPECT_EQ(commitComboText(set, kind, 4, 1, "铜(Cu)-5"), ValueCommit::OutOfRange);
+    EXPECT_EQ(set[4].value, 8960.5);
+    EXPECT_EQ(commitComboText(set, kind, 1, 2, std::string(100, 'c')), ValueCommit::Stored);
     EXPECT_EQ(set[1].unit, std::string(kMaxUnitBytes, 'c'));
     EXPECT_EQ(set[1].value, 0.0025);
-    commitComboText(set, 7, 2, "cm");
+    commitComboText(set, kind, 7, 2, "cm");
     EXPECT_EQ(set.size(), 5u);
 }
 

@@ -103,14 +103,34 @@ TEST_F(ParameterTableTest, ValueTextsAreStoredAsTyped)
     const std::vector<ValueCase> cases{
         {"2.5e-3", 0.0025}, {"-5", -5.0}, {"600", 600.0}, {"e", 0.0}, {"--", 0.0}, {"5-", 5.0}, {"", 0.0},
     };
+    // Row 3 is the external force F, which takes any finite number, helping or resisting.
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        typeIntoValueCell(2, QString::fromUtf8(c.typed));
-        clickCell(3, 1);
-        EXPECT_EQ(upperCell(2, 1), QString::fromUtf8(c.typed)) << "the cell keeps the typed text";
-        EXPECT_DOUBLE_EQ(dialog->parameterSet().at(2).value, c.stored);
+        typeIntoValueCell(3, QString::fromUtf8(c.typed));
+        clickCell(2, 1);
+        EXPECT_EQ(upperCell(3, 1), QString::fromUtf8(c.typed)) << "the cell keeps the typed text";
+        EXPECT_DOUBLE_EQ(dialog->parameterSet().at(3).value, c.stored);
         EXPECT_TRUE(messages.take().empty());
     }
+}
+
+TEST_F(ParameterTableTest, AValueOutsideItsRowsRangeBringsTheRangeAndKeepsTheOldValue)
+{
+    // Row 2 is the stroke S (greater than 0), row 6 the efficiency η (above 0, at most 1).
+    const double oldStroke = dialog->parameterSet().at(2).value;
+    const double oldEfficiency = dialog->parameterSet().at(6).value;
+    typeIntoValueCell(2, "-5");
+    clickCell(3, 1);
+    EXPECT_EQ(messages.take(), std::vector<std::string>{"编辑框中输入的值超出范围（S 的取值范围：> 0），已保留原值！"});
+    EXPECT_EQ(dialog->parameterSet().at(2).value, oldStroke);
+    // As for a text that is not a number, the cell keeps what was typed and says so again at
+    // every read-back until corrected.
+    typeIntoValueCell(6, "1.2");
+    press("calculateButton");
+    EXPECT_EQ(messages.take(), (std::vector<std::string>{"编辑框中输入的值超出范围（S 的取值范围：> 0），已保留原值！",
+                                                         "编辑框中输入的值超出范围（η 的取值范围：(0, 1]），已保留原值！"}));
+    EXPECT_EQ(dialog->parameterSet().at(6).value, oldEfficiency);
+    EXPECT_FALSE(lineText("countEdit").isEmpty()) << "the run goes on with the old value";
 }
 
 TEST_F(ParameterTableTest, RejectedTextBringsTheMessageAtEveryReadBackUntilCorrected)

@@ -3,8 +3,9 @@
 #include "appcore/FileTargets.h"
 #include "appcore/ParameterEditing.h"
 #include "CalculatorDriver.h"
-#include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "presentation/RunTexts.h"
+#include "presentation/ValueRangeText.h"
 
 #include <QAbstractButton>
 #include <QTest>
@@ -62,6 +63,19 @@ void expectShows(const TableContentView& list, const ShapeList& rows)
 
 bool isKnownMessage(std::string_view text)
 {
+    for (const MechanismKind kind : {MechanismKind::BallScrew, MechanismKind::RackPinion, MechanismKind::Roller,
+                                     MechanismKind::Conveyor}) {
+        for (std::size_t row = 0; row < kindRows(kind).size(); ++row) {
+            if (text == typedValueOutOfRangeText(kind, row) ||
+                text == runStopText(kind, {RunStopReason::InputOutOfRange, row, {}}))
+                return true;
+        }
+        for (const std::string_view quantity :
+             {"dS", "dP", "tR", "tE", "tM", "tP", "JB", "JG", "JF", "JL", "TL", "TRO", "TF", "TW", "NV"}) {
+            if (text == runStopText(kind, {RunStopReason::ImpossibleResult, 0, quantity}))
+                return true;
+        }
+    }
     // The last one is the export button's answer before any calculation.
     return text == kInvalidValueMessage || text == kNegativeTimeMessage || text == kMassKnownRefusal
            || text == kNothingToExportMessage;

@@ -95,5 +95,40 @@ TEST(TableContentView, WidensAColumnForItsTitleAndTextsButNeverNarrowsIt)
     EXPECT_EQ(list.columnWidth(1), 30);
 }
 
+// Showing the same texts again leaves the widths alone, a dragged one included; a column whose
+// texts or title changed, or any after the font changed, is measured afresh.
+TEST(TableContentView, FitsAgainOnlyTheColumnsWhoseTextsChanged)
+{
+    const std::string longModel = "SMQ-020-ABCDEFGHIJKLMNOP-2500";
+    const TableContent first{{{"型号", 10}, {"值", 10}}, {{longModel, "1"}, {"短", "2"}}};
+    TableContentView list;
+    list.show();
+    list.showContent(first);
+    const int fitted = list.columnWidth(0);
+    list.horizontalHeader()->resizeSection(0, 40);
+    list.horizontalHeader()->resizeSection(1, 300);
+
+    list.showContent(first);
+    EXPECT_EQ(list.columnWidth(0), 40);
+    EXPECT_EQ(list.columnWidth(1), 300);
+
+    TableContent changed = first;
+    changed.rows[1][1] = "3";
+    list.showContent(changed);
+    EXPECT_EQ(list.columnWidth(0), 40) << "its texts are as they were";
+    EXPECT_LT(list.columnWidth(1), 300) << "a changed text is measured again";
+
+    TableContent retitled = changed;
+    retitled.columns[0].title = "电机型号";
+    list.showContent(retitled);
+    EXPECT_EQ(list.columnWidth(0), fitted);
+
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    list.setFont(larger);
+    list.showContent(retitled);
+    EXPECT_GT(list.columnWidth(0), fitted) << "the larger font needs more room for the same text";
+}
+
 } // namespace
 } // namespace servosel::test

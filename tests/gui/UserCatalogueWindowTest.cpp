@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 #include "presentation/MotorCsv.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -104,6 +105,11 @@ TEST_F(UserCatalogueWindowTest, AMotorTypedInByKeysJoinsTheRunsAndTheCatalogueLi
     EXPECT_EQ(stored()[0].motorModel, "MY-MOTOR");
     EXPECT_EQ(stored()[0].rotorInertia, 0.3);
     EXPECT_EQ(editor.findChild<QLabel*>("userCatalogueStatus")->text(), "新电机已保存");
+    // A screen reader hears the status itself beside the line's name.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(editor.findChild<QLabel*>("userCatalogueStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(QAccessible::Name), "我的电机的状态");
+    EXPECT_EQ(status->text(QAccessible::Description), "新电机已保存");
     EXPECT_EQ(faults(editor), "");
 
     press("calculateButton");

@@ -8,6 +8,7 @@
 #include "CalculatorDriver.h"
 #include "data/NumberText.h"
 #include "SessionSteps.h"
+#include "presentation/ValueRangeText.h"
 #include "TestDatabase.h"
 #include "presentation/ParameterTable.h"
 
@@ -386,7 +387,10 @@ protected:
             const TableReadBack expected = tableReadBack(before);
             EXPECT_TRUE(sameSet(dialog->parameterSet(), expected.set))
                 << "window:" << describe(dialog->parameterSet()) << "\ntable read back:" << describe(expected.set);
-            EXPECT_EQ(shown, std::vector<std::string>(expected.rejectedRows.size(), std::string(kInvalidValueMessage)));
+            std::vector<std::string> refusals(expected.rejectedRows.size(), std::string(kInvalidValueMessage));
+            for (const int row : expected.outOfRangeRows)
+                refusals.push_back(typedValueOutOfRangeText(kind, static_cast<std::size_t>(row)));
+            EXPECT_EQ(shown, refusals);
             agreement = Agreement::ReadBack;
             return;
         }

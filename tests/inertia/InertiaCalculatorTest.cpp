@@ -1,4 +1,5 @@
 #include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "ShapeTablesFixture.h"
 #include "TestDatabase.h"
 
@@ -33,15 +34,15 @@ TEST_F(InertiaCalculatorTest, OpensOnTheCylinderWithTheOpeningFormula)
 {
     EXPECT_EQ(calculator.shape(), InertiaShape::SolidCylinder);
     EXPECT_FALSE(calculator.massKnown());
-    EXPECT_EQ(calculator.formulaText(), kInitialFormulaText);
+    EXPECT_EQ(calculatorFormulaText(calculator), kInitialFormulaText);
     EXPECT_EQ(calculator.massList(), (ShapeList{{"L", "1", "m", "长度", "a1x"},
                                                 {"ρ", "7850", "kg/m3", "比重", "a1y"},
                                                 {"R0", "0.05", "m", "外径", "a1z"}}));
     EXPECT_EQ(calculator.inertiaList(), (ShapeList{{"m", "0", "kg", "质量", "a2x"}}));
 
     calculator.refreshShape(InertiaShape::SolidCylinder);
-    EXPECT_EQ(calculator.formulaText(), shapeSpec(InertiaShape::SolidCylinder).formula);
-    EXPECT_NE(calculator.formulaText(), kInitialFormulaText);
+    EXPECT_EQ(calculatorFormulaText(calculator), shapeSpec(InertiaShape::SolidCylinder).formula);
+    EXPECT_NE(calculatorFormulaText(calculator), kInitialFormulaText);
 }
 
 struct WorkedExample {
@@ -76,8 +77,8 @@ TEST_F(InertiaCalculatorTest, WorkedExamplesOfEveryShape)
             calculator.inertiaList().at(row).value = text;
         calculator.computeInertiaFlow();
         EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), example.massCells);
-        EXPECT_EQ(calculator.massText(), example.massText);
-        EXPECT_EQ(calculator.inertiaText(), example.inertiaText);
+        EXPECT_EQ(calculatorMassText(calculator), example.massText);
+        EXPECT_EQ(calculatorInertiaText(calculator), example.inertiaText);
     }
 }
 
@@ -85,13 +86,13 @@ TEST_F(InertiaCalculatorTest, MaterialEntryInTheDensityCell)
 {
     calculator.massList()[1].value = "铜(Cu)8960";
     EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::Computed);
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=70.3717 kg");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm=70.3717 kg");
     EXPECT_EQ(calculator.massList()[1].value, "铜(Cu)8960");
 
     calculator.massList()[1].value = "steel";
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.inertiaList()[0].value, "0");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST_F(InertiaCalculatorTest, CommaStopsTheNumber)
@@ -99,7 +100,7 @@ TEST_F(InertiaCalculatorTest, CommaStopsTheNumber)
     calculator.massList()[0].value = "12,5";
     calculator.computeMassFlow();
     // 12 × the mass of the 1 m default cylinder.
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=739.845 kg");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm=739.845 kg");
 }
 
 TEST_F(InertiaCalculatorTest, ReplacementValueIsTheComputedInertia)
@@ -108,7 +109,7 @@ TEST_F(InertiaCalculatorTest, ReplacementValueIsTheComputedInertia)
     const double value = calculator.replacementValue();
     EXPECT_NEAR(value, 0.00308269, 5e-9);
     EXPECT_EQ(value, calculator.result(InertiaShape::SolidCone).inertia);
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0.00308269 kg·m²");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0.00308269 kg·m²");
     EXPECT_EQ(calculator.result(InertiaShape::SolidCylinder), ShapeResult{});
 }
 
@@ -119,7 +120,7 @@ TEST_F(InertiaCalculatorTest, ShapesWithoutMassListComputeNoMass)
         const ShapeList before = calculator.inertiaList();
         EXPECT_TRUE(calculator.massList().empty());
         EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::NoMassList);
-        EXPECT_EQ(calculator.massText(), "");
+        EXPECT_EQ(calculatorMassText(calculator), "");
         EXPECT_EQ(calculator.inertiaList(), before);
     }
 }
@@ -128,25 +129,25 @@ TEST_F(InertiaCalculatorTest, MassKnownRoundTripOnTheGearPair)
 {
     calculator.refreshShape(InertiaShape::GearPairByDiameters);
     calculator.computeMassFlow();
-    ASSERT_FALSE(calculator.massText().empty());
+    ASSERT_FALSE(calculatorMassText(calculator).empty());
 
     calculator.toggleMassKnown();
     EXPECT_TRUE(calculator.massKnown());
-    EXPECT_EQ(calculator.massText(), "");
+    EXPECT_EQ(calculatorMassText(calculator), "");
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"0", "0"}));
 
     // The typed masses with the diameters of the mass list.
     calculator.inertiaList()[0].value = "0.2";
     calculator.inertiaList()[1].value = "1.8";
     calculator.computeInertiaFlow();
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=4e-05 kg·m²\nI2=0.00324 kg·m²\nI=0.0004 kg·m²");
-    EXPECT_EQ(calculator.massText(), "");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI1=4e-05 kg·m²\nI2=0.00324 kg·m²\nI=0.0004 kg·m²");
+    EXPECT_EQ(calculatorMassText(calculator), "");
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"0.2", "1.8"}));
 
     calculator.toggleMassKnown();
     EXPECT_FALSE(calculator.massKnown());
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"0.197292", "1.77563"}));
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
 }
 
 TEST_F(InertiaCalculatorTest, MassKnownTakesTheDiametersTypedNow)
@@ -159,7 +160,7 @@ TEST_F(InertiaCalculatorTest, MassKnownTakesTheDiametersTypedNow)
     calculator.inertiaList()[2].value = "1";
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.result(InertiaShape::GearPairByTeeth).d1, 0.08);
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI1=0.0008 kg·m²\nI2=0 kg·m²\nI=0.0008 kg·m²");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI1=0.0008 kg·m²\nI2=0 kg·m²\nI=0.0008 kg·m²");
 }
 
 TEST_F(InertiaCalculatorTest, MassIsRefusedWhileKnown)
@@ -170,7 +171,7 @@ TEST_F(InertiaCalculatorTest, MassIsRefusedWhileKnown)
     EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::RefusedMassKnown);
     EXPECT_EQ(calculator.inertiaList()[0].value, "5");
     EXPECT_EQ(calculator.massList(), massBefore);
-    EXPECT_EQ(calculator.massText(), "");
+    EXPECT_EQ(calculatorMassText(calculator), "");
     EXPECT_TRUE(calculator.massKnown());
 }
 
@@ -187,9 +188,9 @@ TEST_F(InertiaCalculatorTest, RefreshRestoresDefaultsAndKeepsMassKnownAndResults
     EXPECT_EQ(calculator.result(InertiaShape::HollowCylinder), computed);
     EXPECT_EQ(calculator.massList()[0].value, "1");
     EXPECT_EQ(calculator.inertiaList()[0].value, "0");
-    EXPECT_EQ(calculator.massText(), "");
-    EXPECT_EQ(calculator.inertiaText(), "");
-    EXPECT_EQ(calculator.formulaText(), shapeSpec(InertiaShape::HollowCylinder).formula);
+    EXPECT_EQ(calculatorMassText(calculator), "");
+    EXPECT_EQ(calculatorInertiaText(calculator), "");
+    EXPECT_EQ(calculatorFormulaText(calculator), shapeSpec(InertiaShape::HollowCylinder).formula);
 }
 
 TEST_F(InertiaCalculatorTest, MassCellThatNoLongerExistsIsSkipped)
@@ -198,7 +199,7 @@ TEST_F(InertiaCalculatorTest, MassCellThatNoLongerExistsIsSkipped)
     calculator.inertiaList().resize(3);
     EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::Computed);
     EXPECT_EQ(column(calculator.inertiaList(), &ShapeListRow::value), (Texts{"20", "60", "0.197292"}));
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm1=0.197292 kg\nm2=1.77563 kg");
 }
 
 TEST_F(InertiaCalculatorTest, GearShapesShareTheMassListButNotTheInertiaList)
@@ -243,7 +244,7 @@ TEST(InertiaCalculatorTables, DamagedMassListComputesWithZeros)
     calculator.refreshShape(InertiaShape::HollowCylinder);
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculator.inertiaList()[0].value, "0");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
@@ -262,8 +263,8 @@ TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "sysQVT.qvt"));
 
     calculator.computeInertiaFlow();
-    EXPECT_EQ(calculator.massText(), "质量计算结果：\nm=0 kg");
-    EXPECT_EQ(calculator.inertiaText(), "惯量计算结果：\nI=0 kg·m²");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm=0 kg");
+    EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0 kg·m²");
 }
 
 TEST(InertiaCalculatorColumns, FiveColumnsOfBothLists)

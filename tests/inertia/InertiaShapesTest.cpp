@@ -1,5 +1,6 @@
 #include "inertia/InertiaShapes.h"
 #include "data/NumberText.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "ShapeTablesFixture.h"
 #include "TestDatabase.h"
 

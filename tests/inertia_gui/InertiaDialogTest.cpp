@@ -3,6 +3,7 @@
 #include "CalculatorDriver.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "RecordingMessages.h"
 #include "TestDatabase.h"
 #include "widgets/TableContentView.h"

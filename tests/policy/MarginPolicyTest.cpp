@@ -107,7 +107,10 @@ TEST(MarginPolicy, EveryValueIsCheckedAgainstItsRange)
         {&MarginPolicy::rmsPercent, 100.5, 100, "rms"},
         {&MarginPolicy::peakPercent, -5, 50, "peak"},
         {&MarginPolicy::speedPercent, 101, 100, "speed"},
-        {&MarginPolicy::inertiaRatio, 0, 1e6, "inertia"},
+        {&MarginPolicy::inertiaRatio, 0, 1000, "inertia"},
+        // A ratio of a million or a resistor a thousand times too large is a typing error.
+        {&MarginPolicy::inertiaRatio, 1e6, 500, "inertia"},
+        {&MarginPolicy::resistorFactor, 1000, 100, "resistorFactor"},
         {&MarginPolicy::inertiaRatio, inf, 30, "inertia"},
         {&MarginPolicy::ambientC, -20.5, -20, "ambient"},
         {&MarginPolicy::ambientC, 80.1, 80, "ambient"},

@@ -1,3 +1,4 @@
+#include "EnglishTexts.h"
 #include "policy/PolicyFile.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
@@ -35,6 +36,7 @@ TEST(PolicyFile, WrittenPolicyReadsBackTheSame)
 // Every refusal names its place, the way a person would look for it in the file.
 TEST(PolicyFile, RefusesTheWholeFileNamingThePlace)
 {
+    const test::EnglishTexts english;
     const struct {
         const char* json;
         const char* message;
@@ -49,9 +51,9 @@ TEST(PolicyFile, RefusesTheWholeFileNamingThePlace)
         {R"({"rms": 70, "rms": 80})", "rms: given twice"},
         {R"({"rms": 0})", "rms: must be greater than 0 and at most 100"},
         {R"({"speed": 100.01})", "speed: must be greater than 0 and at most 100"},
-        {R"({"inertia": -1})", "inertia: must be greater than 0"},
+        {R"({"inertia": -1})", "inertia: must be greater than 0 and at most 1000"},
         {R"({"ambient": 81})", "ambient: must be at least -20 and at most 80"},
-        {R"({"resistorFactor": 0.5})", "resistorFactor: must be at least 1"},
+        {R"({"resistorFactor": 0.5})", "resistorFactor: must be at least 1 and at most 100"},
         {R"({"ambient": 1e999})", "ambient: must be at least -20 and at most 80"},
     };
     for (const auto& c : cases) {
@@ -64,6 +66,7 @@ TEST(PolicyFile, RefusesTheWholeFileNamingThePlace)
 
 TEST(PolicyFile, AssignsNamedValuesAndRefusesTheRestLeavingThePolicy)
 {
+    const test::EnglishTexts english;
     MarginPolicy policy;
     EXPECT_FALSE(assignPolicyValue(policy, "rms=70"));
     EXPECT_FALSE(assignPolicyValue(policy, "ambient=-5.5"));
@@ -83,7 +86,8 @@ TEST(PolicyFile, AssignsNamedValuesAndRefusesTheRestLeavingThePolicy)
         {"peak=inf", "peak: must be a number"},
         {"peak=0x10", "peak: must be a number"},
         {"speed=120", "speed: must be greater than 0 and at most 100"},
-        {"inertia=0", "inertia: must be greater than 0"},
+        {"inertia=0", "inertia: must be greater than 0 and at most 1000"},
+        {"resistorFactor=1e300", "resistorFactor: must be at least 1 and at most 100"},
         {"ambient=1e400", "ambient: must be at least -20 and at most 80"},
     };
     for (const auto& c : cases) {
@@ -98,6 +102,7 @@ TEST(PolicyFile, AssignsNamedValuesAndRefusesTheRestLeavingThePolicy)
 
 TEST(PolicyFile, NamesAProjectsPolicyFromTheTopOfTheProject)
 {
+    const test::EnglishTexts english;
     const auto bad = projectPolicy(R"({"rms": 120})");
     ASSERT_FALSE(bad);
     EXPECT_EQ(policyErrorText(bad.error()), "policy.rms: must be greater than 0 and at most 100");

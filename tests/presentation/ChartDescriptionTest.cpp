@@ -1,7 +1,10 @@
 #include "presentation/ChartDescription.h"
+#include "presentation/ChartReading.h"
 
 #include "data/NumberText.h"
 #include "KnownRun.h"
+
+#include "EnglishTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,40 @@ TEST(ChartDescriptionColours, AxesWearTheirCurvesColoursAndLimitsKeepTheirsAcros
         EXPECT_EQ(marker.outline.blue, (marker.fill.blue + 1) / 2);
     }
     EXPECT_EQ(torqueSpeed.markers[0].fill, lineOf(motion, "torqueSeries").colour) << "|TA| in the torque's colour";
+}
+
+// Read out by hand from the picture: the title, each axis with its range, the lines, the named
+// spans with their bounds and the marks.
+TEST(ChartReading, SaysWhatThePictureShowsInTheLanguageInUse)
+{
+    ChartDescription chart;
+    chart.title = "减速比扫描 — 电机 MA";
+    chart.x.title = "减速比";
+    chart.x.low = 1;
+    chart.x.high = 20;
+    chart.y.title = "限值占比";
+    chart.y.low = 0;
+    chart.y.high = 1.5;
+    chart.lines.resize(2);
+    chart.lines[0].legend = "最大限值占比";
+    chart.lines[1].legend = "限值 (1)";
+    chart.bands = {{"可行", 2.5, 8}, {"可行", 12, 20}};
+    chart.markers.resize(1);
+    chart.markers[0].label = "建议 5";
+    EXPECT_EQ(chartReading(chart), "减速比扫描 — 电机 MA。横轴：减速比，1 至 20。左纵轴：限值占比，0 至 1.5。"
+                                   "曲线：最大限值占比、限值 (1)。区段：可行 2.5 至 8、可行 12 至 20。标记：建议 5");
+    chart.rightAxis = ChartAxis();
+    chart.rightAxis->title = "扭矩(N.m)";
+    chart.rightAxis->low = -2;
+    chart.rightAxis->high = 4;
+    chart.lines.clear();
+    chart.bands.clear();
+    chart.markers.clear();
+    {
+        const test::EnglishTexts english;
+        EXPECT_EQ(chartReading(chart), "减速比扫描 — 电机 MA. horizontal axis: 减速比, 1 to 20. left axis: 限值占比, 0 to 1.5. "
+                                       "right axis: 扭矩(N.m), -2 to 4");
+    }
 }
 
 } // namespace

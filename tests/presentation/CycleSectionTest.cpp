@@ -1,5 +1,6 @@
 // The duty cycle as the cycle window and the filed report show it: the chart of one motor, the
 // choice of that motor, the section of the report.
+#include "EnglishTexts.h"
 #include "presentation/ChartDescription.h"
 #include "CsvReader.h"
 #include "cycle/CycleFile.h"
@@ -185,6 +186,7 @@ TEST(CycleSection, TheChartShowsThePickedMotorElseTheFirstPassingElseTheFirst)
 
 TEST(CycleSection, ACycleIsRefusedAsTheFileReaderRefusesIt)
 {
+    const test::EnglishTexts english;
     struct Case {
         const char* name;
         DutyCycle cycle;
@@ -213,6 +215,7 @@ TEST(CycleSection, ACycleIsRefusedAsTheFileReaderRefusesIt)
 
 TEST(CycleSection, LaysTheCycleOutOnTheSetWithItsChartMotor)
 {
+    const test::EnglishTexts english;
     const MotorList catalogue = test::smallCatalogue();
     const CycleSection section =
         cycleSection(MechanismKind::BallScrew, test::smallBallScrewSet(), cycleOf(kOutAndBack), catalogue, {}, {}, 2);
@@ -332,9 +335,9 @@ TEST(CycleReport, ACycleTheRunCannotTakeIsFiledWithItsFault)
     noRamp[7].value = 0;
     const RunReportData data = smallReport(cycleOf(kOutAndBack), noRamp);
     const std::string fault =
-        "工作循环无法计算：segments[0].accel: must be greater than 0 (taken from the table's tA)";
+        "工作循环无法计算：segments[0].accel：必须大于 0（取自参数表的 tA）";
     const std::string html = reportHtml(data, {});
-    const std::string escaped = "工作循环无法计算：segments[0].accel: must be greater than 0 (taken from the table&#39;s tA)";
+    const std::string escaped = "工作循环无法计算：segments[0].accel：必须大于 0（取自参数表的 tA）";
     EXPECT_NE(html.find("<h2 style=\"page-break-before: always\">工作循环</h2>\n<p>" + escaped + "</p>\n</body>"),
               std::string::npos);
     EXPECT_TRUE(reportCycleSegments(data).rows.empty());

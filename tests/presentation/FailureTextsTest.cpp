@@ -1,8 +1,10 @@
 // The words the front ends give the core's facts: the database failure lines, the few words
-// about a failed file operation, the count line of a run.
+// about a failed file operation, the count line of a run and why a run stopped, the ranges of
+// the parameter rows.
 #include "presentation/DatabaseFailureText.h"
 #include "presentation/FileErrorText.h"
 #include "presentation/RunTexts.h"
+#include "presentation/ValueRangeText.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,30 @@ TEST(RunTexts, CountLineOfACompletedRunOnly)
     EXPECT_EQ(runCountText(outcome, state), "建议选配组数:0");
     outcome.completed = false;
     EXPECT_EQ(runCountText(outcome, state), "");
+}
+
+TEST(RunTexts, AStoppedRunSaysWhy)
+{
+    EXPECT_EQ(runStopText(MechanismKind::Roller, {}), "电机定转速时间计算结果为负值，请确保输入值合理！");
+    EXPECT_EQ(runStopText(MechanismKind::BallScrew, {RunStopReason::InputOutOfRange, 6, {}}),
+              "参数超出范围（η 的取值范围：(0, 1]），无法计算！");
+    EXPECT_EQ(runStopText(MechanismKind::BallScrew, {RunStopReason::ImpossibleResult, 0, "JB"}),
+              "计算结果 JB 为无穷大、非数或负的惯量或时间，请确保输入值合理！");
+}
+
+TEST(ValueRangeText, EachKindOfBoundReadsAsMathematics)
+{
+    EXPECT_EQ(valueRangeText(kPositive), "> 0");
+    EXPECT_EQ(valueRangeText(kNonNegative), "≥ 0");
+    EXPECT_EQ(valueRangeText({0.0, false, 1.0, true}), "(0, 1]");
+    EXPECT_EQ(valueRangeText({-90.0, true, 90.0, true}), "[-90, 90]");
+    EXPECT_EQ(valueRangeText({ValueRange{}.lowest, true, 5.0, false}), "< 5");
+    EXPECT_EQ(valueRangeText(kAnyFinite), "任意有限数");
+    // The conveyor's angle θ is its fourth row, the roller's FP its fifth.
+    EXPECT_EQ(rowRangeText(MechanismKind::Conveyor, 3), "θ 的取值范围：[-90, 90]");
+    EXPECT_EQ(typedValueOutOfRangeText(MechanismKind::Roller, 4),
+              "编辑框中输入的值超出范围（FP 的取值范围：≥ 0），已保留原值！");
+    EXPECT_EQ(givenValueOutOfRangeText(MechanismKind::Roller, 4, "-3"), "FP 的值 -3 超出范围（FP 的取值范围：≥ 0）");
 }
 
 } // namespace

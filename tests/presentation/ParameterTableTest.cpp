@@ -1,5 +1,7 @@
 #include "presentation/ParameterTable.h"
 
+#include "EnglishTexts.h"
+
 #include <gtest/gtest.h>
 
 namespace servosel {
@@ -21,6 +23,12 @@ TEST(ParameterTable, ColumnsKeepTheProgramsTitles)
     EXPECT_EQ(table.columns,
               (std::vector<ColumnSpec>{{"", 80}, {"Value", 150}, {"Unit", 150}, {"Desprition", 250}}));
     EXPECT_TRUE(table.rows.empty());
+}
+
+TEST(ParameterTable, EnglishSpellsTheDescriptionTitle)
+{
+    const test::EnglishTexts english;
+    EXPECT_EQ(parameterTable(MechanismKind::BallScrew, {}).columns.back().title, "Description");
 }
 
 TEST(ParameterTable, RowsShowNameValueUnitAndDescription)

@@ -91,7 +91,7 @@ TEST(RunReport, TablesAreTheWindowsTables)
     const RunReportData data = sampleReport();
     EXPECT_EQ(reportParameterTable(data), parameterTable(data.kind, data.parameters));
     EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
-    EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested));
+    EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested, true));
     EXPECT_EQ(reportSuggestions(data),
               suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors, data.policy));
 }
@@ -132,6 +132,29 @@ TEST(RunReport, CsvQuotesOnlyWhatNeedsIt)
         CsvRecords records;
         ASSERT_TRUE(readCsv(c.text, records)) << c.text;
         EXPECT_EQ(records, CsvRecords{c.fields});
+    }
+}
+
+// A spreadsheet takes a text that starts with =, +, -, @, a tab or a carriage return for a formula;
+// OWASP's advice: a single quote in front, in a quoted cell. Numbers stay as they are.
+TEST(RunReport, CsvMarksTextsThatLookLikeFormulasButNotNumbers)
+{
+    const CsvCase cases[] = {
+        {{"=1+2", "+cmd", "-x", "@SUM(A1)"}, "\"'=1+2\",\"'+cmd\",\"'-x\",\"'@SUM(A1)\"\r\n"},
+        {{"\tcalc", "\rcalc", "=a,b"}, "\"'\tcalc\",\"'\rcalc\",\"'=a,b\"\r\n"},
+        {{"-1.5", "+2", "-1e-05", "-inf", "-", "a=b"}, "-1.5,+2,-1e-05,-inf,\"'-\",a=b\r\n"},
+        // A quote that csvCellText would take away gets one more.
+        {{"'=x", "''", "'plain"}, "\"''=x\",\"'''\",'plain\r\n"},
+    };
+    for (const CsvCase& c : cases) {
+        EXPECT_EQ(csvRecord(c.fields), c.text);
+        CsvRecords records;
+        ASSERT_TRUE(readCsv(c.text, records)) << c.text;
+        ASSERT_EQ(records.size(), 1u);
+        std::vector<std::string> texts;
+        for (const std::string& cell : records[0])
+            texts.push_back(csvCellText(cell));
+        EXPECT_EQ(texts, c.fields);
     }
 }
 
@@ -184,7 +207,15 @@ TEST(RunReport, HtmlStopsWithTheNegativeTimeMessage)
     data.suggested.clear();
     const std::string html = reportHtml(data, {"", "chart", "chart"});
     EXPECT_NE(html.find("<p>电机定转速时间计算结果为负值，请确保输入值合理！</p>"), std::string::npos);
-    EXPECT_NE(html.find("第一阶段筛选出组数:0"), std::string::npos);
+    // The calculation report stops where the run stopped: after tE comes the message, no formula
+    // of a step the run never reached.
+    const std::vector<std::string> lines = reportLines(data).lines;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "电机定转速时间计算结果为负值，请确保输入值合理！");
+    EXPECT_EQ(lines[lines.size() - 2].rfind("  tE = ", 0), 0u);
+    EXPECT_NE(html.find("\n  tE = S/V - (tA+tD)/2 = " + formatNumber(data.result.tE) + "(sec)\n电机定转速时间计算结果为负值"), std::string::npos);
+    EXPECT_EQ(html.find("  tM = "), std::string::npos);
+    EXPECT_EQ(html.find("第一阶段筛选出组数"), std::string::npos);
 
     // The results the run did not reach are empty, in every format.
     const TableContent results = reportResultsTable(data);

@@ -185,7 +185,7 @@ TEST_F(TranslatedTexts, ProjectFileSentencesHoldNoChineseAndKeepTheirFacts)
         {ProjectFault::RowWithoutName, "13"},      {ProjectFault::ValueNotNumber, "PB"},
         {ProjectFault::RowWithoutUnit, "PB"},      {ProjectFault::UnitTooLong, "PB"},
         {ProjectFault::UnitNotTaken, "furlong"},   {ProjectFault::CycleNotObject, ""},
-        {ProjectFault::PolicyNotObject, ""},
+        {ProjectFault::PolicyNotObject, ""},       {ProjectFault::ValueOutOfRange, "99"},
     };
     for (const auto& c : cases) {
         error.fault = c.fault;
@@ -212,7 +212,8 @@ TEST_F(TranslatedTexts, CatalogueAndDatabaseSentencesHoldNoChineseAndKeepTheirFa
     expectTranslatedWithItsFact({userCatalogueErrorText(error), "disk I/O error"});
 
     error.fault = UserCatalogueFault::MotorsRefused;
-    for (const MotorCheck check : {MotorCheck::EmptyModel, MotorCheck::NotFinite, MotorCheck::NotPositive,
+    for (const MotorCheck check : {MotorCheck::EmptyModel, MotorCheck::NotFinite, MotorCheck::Subnormal,
+                                   MotorCheck::NotPositive,
                                    MotorCheck::Negative, MotorCheck::MaxTorqueBelowRated,
                                    MotorCheck::MaxSpeedBelowRated, MotorCheck::PairTaken})
         error.motorFaults.push_back({0, 3, check});

@@ -1,10 +1,10 @@
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@ struct ArgumentsCase {
     std::string name;
     std::vector<std::string> args;
     int status;
+    std::string database = test::shippedDatabasePath();
 };
 
 TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
@@ -40,9 +41,13 @@ TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
          kExitUsageError},
         {"unit of 300 000 bytes", {"--format", "json", "size", "--kind", "3", "--unit", "V=" + repeated("长", 100000)},
          kExitUsageError},
-        {"zero speed", {"--format", "json", "size", "--kind", "1", "--set", "V=0"}, kExitOk},
-        {"zero reduction ratio", {"--format", "json", "size", "--kind", "2", "--set", "0=0"}, kExitOk},
+        // No machine runs at no speed, through a ratio of 0 or backwards along a negative stroke.
+        {"zero speed", {"--format", "json", "size", "--kind", "1", "--set", "V=0"}, kExitUsageError},
+        {"zero reduction ratio", {"--format", "json", "size", "--kind", "2", "--set", "0=0"}, kExitUsageError},
         {"negative values", {"--format", "json", "size", "--kind", "4", "--set", "V=-36", "--set", "S=-1e300"},
+         kExitUsageError},
+        {"huge values that stay in range", {"--format", "json", "size", "--kind", "4", "--set", "V=1e300",
+                                            "--set", "S=1e300", "--set", "ML=1e300"},
          kExitOk},
         {"value beyond the double range", {"size", "--kind", "1", "--set", "V=1e999"}, kExitUsageError},
         {"value of 10 000 digits", {"size", "--kind", "1", "--set", "V=" + repeated("9", 10000)}, kExitUsageError},
@@ -56,21 +61,17 @@ TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
         {"invalid UTF-8 value", {"inertia", "--shape", "1", "--mass", "\xff"}, kExitUsageError},
         {"unknown format", {"--format", "xml", "catalogue"}, kExitUsageError},
         {"no command", {}, kExitUsageError},
-        {"missing database", {"--db", "/nonexistent/Data/sysQVT.qvt", "catalogue"}, kExitDataError},
+        {"missing database", {"catalogue"}, kExitDataError, "/nonexistent/Data/sysQVT.qvt"},
     };
     for (const auto& argumentsCase : cases) {
         SCOPED_TRACE(argumentsCase.name);
-        std::vector<std::string> args = argumentsCase.args;
-        if (args.empty() || args[0] != "--db")
-            args.insert(args.begin(), {"--db", test::shippedDatabasePath()});
-        std::ostringstream out;
-        std::ostringstream err;
         testing::internal::CaptureStdout();
-        const int status = runCli(args, "/nonexistent", out, err);
+        const auto run = test::runCommandLine(argumentsCase.args, {.database = argumentsCase.database});
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(status, argumentsCase.status) << err.str();
-        if (status == kExitOk && args.size() > 3 && args[2] == "--format" && args[3] == "json") {
-            EXPECT_TRUE(nlohmann::json::accept(out.str()));
+        EXPECT_EQ(run.status, argumentsCase.status) << run.err;
+        const auto& args = argumentsCase.args;
+        if (run.status == kExitOk && args.size() > 1 && args[0] == "--format" && args[1] == "json") {
+            EXPECT_TRUE(nlohmann::json::accept(run.out));
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "sizing/CalculationRun.h"
 #include "CliApp.h"
+#include "CliRunner.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
 #include "data/SettingsDatabase.h"
 #include "data/TextCodec.h"
 #include "inertia/InertiaCalculator.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "presentation/DatabaseFailureText.h"
@@ -21,7 +23,6 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <sstream>
 
 // Whatever the settings database holds, every reader, the headless run, the calculator and the
 // command line must come through: failures reported as the facts they are and printed by the
@@ -210,6 +211,13 @@ std::string failureLine(const Loaded& loaded, std::string_view table)
 {
     const auto& failure = loaded.failure(table);
     return failure ? std::string(databaseFailureText(failure->failure)) + "\n" : std::string();
+}
+
+// The same failure as the command line says it.
+std::string warningLine(const Loaded& loaded, std::string_view table)
+{
+    const std::string line = failureLine(loaded, table);
+    return line.empty() ? line : "servosel-cli: " + line;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -536,7 +544,7 @@ void expectCalculatorShowsItsSymbols(const std::string& path, const Loaded& load
         expectList(calculator.inertiaList(), spec.inertiaRows, spec.inertiaTable);
 
         calculator.computeInertiaFlow();
-        EXPECT_FALSE(calculator.inertiaText().empty());
+        EXPECT_FALSE(calculatorInertiaText(calculator).empty());
         calculator.toggleMassKnown();
         calculator.replacementValue();
         calculator.toggleMassKnown();
@@ -569,27 +577,31 @@ void expectCliComesThrough(const std::string& path, const Loaded& loaded)
     }
     for (const auto& run : runs) {
         for (const std::string format : {"text", "json"}) {
-            std::vector<std::string> args{"--db", path, "--format", format};
+            std::vector<std::string> args{"--format", format};
             args.insert(args.end(), run.args.begin(), run.args.end());
             SCOPED_TRACE(format + " " + run.args[0] + " " + (run.args.size() > 2 ? run.args[2] : ""));
-            std::string expectedOutput;
+            // A table the command needs stops it with one failure line; the lines the window
+            // prints on its console for the tables it can do without are warnings here, on
+            // standard error before anything else the command says.
+            std::string expectedWarnings;
             bool readable = true;
             for (const std::string_view table : run.needed) {
-                expectedOutput += failureLine(loaded, table);
                 readable = loaded.reads(table);
                 if (!readable)
                     break;
             }
             for (const std::string_view table : run.optional)
-                expectedOutput += readable ? failureLine(loaded, table) : "";
-            std::ostringstream out;
-            std::ostringstream err;
+                expectedWarnings += readable ? warningLine(loaded, table) : "";
             testing::internal::CaptureStdout();
-            const int status = cli::runCli(args, "/nonexistent", out, err);
-            EXPECT_EQ(testing::internal::GetCapturedStdout(), expectedOutput);
-            EXPECT_EQ(status, readable ? cli::kExitOk : cli::kExitDataError) << err.str();
-            if (status == cli::kExitOk && format == "json") {
-                EXPECT_TRUE(nlohmann::json::accept(out.str()));
+            const auto outcome = test::runCommandLine(args, {.database = path});
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+            EXPECT_TRUE(outcome.err.starts_with(expectedWarnings)) << outcome.err;
+            EXPECT_EQ(outcome.status, readable ? cli::kExitOk : cli::kExitDataError) << outcome.err;
+            if (!readable) {
+                EXPECT_TRUE(test::refusedWithOneLine(outcome, cli::kExitDataError));
+            }
+            if (outcome.status == cli::kExitOk && format == "json") {
+                EXPECT_TRUE(nlohmann::json::accept(outcome.out));
             }
         }
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace servosel {
@@ -187,6 +188,46 @@ TEST(CalculationRun, NegativeConstantSpeedTimeStopsTheRun)
     expected.tR = stopped.tR;
     expected.tE = stopped.tE;
     EXPECT_EQ(stopped, expected);
+}
+
+// A set no machine has (as a damaged settings table or an old project may hold) and a set whose
+// results overflow both stop before any motor is screened, and say which row or result.
+TEST(CalculationRun, ImpossibleInputsAndResultsStopTheRunNamingTheCause)
+{
+    const TestDatabase db(catalogueSql(smallCatalogue()));
+    const auto with = [](std::size_t row, double value) {
+        ParameterSet set = smallBallScrewSet();
+        set[row].value = value;
+        return set;
+    };
+    const struct {
+        const char* name;
+        ParameterSet set;
+        RunStop stop;
+    } cases[] = {
+        // RN = -1 turns the motor backwards: NV = 0.5 · 60 / (0.01 · -1) = -3000 rpm.
+        {"reversed ratio", with(0, -1), {RunStopReason::InputOutOfRange, 0, {}}},
+        {"negative density", with(4, -7800), {RunStopReason::InputOutOfRange, 4, {}}},
+        {"efficiency above one", with(6, 1.5), {RunStopReason::InputOutOfRange, 6, {}}},
+        {"undefined load mass", with(10, std::nan("")), {RunStopReason::InputOutOfRange, 10, {}}},
+        {"negative coupling inertia", with(16, -1e-9), {RunStopReason::InputOutOfRange, 16, {}}},
+        // A range-abiding screw of 1e100 mm: DB⁴ = (1e97 m)⁴ = 1e388 overflows, so JB is infinite.
+        {"screw beyond a double", with(14, 1e100), {RunStopReason::ImpossibleResult, 0, "JB"}},
+        // Both: the input is named, not the stroke that follows from it.
+        {"zero speed", with(1, 0), {RunStopReason::InputOutOfRange, 1, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunState state = staleState();
+        const RunOutcome outcome = runSizing(db.path(), MechanismKind::BallScrew, c.set, state);
+        EXPECT_FALSE(outcome.completed);
+        EXPECT_EQ(outcome.stop, c.stop);
+        EXPECT_TRUE(state.firstStageList.empty());
+        EXPECT_TRUE(state.suggestedList.empty());
+        EXPECT_EQ(runCountText(outcome, state), "");
+    }
+    RunState state;
+    EXPECT_TRUE(runSizing(db.path(), MechanismKind::BallScrew, smallBallScrewSet(), state).completed);
 }
 
 // A run on a catalogue read once equals a run that reads it itself, whether it completes,

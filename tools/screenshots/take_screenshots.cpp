@@ -12,6 +12,7 @@
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
 #include "app/calculator/InertiaCalculatorDialog.h"
+#include "presentation/DatabaseFailureText.h"
 #include "presentation/UserMessages.h"
 #include "widgets/TableContentView.h"
 
@@ -23,6 +24,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cstdio>
 #include <QTest>
 #include <QTimer>
 
@@ -185,7 +188,8 @@ int main(int argc, char* argv[])
 
     // The same window in English, as the language menu opens it.
     window.close();
-    if (!servosel::speakLanguage(servosel::Language::English, database))
+    const auto told = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    if (!servosel::useLanguage(servosel::Language::English, servosel::englishDatabaseTexts(database, told)))
         return 1;
     servosel::MainWindow english(database, executableDir, messages);
     english.setUserCataloguePath(userPath);

@@ -4,8 +4,11 @@
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
 #include "presentation/DatabaseFailureText.h"
+#include "presentation/InertiaCalculatorTexts.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -37,11 +40,6 @@ constexpr std::array<std::string ShapeListRow::*, 5> kColumnFields{
     &ShapeListRow::symbol, &ShapeListRow::value, &ShapeListRow::unit, &ShapeListRow::description,
     &ShapeListRow::extra};
 
-QString toQt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QLabel* makeResultBox(const char* objectName, QSize minimumSize, QWidget* parent)
 {
     auto* box = new QLabel(parent);
@@ -52,15 +50,6 @@ QLabel* makeResultBox(const char* objectName, QSize minimumSize, QWidget* parent
     box->setMinimumSize(minimumSize);
     box->setMargin(2);
     return box;
-}
-
-QPushButton* makeButton(const QString& text, const char* objectName, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(objectName);
-    // A focused button must not take Enter as a click: Enter does nothing in this window.
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -99,10 +88,10 @@ void InertiaCalculatorDialog::buildWindow()
         list->editors = std::make_unique<CellEditors>(*list->table);
     }
 
-    auto* computeMassButton = makeButton(tr("计算质量"), "computeMassButton", this);
-    auto* computeInertiaButton = makeButton(tr("计算惯量"), "computeInertiaButton", this);
-    auto* replaceJrButton = makeButton(tr("替换JR值"), "replaceJrButton", this);
-    auto* undoButton = makeButton(tr("撤销"), "undoButton", this);
+    auto* computeMassButton = plainButton(this, "computeMassButton", tr("计算质量"));
+    auto* computeInertiaButton = plainButton(this, "computeInertiaButton", tr("计算惯量"));
+    auto* replaceJrButton = plainButton(this, "replaceJrButton", tr("替换JR值"));
+    auto* undoButton = plainButton(this, "undoButton", tr("撤销"));
 
     massKnownCheck_ = new QCheckBox(tr("质量已知"), this);
     massKnownCheck_->setObjectName("massKnownCheck");
@@ -190,7 +179,7 @@ TableContentView* InertiaCalculatorDialog::makeShapeList(const char* objectName)
     return table;
 }
 
-// Escape reaches QDialog as reject(); Enter finds no default button (see makeButton). So
+// Escape reaches QDialog as reject(); Enter finds no default button (see plainButton). So
 // neither key closes the window or ends an edit, wherever the focus is.
 void InertiaCalculatorDialog::reject()
 {
@@ -234,7 +223,7 @@ void InertiaCalculatorDialog::computeMass()
     if (reads)
         commitAllEditors();
     if (calculator_.computeMassFlow() == InertiaCalculator::MassOutcome::RefusedMassKnown)
-        messages_.showMessage(translate("InertiaShapes", std::string(kMassKnownRefusal).c_str()));
+        messages_.showMessage(massKnownRefusalText());
     showCalculator();
 }
 
@@ -347,27 +336,18 @@ void InertiaCalculatorDialog::showCalculator()
 {
     showList(massList_);
     showList(inertiaList_);
-    massResultBox_->setText(toQt(calculator_.massText()));
-    inertiaResultBox_->setText(toQt(calculator_.inertiaText()));
-    formulaBox_->setText(toQt(calculator_.formulaText()));
+    massResultBox_->setText(toQString(calculatorMassText(calculator_)));
+    inertiaResultBox_->setText(toQString(calculatorInertiaText(calculator_)));
+    formulaBox_->setText(toQString(calculatorFormulaText(calculator_)));
 }
 
 void InertiaCalculatorDialog::showList(EditedList& list)
 {
-    TableContent content;
-    for (const auto& column : shapeListColumns())
-        content.columns.push_back({std::string(column.title), column.width});
-    for (const ShapeListRow& row : shapeListOf(list)) {
-        TableRow cells;
-        for (const auto field : kColumnFields)
-            cells.push_back(row.*field);
-        content.rows.push_back(std::move(cells));
-    }
     // The columns widen for their texts, and the list widens with them: it never scrolls sideways.
     // It is as high as the longest list (four rows) and one row more, for the click below the
     // last row that commits an editor without opening another.
     TableContentView& table = *list.table;
-    table.showContent(std::move(content));
+    table.showContent(shapeListContent(shapeListOf(list)));
     int totalWidth = 0;
     for (int column = 0; column < table.columnCount(); ++column)
         totalWidth += table.columnWidth(column);

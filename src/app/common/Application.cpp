@@ -6,6 +6,8 @@
 #include "catalogue/UserDataLocation.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/qt/UseLanguage.h"
+#include "presentation/DatabaseFailureText.h"
+#include "widgets/Utf8Text.h"
 
 #include <QCommandLineParser>
 #include <QSettings>
@@ -35,9 +37,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     // QSettings files the window's memory under these names (~/.config/NORDA/servosel.conf), and
     // they name the folder of the user's data, which the command line finds by the same names.
-    setOrganizationName(QString::fromUtf8(kOrganisationName.data(), static_cast<qsizetype>(kOrganisationName.size())));
-    setApplicationName(
-        QString::fromUtf8(kApplicationFolderName.data(), static_cast<qsizetype>(kApplicationFolderName.size())));
+    setOrganizationName(toQString(kOrganisationName));
+    setApplicationName(toQString(kApplicationFolderName));
     setApplicationVersion(QStringLiteral(SERVOSEL_VERSION));
 }
 
@@ -47,7 +48,7 @@ int Application::run()
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
     // The help is in the language the window would open in.
     QSettings settings;
-    const bool spoken = speakLanguage(startLanguage(&settings), databasePath);
+    const bool spoken = useLanguage(startLanguage(&settings), englishDatabaseTexts(databasePath, printConsoleLine));
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str()));
     parser.addHelpOption();
@@ -118,7 +119,7 @@ std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language langua
 {
     const WindowSession session = window.session();
     window.close();
-    speakLanguage(language, locateDataFile(kSettingsDatabaseFile, executableDir));
+    useLanguage(language, englishDatabaseTexts(locateDataFile(kSettingsDatabaseFile, executableDir), printConsoleLine));
     auto reopened = openMainWindow(executableDir, messages, {start.settings, std::nullopt});
     reopened->resumeSession(session);
     return reopened;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QWidget>
 
 namespace servosel {
@@ -30,6 +31,9 @@ bool EnterEscapeFilter::isInsideWindow(const QWidget* widget) const
     for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
         if (w == window_)
             return true;
+        // A menu chooses its entry with Enter and closes with Escape, as every menu does.
+        if (qobject_cast<const QMenu*>(w) != nullptr)
+            return false;
         // A drop-down list is a window of its own but belongs to the combo box below it.
         if (w->isWindow() && w->windowType() != Qt::Popup)
             return false;

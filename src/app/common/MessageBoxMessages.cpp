@@ -1,5 +1,7 @@
 #include "app/common/MessageBoxMessages.h"
 
+#include "widgets/Utf8Text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -10,7 +12,7 @@ namespace servosel {
 void MessageBoxMessages::showMessage(std::string_view text)
 {
     const QString caption = QCoreApplication::translate("UserMessages", std::string(kApplicationName).c_str());
-    QMessageBox box(QMessageBox::NoIcon, caption, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+    QMessageBox box(QMessageBox::NoIcon, caption, toQString(text),
                     QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

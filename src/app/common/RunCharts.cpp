@@ -1,6 +1,8 @@
 #include "app/common/RunCharts.h"
 
 #include "export/ChartPainting.h"
+#include "i18n/Translate.h"
+#include "presentation/ChartReading.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -74,8 +76,13 @@ QLineSeries* lineSeries(const ChartLine& line)
     auto* series = new QLineSeries;
     series->setObjectName(text(line.id));
     series->setName(text(line.legend));
+    // One replace rather than an append per point, each of which the series announces: a long
+    // duty cycle has hundreds of thousands.
+    QList<QPointF> points;
+    points.reserve(static_cast<qsizetype>(line.points.size()));
     for (const CurvePoint& point : line.points)
-        series->append(point.x, point.y);
+        points.append({point.x, point.y});
+    series->replace(points);
     series->setPen(linePen(line));
     return series;
 }
@@ -169,6 +176,16 @@ void showChart(QChartView& view, QChart* chart)
     QChart* previous = view.chart();
     view.setChart(chart);
     delete previous;
+    view.setAccessibleDescription(QString());
+}
+
+void showDescribedChart(QChartView& view, const ChartDescription& description, const std::string& figures)
+{
+    showChart(view, buildChart(description));
+    std::string reading = chartReading(description);
+    if (!figures.empty())
+        reading += translate("RunCharts", "。") + figures;
+    view.setAccessibleDescription(text(reading));
 }
 
 } // namespace servosel

@@ -2,6 +2,8 @@
 
 #include "presentation/ChartDescription.h"
 
+#include <string>
+
 class QChart;
 class QChartView;
 
@@ -14,7 +16,12 @@ QChart* buildChart(const ChartDescription& description);
 // A chart that shows nothing: no run, or no motor to show.
 QChart* blankChart();
 
-// Gives `view` the new chart to own and deletes the one it showed, which a view lets go of.
+// Gives `view` the new chart to own and deletes the one it showed, which a view lets go of. The
+// view tells an assistive tool nothing more than its name.
 void showChart(QChartView& view, QChart* chart);
+
+// Shows the chart of `description` in `view`, and tells an assistive tool what the picture
+// shows (chartReading), then `figures`: the numbers the window gives beside it.
+void showDescribedChart(QChartView& view, const ChartDescription& description, const std::string& figures = {});
 
 } // namespace servosel

@@ -143,7 +143,7 @@ bool CycleSegmentModel::setData(const QModelIndex& index, const QVariant& value,
         return false;
     }
     emit dataChanged(index, index);
-    emit cycleChanged();
+    emit segmentEdited(index.row());
     return true;
 }
 

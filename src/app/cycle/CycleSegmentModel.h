@@ -36,8 +36,10 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
-    // The cycle took an edit, or a segment came, went or moved.
+    // A segment came, went or moved.
     void cycleChanged();
+    // The segment of `row` took an edited value; nothing else changed.
+    void segmentEdited(int row);
     // An edited text was refused; the reason names the place ("segments[2].accel: ...").
     void refused(const QString& reason);
 

@@ -12,6 +12,7 @@
 #include "presentation/CycleErrorText.h"
 #include "presentation/CycleTables.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -19,14 +20,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 constexpr std::string_view kAngleKey = "angle";
 constexpr std::string_view kCounterweightKey = "counterweight";
@@ -36,6 +36,9 @@ constexpr std::string_view kCounterweightKey = "counterweight";
 DutyCycleDialog::DutyCycleDialog(CycleSession& session, QWidget* parent) : QDialog(parent), session(session)
 {
     buildControls();
+    chartTimer = new QTimer(this);
+    chartTimer->setSingleShot(true);
+    chartTimer->setInterval(0);
     connectControls();
 }
 
@@ -49,7 +52,9 @@ DutyCycleDialog::~DutyCycleDialog()
 
 void DutyCycleDialog::connectControls()
 {
-    connect(segments, &CycleSegmentModel::cycleChanged, this, &DutyCycleDialog::evaluate);
+    connect(segments, &CycleSegmentModel::cycleChanged, this, [this] { evaluate(); });
+    connect(segments, &CycleSegmentModel::segmentEdited, this,
+            [this](int row) { evaluate(static_cast<std::size_t>(row)); });
     connect(segments, &CycleSegmentModel::refused, this, [this](const QString& reason) { showStatus(reason, true); });
     connect(segmentTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &DutyCycleDialog::updateSegmentButtons);
@@ -72,6 +77,7 @@ void DutyCycleDialog::connectControls()
     connect(verdictList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { onVerdictRow(current.row()); });
     connect(closeButton, &QPushButton::clicked, this, &QDialog::hide);
+    connect(chartTimer, &QTimer::timeout, this, &DutyCycleDialog::showChartMotor);
 }
 
 void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& parameters, MotorList motors,
@@ -82,6 +88,7 @@ void DutyCycleDialog::follow(MechanismKind mechanismKind, const ParameterSet& pa
     catalogue = std::move(motors);
     drives = std::move(driveModels);
     policy = limits;
+    sectionWork = EditedCycleSection(kind, set, catalogue, drives, policy);
     setWindowTitle(tr("工作循环 — %1").arg(toQString(kindCaption(kind))));
     segments->setMechanism(kind, extractInputs(kind, set));
     showAxis();
@@ -163,14 +170,15 @@ void DutyCycleDialog::commitAxisValue(QLineEdit& edit, std::string_view key)
     evaluate();
 }
 
-void DutyCycleDialog::evaluate()
+void DutyCycleDialog::evaluate(std::optional<std::size_t> editedSegment)
 {
     verdicts.clear();
     if (session.cycle.segments.empty()) {
         section = {};
         showStatus(tr("还没有工作循环：用“添加移动”和“添加停留”建立一个。空的单元格取参数表的值。"), false);
     } else {
-        section = cycleSection(kind, set, session.cycle, catalogue, drives, policy, session.pickedMotor);
+        section = editedSegment ? sectionWork.edited(session.cycle, *editedSegment, session.pickedMotor)
+                                : sectionWork.whole(session.cycle, session.pickedMotor);
         if (!section.evaluated) {
             showStatus(QString::fromStdString(cycleErrorText(section.evaluated.error())), true);
         } else if (section.evaluated->motors.empty()) {
@@ -186,7 +194,10 @@ void DutyCycleDialog::evaluate()
         }
     }
     showVerdicts();
-    showChartMotor();
+    if (editedSegment)
+        chartTimer->start();
+    else
+        showChartMotor();
 }
 
 void DutyCycleDialog::showVerdicts()
@@ -202,16 +213,20 @@ void DutyCycleDialog::showVerdicts()
 
 void DutyCycleDialog::showChartMotor()
 {
+    chartTimer->stop();
     if (!section.evaluated) {
         showChart(*chartView, blankChart());
-        summaryLabel->clear();
+        showReadableLine(*summaryLabel, QString());
         return;
     }
     const CyclePlan& plan = section.evaluated->plan;
     const MotorVerdict* motor = cycleChartVerdict(section.evaluated->motors, section.chartMotorIndex);
-    summaryLabel->setText(QString::fromStdString(cycleSummary(plan, motor)));
-    showChart(*chartView,
-              motor != nullptr ? buildChart(cycleChartDescription(plan, section.chartMotor)) : blankChart());
+    const std::string summary = cycleSummary(plan, motor);
+    showReadableLine(*summaryLabel, QString::fromStdString(summary));
+    if (motor != nullptr)
+        showDescribedChart(*chartView, cycleChartDescription(plan, section.chartMotor), summary);
+    else
+        showChart(*chartView, blankChart());
 }
 
 void DutyCycleDialog::onVerdictRow(int row)

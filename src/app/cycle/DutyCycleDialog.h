@@ -6,6 +6,7 @@
 #include "data/ParameterSet.h"
 #include "policy/MarginPolicy.h"
 #include "presentation/CycleSection.h"
+#include "presentation/EditedCycleSection.h"
 
 #include <QDialog>
 
@@ -17,6 +18,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 class QTableView;
 
 namespace servosel {
@@ -61,9 +63,12 @@ private:
     void showAxis();
     void commitAxisValue(QLineEdit& edit, std::string_view key);
 
-    // Lays the cycle out again after any change and shows the verdicts, the chart and the figures.
-    void evaluate();
+    // Lays the cycle out again after any change and shows the verdicts, the chart and the figures;
+    // after an edit of one segment only what it changed is worked again.
+    void evaluate(std::optional<std::size_t> editedSegment = std::nullopt);
     void showVerdicts();
+    // Draws the chart and the figures of the chart's motor now; an edit leaves them for the next
+    // turn of the event loop, so that the verdicts show first and a burst of edits draws once.
     void showChartMotor();
     void onVerdictRow(int row);
     void showStatus(const QString& text, bool fault);
@@ -74,6 +79,7 @@ private:
     MotorList catalogue;
     DriveList drives;
     MarginPolicy policy;
+    EditedCycleSection sectionWork;
     CycleSection section;
     std::vector<MotorVerdict> verdicts;
     // Set while the verdict list is filled, whose selection then is the window's own doing.
@@ -96,6 +102,7 @@ private:
     QLabel* summaryLabel = nullptr;
     QLabel* statusLabel = nullptr;
     QPushButton* closeButton = nullptr;
+    QTimer* chartTimer = nullptr;
 };
 
 } // namespace servosel

@@ -5,6 +5,7 @@
 #include "app/cycle/CycleSegmentModel.h"
 #include "app/common/RunCharts.h"
 #include "widgets/TableContentView.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
 #include <QChartView>
@@ -19,15 +20,6 @@
 namespace servosel {
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* objectName, const QString& text)
-{
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(objectName));
-    // Enter belongs to the cell being edited, never to a button.
-    result->setAutoDefault(false);
-    return result;
-}
 
 QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& accessibleName)
 {
@@ -52,9 +44,7 @@ void DutyCycleDialog::buildControls()
 {
     setObjectName(QStringLiteral("dutyCycleDialog"));
     setWindowTitle(tr("工作循环"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
+    makeFreeWindow(*this);
 
     auto* segmentBox = new QGroupBox(tr("段（空的单元格取参数表的值）"), this);
     segmentBox->setObjectName(QStringLiteral("segmentBox"));
@@ -64,23 +54,16 @@ void DutyCycleDialog::buildControls()
     segmentTable->setObjectName(QStringLiteral("segmentTable"));
     segmentTable->setAccessibleName(tr("工作循环的段"));
     segmentTable->setModel(segments);
-    segmentTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    segmentTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                                  QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    // The arrows move within the list; Tab moves on to the buttons.
-    segmentTable->setTabKeyNavigation(false);
-    segmentTable->setWordWrap(false);
-    segmentTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    segmentTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    makeEditableTable(*segmentTable);
     segmentTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
 
-    addMoveButton = button(segmentBox, "addMoveButton", tr("添加移动"));
-    addDwellButton = button(segmentBox, "addDwellButton", tr("添加停留"));
-    insertMoveButton = button(segmentBox, "insertMoveButton", tr("插入移动"));
-    insertDwellButton = button(segmentBox, "insertDwellButton", tr("插入停留"));
-    removeSegmentButton = button(segmentBox, "removeSegmentButton", tr("删除"));
-    moveUpButton = button(segmentBox, "moveUpButton", tr("上移"));
-    moveDownButton = button(segmentBox, "moveDownButton", tr("下移"));
+    addMoveButton = plainButton(segmentBox, "addMoveButton", tr("添加移动"));
+    addDwellButton = plainButton(segmentBox, "addDwellButton", tr("添加停留"));
+    insertMoveButton = plainButton(segmentBox, "insertMoveButton", tr("插入移动"));
+    insertDwellButton = plainButton(segmentBox, "insertDwellButton", tr("插入停留"));
+    removeSegmentButton = plainButton(segmentBox, "removeSegmentButton", tr("删除"));
+    moveUpButton = plainButton(segmentBox, "moveUpButton", tr("上移"));
+    moveDownButton = plainButton(segmentBox, "moveDownButton", tr("下移"));
     insertMoveButton->setToolTip(tr("在当前段之前插入一个移动"));
     insertDwellButton->setToolTip(tr("在当前段之前插入一个停留"));
     removeSegmentButton->setAccessibleName(tr("删除当前段"));
@@ -144,7 +127,7 @@ void DutyCycleDialog::buildControls()
     statusLabel->setAccessibleName(tr("工作循环的状态"));
     statusLabel->setWordWrap(true);
     statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    closeButton = button(this, "closeButton", tr("关闭"));
+    closeButton = plainButton(this, "closeButton", tr("关闭"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel, 1);
     bottom->addWidget(closeButton);

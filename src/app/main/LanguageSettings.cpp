@@ -1,5 +1,7 @@
 #include "app/main/LanguageSettings.h"
 
+#include "widgets/Utf8Text.h"
+
 #include <QSettings>
 
 namespace servosel {
@@ -17,7 +19,7 @@ std::optional<Language> storedLanguage(QSettings& settings)
 
 void storeLanguage(QSettings& settings, Language language)
 {
-    settings.setValue(kLanguageKey, QString::fromUtf8(languageCode(language).data()));
+    settings.setValue(kLanguageKey, toQString(languageCode(language)));
 }
 
 Language startLanguage(QSettings* settings)

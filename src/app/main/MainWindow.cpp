@@ -20,8 +20,10 @@
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
 #include "presentation/SuggestionMargins.h"
+#include "presentation/ValueRangeText.h"
 #include "widgets/CellEditors.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,8 +36,6 @@ namespace servosel {
 
 namespace {
 
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // The unit of the inertia calculator's results, as the JR row's unit list spells it.
 constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
@@ -44,7 +44,7 @@ constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
     : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
+      messages(messages), catalogues(this->databasePath, messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
       fileChooser(ownFileChooser.get())
 {
     buildControls();
@@ -54,6 +54,10 @@ MainWindow::MainWindow(std::string databasePath, std::string executableDir, User
     // The window opens on the ball screw as if its button were pressed, yet with no button marked.
     showKind(MechanismKind::BallScrew);
 }
+
+// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go
+// with the members, before the session they edit.
+MainWindow::~MainWindow() = default;
 
 const QLineEdit* MainWindow::trackedValueEdit() const { return editors->valueEdit(); }
 
@@ -223,6 +227,8 @@ void MainWindow::readBackTable()
     TableReadBack readBack = readBackParameterTable(kind, cells, previous);
     for (std::size_t i = 0; i < readBack.rejectedRows.size(); ++i)
         messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    for (const int row : readBack.outOfRangeRows)
+        messages.showMessage(typedValueOutOfRangeText(kind, static_cast<std::size_t>(row)));
     paramSet = std::move(readBack.set);
     loadedKind = kind;
 }
@@ -230,12 +236,17 @@ void MainWindow::readBackTable()
 void MainWindow::commitPendingEdits(bool reportInvalid)
 {
     const int row = editors->row();
-    if (const std::optional<std::string> text = editors->commitValueEdit()) {
-        if (!commitValueText(paramSet, row, *text) && reportInvalid)
-            messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
-    }
+    ValueCommit commit = ValueCommit::Stored;
+    if (const std::optional<std::string> text = editors->commitValueEdit())
+        commit = commitValueText(paramSet, loadedKind, row, *text);
     if (const std::optional<std::string> text = editors->commitCombo())
-        commitComboText(paramSet, row, editors->column(), *text);
+        commit = commitComboText(paramSet, loadedKind, row, editors->column(), *text);
+    if (!reportInvalid)
+        return;
+    if (commit == ValueCommit::NotNumber)
+        messages.showMessage(translate("ParameterEditing", std::string(kInvalidValueMessage).c_str()));
+    else if (commit == ValueCommit::OutOfRange)
+        messages.showMessage(typedValueOutOfRangeText(loadedKind, static_cast<std::size_t>(row)));
 }
 
 void MainWindow::runCalculation()
@@ -252,13 +263,13 @@ void MainWindow::runCalculation()
     showParameterTable();
     runParameters = paramSet;
     // Reading the catalogues anew drops the per-motor values the previous run wrote into them.
-    CombinedCatalogue catalogue = readCatalogues();
+    CombinedCatalogue catalogue = catalogues.read();
     runOutcome = runSizingOnCatalogue(catalogue.motors, loadedKind, paramSet, run);
     runOutcome.catalogueError = std::move(catalogue.shippedError);
     if (runOutcome.catalogueError)
         printDatabaseFailure(*runOutcome.catalogueError);
     if (!runOutcome.completed)
-        messages.showMessage(negativeTimeText());
+        messages.showMessage(runStopText(loadedKind, runOutcome.stop));
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();
@@ -294,7 +305,8 @@ void MainWindow::showReport()
     if (!resultsValid)
         return;
     const CalculationReport report =
-        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList);
+        buildCalculationReport(selectedKind(), resultOfSelectedKind(), run.firstStageList, run.suggestedList,
+                               runOutcome.completed);
     TableContent content;
     content.columns.push_back({report.header, kReportColumnWidth});
     for (const std::string& line : report.lines)
@@ -308,7 +320,7 @@ void MainWindow::showSuggestions()
     lowerView = LowerView::Suggestions;
     const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
     const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
-                                                  driveCatalogue(), policy.resistorFactor);
+                                                  catalogues.drives(), policy.resistorFactor);
     lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors, policy));
 }
 
@@ -322,7 +334,7 @@ void MainWindow::showCatalogue()
     if (resultsValid) {
         upperList->showContent(catalogueTable(run.runCatalogue));
     } else {
-        CombinedCatalogue catalogue = readCatalogues();
+        CombinedCatalogue catalogue = catalogues.read();
         if (catalogue.shippedError)
             printDatabaseFailure(*catalogue.shippedError);
         upperList->showContent(catalogueTable(catalogue.motors));

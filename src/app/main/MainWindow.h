@@ -3,8 +3,8 @@
 #include "sizing/CalculationRun.h"
 #include "appcore/CycleEditing.h"
 #include "appcore/FileChooser.h"
+#include "appcore/MotorCatalogues.h"
 #include "appcore/ParameterEditing.h"
-#include "catalogue/CombinedCatalogue.h"
 #include "data/ParameterSet.h"
 #include "i18n/Language.h"
 #include "policy/MarginPolicy.h"
@@ -21,11 +21,9 @@
 #include <string>
 #include <vector>
 
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QSettings;
 class QStackedWidget;
@@ -36,7 +34,9 @@ namespace servosel {
 class CellEditors;
 class DutyCycleDialog;
 class KindButton;
+class MotionChartsPanel;
 class OptimiserDialog;
+class RecentProjectsButton;
 class TableContentView;
 class UserCatalogueDialog;
 
@@ -88,7 +88,7 @@ public:
     // it the window remembers nothing.
     void rememberIn(QSettings& settings);
     // The recent project files, the latest first.
-    const std::vector<std::string>& recentProjects() const { return recentFiles; }
+    const std::vector<std::string>& recentProjects() const;
     // The "工作循环" button: the duty-cycle window over the table's set, which stays open beside
     // this one and follows each new calculation.
     void openDutyCycle();
@@ -110,7 +110,7 @@ public:
     // The user's own motors, which follow the shipped ones in every run and list; none (and the
     // button disabled) until a file is given.
     void setUserCataloguePath(std::string path);
-    const std::string& userCatalogue() const { return userCataloguePath; }
+    const std::string& userCatalogue() const { return catalogues.userCataloguePath(); }
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
     void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
     // A click on the upper list; row -1 is a click below the last row.
@@ -163,11 +163,6 @@ private:
     // The "语言" button and its menu, the language in use ticked.
     QToolButton* makeLanguageButton();
 
-    // A project file was opened or saved: first in the recent list, which is stored at once.
-    void noteRecentProject(const std::string& path);
-    void setRecentProjects(std::vector<std::string> recent);
-    void fillRecentMenu();
-
     MechanismKind selectedKind() const { return shownKind; }
 
     // The parameter table and its editors.
@@ -195,7 +190,6 @@ private:
     void onCatalogueClick(int row);
     void chooseChartMotor(const MotorRecord& motor);
     void refreshCharts();
-    void buildChartViews();
 
     // Shows the margins anew under the policy in force.
     void showPolicy();
@@ -203,11 +197,6 @@ private:
     void followInCycleWindow();
     // Judges the trains anew in the optimiser's window while it is open.
     void followInOptimiserWindow();
-    MotorList cycleCatalogue() const;
-    DriveList driveCatalogue() const;
-    // The shipped motors followed by the user's. A user file that cannot be read is told once
-    // (again only when its fault changes) and leaves the shipped motors.
-    CombinedCatalogue readCatalogues() const;
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
@@ -215,10 +204,8 @@ private:
 
     std::string databasePath;
     std::string executableDir;
-    std::string userCataloguePath;
-    // The last fault of the user's file that was told, so that each run does not tell it again.
-    mutable std::string toldUserCatalogueFault;
     UserMessages& messages;
+    MotorCatalogues catalogues;
     std::string kindCaption;
     // runCatalogue, firstStageList, suggestedList and the four SizingResult records.
     RunState run;
@@ -251,7 +238,6 @@ private:
     std::unique_ptr<FileChooser> ownFileChooser;
     FileChooser* fileChooser = nullptr;
     QSettings* settings = nullptr;
-    std::vector<std::string> recentFiles;
 
     std::array<KindButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;
@@ -274,14 +260,10 @@ private:
     QPushButton* optimiserButton = nullptr;
     QPushButton* saveButton = nullptr;
     QPushButton* openButton = nullptr;
-    QToolButton* recentButton = nullptr;
+    RecentProjectsButton* recentButton = nullptr;
     QToolButton* languageButton = nullptr;
-    QMenu* recentMenu = nullptr;
     QStackedWidget* lowerArea = nullptr;
-    QWidget* motionPage = nullptr;
-    // Built when the motion curves are first shown, so that they cost the window's start nothing.
-    QChartView* motionChartView = nullptr;
-    QChartView* torqueSpeedChartView = nullptr;
+    MotionChartsPanel* motionPage = nullptr;
     // Built when first opened; it edits cycleSession, so it goes first.
     std::unique_ptr<DutyCycleDialog> cycleWindow;
     std::unique_ptr<UserCatalogueDialog> userCatalogueWindow;

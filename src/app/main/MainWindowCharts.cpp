@@ -1,29 +1,13 @@
 // The motion-curve view of the lower area and the choice of the motor it shows.
 #include "app/main/MainWindow.h"
 
+#include "app/main/MotionChartsPanel.h"
 #include "appcore/ChartMotorChoice.h"
-#include "app/common/RunCharts.h"
-#include "presentation/ChartDescription.h"
-#include "presentation/MotionCurves.h"
 #include "presentation/RunReport.h"
 
-#include <QBoxLayout>
-#include <QChartView>
 #include <QStackedWidget>
 
 namespace servosel {
-
-namespace {
-
-QChartView* chartView(QWidget* parent, const char* objectName)
-{
-    auto* view = new QChartView(blankChart(), parent);
-    view->setObjectName(QString::fromLatin1(objectName));
-    view->setRenderHint(QPainter::Antialiasing);
-    return view;
-}
-
-} // namespace
 
 std::optional<MotorRecord> MainWindow::chartMotor() const
 {
@@ -36,35 +20,11 @@ std::optional<MotorRecord> MainWindow::chartMotor() const
 void MainWindow::showMotionCurves()
 {
     lowerView = LowerView::Motion;
-    if (motionChartView == nullptr)
-        buildChartViews();
     lowerArea->setCurrentWidget(motionPage);
     refreshCharts();
 }
 
-void MainWindow::buildChartViews()
-{
-    motionChartView = chartView(motionPage, "motionChartView");
-    torqueSpeedChartView = chartView(motionPage, "torqueSpeedChartView");
-    auto* charts = static_cast<QBoxLayout*>(motionPage->layout());
-    charts->addWidget(motionChartView, 1);
-    charts->addWidget(torqueSpeedChartView, 1);
-}
-
-void MainWindow::refreshCharts()
-{
-    const std::optional<MotorRecord> motor = chartMotor();
-    if (!motor) {
-        showChart(*motionChartView, blankChart());
-        showChart(*torqueSpeedChartView, blankChart());
-        return;
-    }
-    const SizingResult& result = resultOfSelectedKind();
-    showChart(*motionChartView,
-              buildChart(motionChartDescription(motionCurves(result, runOutcome.inputs, *motor), motor->motorModel)));
-    showChart(*torqueSpeedChartView,
-              buildChart(torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel)));
-}
+void MainWindow::refreshCharts() { motionPage->showMotor(chartMotor(), resultOfSelectedKind(), runOutcome.inputs); }
 
 void MainWindow::onLowerListClick(int row)
 {

@@ -7,13 +7,15 @@
 #include "app/main/MainWindow.h"
 
 #include "app/main/KindButton.h"
+#include "app/main/MotionChartsPanel.h"
+#include "app/main/RecentProjectsButton.h"
 #include "data/SettingsDatabase.h"
 #include "widgets/TableContentView.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QShortcut>
@@ -60,11 +62,9 @@ void makeRoomForText(QAbstractButton* button)
 // A button at least as large as the template drew it, larger when its text needs the room.
 QPushButton* pushButton(const char* objectName, int widthUnits, int heightUnits, const QString& text)
 {
-    auto* button = named(new QPushButton(text), objectName);
+    QPushButton* button = plainButton(nullptr, objectName, text);
     button->setMinimumSize(dlu(widthUnits), dlu(heightUnits));
     makeRoomForText(button);
-    // Enter must not press a button of the window.
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -97,9 +97,7 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, int spacingUnits = 1)
 void MainWindow::buildControls()
 {
     setWindowTitle(tr("NORDA_伺服系统选型软件V1.01"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
+    makeFreeWindow(*this);
 
     // The left column.
     captionEdit = centredBox("captionEdit");
@@ -118,13 +116,9 @@ void MainWindow::buildControls()
     saveButton = pushButton("saveButton", 36, 14, tr("保存"));
     openButton = pushButton("openButton", 36, 14, tr("打开"));
     // The files opened or saved lately drop down beside "打开".
-    recentButton = named(new QToolButton, "recentButton");
+    recentButton = new RecentProjectsButton;
     recentButton->setText(tr("最近的项目"));
-    recentButton->setPopupMode(QToolButton::InstantPopup);
     recentButton->setMinimumHeight(dlu(14));
-    recentMenu = named(new QMenu(recentButton), "recentMenu");
-    recentButton->setMenu(recentMenu);
-    recentButton->setEnabled(false);
     inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
     makeRoomForText(recentButton);
     auto* files = row({saveButton, openButton, recentButton, inertiaButton});
@@ -191,10 +185,7 @@ void MainWindow::buildControls()
     // The lower list and the motion charts share the lower area.
     lowerArea = named(new QStackedWidget, "lowerArea");
     lowerList = named(new TableContentView(lowerArea), "lowerList");
-    motionPage = named(new QWidget(lowerArea), "motionPage");
-    auto* charts = new QHBoxLayout(motionPage);
-    charts->setContentsMargins(0, 0, 0, 0);
-    charts->setSpacing(dlu(2));
+    motionPage = named(new MotionChartsPanel(dlu(2), lowerArea), "motionPage");
     lowerArea->addWidget(lowerList);
     lowerArea->addWidget(motionPage);
 
@@ -231,6 +222,8 @@ void MainWindow::connectControls()
                 [this, i] { showKind(kindFromNumber(i + 1)); });
     connect(calculateButton, &QPushButton::clicked, this, &MainWindow::runCalculation);
     connect(inertiaButton, &QPushButton::clicked, this, &MainWindow::openInertiaCalculator);
+    connect(recentButton, &RecentProjectsButton::projectChosen, this,
+            [this](const QString& path) { openRecentProject(path.toStdString()); });
     connect(parameterTabButton, &QPushButton::clicked, this, &MainWindow::showParameterTable);
     connect(catalogueTabButton, &QPushButton::clicked, this, &MainWindow::showCatalogue);
     connect(densityTabButton, &QPushButton::clicked, this, &MainWindow::showDensityTable);

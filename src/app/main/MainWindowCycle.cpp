@@ -7,14 +7,9 @@
 #include "app/optimiser/OptimiserDialog.h"
 #include "app/main/PolicySettings.h"
 #include "app/usermotors/UserCatalogueDialog.h"
-#include "presentation/DatabaseFailureText.h"
 #include "widgets/CellEditors.h"
 
 namespace servosel {
-
-// The duty-cycle, optimiser and user's motors windows, children of this one, and the editors go
-// with the members, before the session they edit.
-MainWindow::~MainWindow() = default;
 
 void MainWindow::openDutyCycle()
 {
@@ -31,7 +26,7 @@ void MainWindow::openDutyCycle()
 void MainWindow::followInCycleWindow()
 {
     if (cycleWindow != nullptr)
-        cycleWindow->follow(selectedKind(), paramSet, cycleCatalogue(), driveCatalogue(), policy);
+        cycleWindow->follow(selectedKind(), paramSet, catalogues.cycleMotors(), catalogues.drives(), policy);
 }
 
 void MainWindow::editMarginPolicy()
@@ -55,21 +50,6 @@ void MainWindow::showPolicy()
         showSuggestions();
     followInCycleWindow();
     followInOptimiserWindow();
-}
-
-MotorList MainWindow::cycleCatalogue() const
-{
-    // A catalogue that cannot be read leaves the list empty; the cycle window says so.
-    CombinedCatalogue catalogue = readCatalogues();
-    if (catalogue.shippedError)
-        printDatabaseFailure(*catalogue.shippedError);
-    return std::move(catalogue.motors);
-}
-
-DriveList MainWindow::driveCatalogue() const
-{
-    // A settings file without drives leaves the resistor columns empty.
-    return newerTableOrEmpty(loadDriveCatalogue(databasePath));
 }
 
 } // namespace servosel

@@ -2,18 +2,14 @@
 // recent project files, in the settings the program was given; and the keys of the file buttons.
 #include "app/main/MainWindow.h"
 
-#include "appcore/RecentProjects.h"
+#include "app/main/RecentProjectsButton.h"
 #include "presentation/ProjectFileText.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QKeySequence>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
-#include <QStringList>
-#include <QToolButton>
 
 #include <filesystem>
 
@@ -22,7 +18,6 @@ namespace servosel {
 namespace {
 
 const QString kGeometryKey = QStringLiteral("mainWindow/geometry");
-const QString kRecentProjectsKey = QStringLiteral("recentProjects");
 
 } // namespace
 
@@ -30,15 +25,10 @@ void MainWindow::rememberIn(QSettings& store)
 {
     settings = &store;
     restoreGeometry(store.value(kGeometryKey).toByteArray());
-    std::vector<std::string> recent;
-    for (const QString& path : store.value(kRecentProjectsKey).toStringList())
-        recent.push_back(path.toStdString());
-    // A list written by hand or by another version may be longer than the window shows.
-    if (recent.size() > kRecentProjectLimit)
-        recent.resize(kRecentProjectLimit);
-    recentFiles = std::move(recent);
-    fillRecentMenu();
+    recentButton->rememberIn(store);
 }
+
+const std::vector<std::string>& MainWindow::recentProjects() const { return recentButton->files(); }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
@@ -47,35 +37,11 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void MainWindow::noteRecentProject(const std::string& path) { setRecentProjects(withRecentProject(recentFiles, path)); }
-
-void MainWindow::setRecentProjects(std::vector<std::string> recent)
-{
-    recentFiles = std::move(recent);
-    fillRecentMenu();
-    if (settings == nullptr)
-        return;
-    QStringList paths;
-    for (const std::string& path : recentFiles)
-        paths.append(QString::fromStdString(path));
-    settings->setValue(kRecentProjectsKey, paths);
-}
-
-void MainWindow::fillRecentMenu()
-{
-    recentMenu->clear();
-    for (const std::string& path : recentFiles) {
-        QAction* entry = recentMenu->addAction(QDir::toNativeSeparators(QString::fromStdString(path)));
-        connect(entry, &QAction::triggered, this, [this, path] { openRecentProject(path); });
-    }
-    recentButton->setEnabled(!recentFiles.empty());
-}
-
 void MainWindow::openRecentProject(const std::string& path)
 {
     std::error_code error;
     if (!std::filesystem::exists(std::filesystem::path(path), error)) {
-        setRecentProjects(withoutRecentProject(recentFiles, path));
+        recentButton->forget(path);
         messages.showMessage(recentProjectGoneText(path));
         return;
     }

@@ -3,6 +3,7 @@
 // failure leaves everything as it was.
 #include "app/main/MainWindow.h"
 
+#include "app/main/RecentProjectsButton.h"
 #include "appcore/FileTargets.h"
 #include "app/main/KindButton.h"
 #include "app/main/PolicySettings.h"
@@ -42,12 +43,12 @@ std::array<FileFilter, 1> projectFilters() { return {{{MainWindow::tr("参数文
 
 RunReportData MainWindow::reportData() const
 {
-    const DriveList drives = driveCatalogue();
+    const DriveList drives = catalogues.drives();
     RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run, drives, policy);
     if (const std::optional<MotorRecord> motor = chartMotor())
         data.chartMotor = *motor;
     if (!cycleSession.cycle.segments.empty()) {
-        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, cycleCatalogue(), drives, policy,
+        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, catalogues.cycleMotors(), drives, policy,
                                   cycleSession.pickedMotor);
     }
     return data;
@@ -99,7 +100,7 @@ void MainWindow::saveProject()
         messages.showMessage(projectSaveErrorText(path, saved.error()));
         return;
     }
-    noteRecentProject(path);
+    recentButton->note(path);
 }
 
 void MainWindow::openProject()
@@ -144,7 +145,7 @@ bool MainWindow::loadProject(const std::string& path)
     cycleSession.cycle = std::move(cycle);
     policy = openedPolicy;
     showPolicy();
-    noteRecentProject(path);
+    recentButton->note(path);
     return true;
 }
 

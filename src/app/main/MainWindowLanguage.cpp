@@ -3,6 +3,7 @@
 
 #include "app/main/KindButton.h"
 #include "i18n/qt/UseLanguage.h"
+#include "widgets/Utf8Text.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -24,7 +25,7 @@ QToolButton* MainWindow::makeLanguageButton()
                                                       {Language::English, tr("English")}};
     for (const auto& [language, name] : languages) {
         QAction* action = menu->addAction(name);
-        action->setObjectName(QStringLiteral("language-") + QString::fromUtf8(languageCode(language).data()));
+        action->setObjectName(QStringLiteral("language-") + toQString(languageCode(language)));
         action->setCheckable(true);
         action->setChecked(language == currentLanguage());
         choices->addAction(action);

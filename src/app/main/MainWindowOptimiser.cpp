@@ -39,7 +39,7 @@ void MainWindow::followInOptimiserWindow()
     auto reducers = loadReducerCatalogue(databasePath);
     if (!reducers)
         printDatabaseErrorText(reducers.error());
-    optimiserWindow->follow(selectedKind(), paramSet, cycleCatalogue(), std::move(reducers), policy,
+    optimiserWindow->follow(selectedKind(), paramSet, catalogues.cycleMotors(), std::move(reducers), policy,
                             cycleSession.cycle);
 }
 

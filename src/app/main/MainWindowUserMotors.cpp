@@ -3,7 +3,6 @@
 #include "app/main/MainWindow.h"
 
 #include "app/usermotors/UserCatalogueDialog.h"
-#include "presentation/UserCatalogueText.h"
 
 #include <QPushButton>
 
@@ -11,33 +10,18 @@ namespace servosel {
 
 void MainWindow::setUserCataloguePath(std::string path)
 {
-    userCataloguePath = std::move(path);
-    userMotorsButton->setEnabled(!userCataloguePath.empty());
+    catalogues.setUserCataloguePath(std::move(path));
+    userMotorsButton->setEnabled(!catalogues.userCataloguePath().empty());
     userCatalogueWindow.reset();
-}
-
-CombinedCatalogue MainWindow::readCatalogues() const
-{
-    CombinedCatalogue catalogue = loadCombinedCatalogue(databasePath, userCataloguePath);
-    if (!catalogue.userError) {
-        toldUserCatalogueFault.clear();
-        return catalogue;
-    }
-    const std::string text = userCatalogueErrorText(*catalogue.userError);
-    if (text != toldUserCatalogueFault) {
-        toldUserCatalogueFault = text;
-        messages.showMessage(text);
-    }
-    return catalogue;
 }
 
 void MainWindow::openUserCatalogue()
 {
-    if (userCataloguePath.empty())
+    if (catalogues.userCataloguePath().empty())
         return;
     if (userCatalogueWindow == nullptr) {
         userCatalogueWindow =
-            std::make_unique<UserCatalogueDialog>(userCataloguePath, databasePath, *fileChooser, this);
+            std::make_unique<UserCatalogueDialog>(catalogues.userCataloguePath(), databasePath, *fileChooser, this);
         // The catalogue list shows the motors as they now are; a run's results stay those of the
         // run until the next calculation.
         connect(userCatalogueWindow.get(), &UserCatalogueDialog::catalogueChanged, this, [this] {

@@ -1,5 +1,7 @@
 #include "app/main/PolicySettings.h"
 
+#include "widgets/Utf8Text.h"
+
 #include <QSettings>
 
 namespace servosel {
@@ -13,7 +15,7 @@ constexpr const char* kGroup = "marginPolicy";
 
 QString keyText(const PolicyKey& key)
 {
-    return QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size()));
+    return toQString(key.name);
 }
 
 } // namespace

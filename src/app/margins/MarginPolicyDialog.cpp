@@ -1,5 +1,7 @@
 #include "app/margins/MarginPolicyDialog.h"
 
+#include "widgets/Utf8Text.h"
+
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -45,7 +47,7 @@ const KeyWords& wordsOf(const PolicyKey& key)
 QDoubleSpinBox* spinBoxFor(const PolicyKey& key, const KeyWords& words)
 {
     auto* box = new QDoubleSpinBox;
-    box->setObjectName(QString::fromUtf8(key.name.data(), static_cast<qsizetype>(key.name.size())) + "Box");
+    box->setObjectName(toQString(key.name) + "Box");
     box->setDecimals(words.decimals);
     const double step = std::pow(10.0, -words.decimals);
     // A bound the key excludes is kept out by the smallest step the box edits.

@@ -11,6 +11,7 @@
 #include "presentation/OptimiserTables.h"
 #include "presentation/RatioScanChart.h"
 #include "widgets/TableContentView.h"
+#include "widgets/Utf8Text.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -26,8 +27,6 @@
 namespace servosel {
 
 namespace {
-
-QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString numberText(double value) { return QString::fromStdString(formatNumber(value)); }
 
@@ -81,7 +80,7 @@ void OptimiserDialog::follow(MechanismKind mechanismKind, const ParameterSet& se
     const bool ownCycle = !sessionCycle.segments.empty();
     cycle = ownCycle ? sessionCycle : tableStrokeCycle(kind, inputs);
     setWindowTitle(tr("优化 — %1").arg(toQString(kindCaption(kind))));
-    sourceLabel->setText(ownCycle ? tr("按工作循环计算") : tr("按参数表的单次行程计算（没有工作循环）"));
+    showReadableLine(*sourceLabel, ownCycle ? tr("按工作循环计算") : tr("按参数表的单次行程计算（没有工作循环）"));
 
     rankingFault.clear();
     reducers.clear();
@@ -195,7 +194,6 @@ void OptimiserDialog::runScan()
 
 void OptimiserDialog::showScan(const std::string& motorModel)
 {
-    showChart(*scanChartView, buildChart(ratioScanChartDescription(*scan, motorModel)));
     QStringList ranges;
     for (const auto& [from, to] : scan->feasible)
         ranges << tr("%1 – %2").arg(numberText(from), numberText(to));
@@ -208,7 +206,8 @@ void OptimiserDialog::showScan(const std::string& motorModel)
     const bool suggested = !ranges.isEmpty() && scan->bestRatio.has_value();
     if (suggested)
         line += tr("；建议减速比 %1").arg(numberText(*scan->bestRatio));
-    scanLabel->setText(line);
+    showReadableLine(*scanLabel, line);
+    showDescribedChart(*scanChartView, ratioScanChartDescription(*scan, motorModel), line.toStdString());
     applyRatioButton->setEnabled(suggested);
     showStatus(tr("已扫描 %1 个减速比").arg(scan->ratios.size()), false);
 }
@@ -217,7 +216,7 @@ void OptimiserDialog::clearScan()
 {
     scan.reset();
     showChart(*scanChartView, blankChart());
-    scanLabel->clear();
+    showReadableLine(*scanLabel, QString());
     applyRatioButton->setEnabled(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/common/RunCharts.h"
 #include "widgets/TableContentView.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
 #include <QChartView>
@@ -26,14 +27,6 @@ Widget* named(Widget* widget, const char* objectName, const QString& accessibleN
     return widget;
 }
 
-QPushButton* button(QWidget* parent, const char* objectName, const QString& text)
-{
-    auto* result = named(new QPushButton(text, parent), objectName, text);
-    // Enter in a field must not press a button, least of all one that closes the window.
-    result->setAutoDefault(false);
-    return result;
-}
-
 QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& accessibleName, const char* text)
 {
     auto* edit = named(new QLineEdit(QString::fromLatin1(text), parent), objectName, accessibleName);
@@ -54,9 +47,7 @@ void OptimiserDialog::buildControls()
 {
     setObjectName(QStringLiteral("optimiserDialog"));
     setWindowTitle(tr("优化"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
+    makeFreeWindow(*this);
 
     auto* rankingBox = named(new QGroupBox(tr("电机与减速机的组合（可行的在前）"), this), "rankingBox", QString());
     objectiveCombo = named(new QComboBox(rankingBox), "objectiveCombo", tr("优化目标"));
@@ -67,7 +58,7 @@ void OptimiserDialog::buildControls()
     inertiaTargetEdit->setEnabled(false);
     bestPerMotorCheck = named(new QCheckBox(tr("只显示每个电机的最佳"), rankingBox), "bestPerMotorCheck",
                               tr("只显示每个电机的最佳"));
-    computeButton = button(rankingBox, "computeButton", tr("计算"));
+    computeButton = plainButton(rankingBox, "computeButton", tr("计算"));
     computeButton->setToolTip(tr("按参数表、工作循环和裕量设置重新计算"));
     auto* choices = new QHBoxLayout;
     choices->addWidget(label(rankingBox, tr("优化目标："), objectiveCombo));
@@ -81,7 +72,7 @@ void OptimiserDialog::buildControls()
     choices->addWidget(computeButton);
     candidateList = named(new TableContentView(rankingBox), "candidateList", tr("电机与减速机的组合"));
     sourceLabel = named(new QLabel(rankingBox), "sourceLabel", tr("计算所用的运动"));
-    applyButton = button(rankingBox, "applyButton", tr("应用"));
+    applyButton = plainButton(rankingBox, "applyButton", tr("应用"));
     applyButton->setToolTip(tr("把所选组合的减速比写入RN、减速机惯量写入JR，并计算"));
     auto* rankingFoot = new QHBoxLayout;
     rankingFoot->addWidget(sourceLabel, 1);
@@ -95,8 +86,8 @@ void OptimiserDialog::buildControls()
     scanMotorCombo = named(new QComboBox(scanBox), "scanMotorCombo", tr("扫描的电机"));
     ratioFromEdit = numberEdit(scanBox, "ratioFromEdit", tr("扫描的最小减速比"), "1");
     ratioToEdit = numberEdit(scanBox, "ratioToEdit", tr("扫描的最大减速比"), "100");
-    scanButton = button(scanBox, "scanButton", tr("扫描"));
-    applyRatioButton = button(scanBox, "applyRatioButton", tr("应用减速比"));
+    scanButton = plainButton(scanBox, "scanButton", tr("扫描"));
+    applyRatioButton = plainButton(scanBox, "applyRatioButton", tr("应用减速比"));
     applyRatioButton->setToolTip(tr("把建议减速比写入RN，并计算"));
     applyRatioButton->setEnabled(false);
     auto* scanChoices = new QHBoxLayout;
@@ -125,7 +116,7 @@ void OptimiserDialog::buildControls()
     statusLabel = named(new QLabel(this), "statusLabel", tr("优化的状态"));
     statusLabel->setWordWrap(true);
     statusLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    closeButton = button(this, "closeButton", tr("关闭"));
+    closeButton = plainButton(this, "closeButton", tr("关闭"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(statusLabel, 1);
     bottom->addWidget(closeButton);

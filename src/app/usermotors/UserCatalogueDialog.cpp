@@ -1,9 +1,11 @@
 #include "app/usermotors/UserCatalogueDialog.h"
 
+#include "app/common/StatusLine.h"
 #include "app/usermotors/UserMotorModel.h"
 #include "data/AtomicFile.h"
 #include "presentation/FileErrorText.h"
 #include "presentation/MotorCsv.h"
+#include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
 #include <QFile>
@@ -20,16 +22,6 @@ namespace servosel {
 namespace {
 
 std::array<FileFilter, 1> csvFilter() { return {{{UserCatalogueDialog::tr("CSV 文件 (*.csv)").toStdString(), "csv"}}}; }
-
-QPushButton* button(QWidget* parent, const char* objectName, const QString& text, const QString& accessibleName)
-{
-    auto* result = new QPushButton(text, parent);
-    result->setObjectName(QString::fromLatin1(objectName));
-    result->setAccessibleName(accessibleName);
-    // Enter belongs to the cell being edited, never to a button.
-    result->setAutoDefault(false);
-    return result;
-}
 
 } // namespace
 
@@ -50,29 +42,20 @@ void UserCatalogueDialog::buildControls()
 {
     setObjectName(QStringLiteral("userCatalogueDialog"));
     setWindowTitle(tr("我的电机"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
-    setSizeGripEnabled(true);
+    makeFreeWindow(*this);
 
     table = new QTableView(this);
     table->setObjectName(QStringLiteral("userMotorTable"));
     table->setAccessibleName(tr("我的电机列表"));
     table->setModel(model);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    // The arrows move within the list; Tab moves on to the buttons.
-    table->setTabKeyNavigation(false);
-    table->setWordWrap(false);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    makeEditableTable(*table);
 
-    addButton = button(this, "addMotorButton", tr("添加"), tr("添加一台电机"));
-    duplicateButton = button(this, "duplicateMotorButton", tr("复制"), tr("复制当前电机"));
-    removeButton = button(this, "removeMotorButton", tr("删除"), tr("删除当前电机"));
-    importButton = button(this, "importCsvButton", tr("导入CSV"), tr("从 CSV 文件导入电机"));
-    exportButton = button(this, "exportCsvButton", tr("导出CSV"), tr("把我的电机导出为 CSV 文件"));
-    closeButton = button(this, "closeButton", tr("关闭"), tr("关闭我的电机"));
+    addButton = plainButton(this, "addMotorButton", tr("添加"), tr("添加一台电机"));
+    duplicateButton = plainButton(this, "duplicateMotorButton", tr("复制"), tr("复制当前电机"));
+    removeButton = plainButton(this, "removeMotorButton", tr("删除"), tr("删除当前电机"));
+    importButton = plainButton(this, "importCsvButton", tr("导入CSV"), tr("从 CSV 文件导入电机"));
+    exportButton = plainButton(this, "exportCsvButton", tr("导出CSV"), tr("把我的电机导出为 CSV 文件"));
+    closeButton = plainButton(this, "closeButton", tr("关闭"), tr("关闭我的电机"));
 
     statusLine = new QLabel(this);
     statusLine->setObjectName(QStringLiteral("userCatalogueStatus"));
@@ -162,7 +145,8 @@ void UserCatalogueDialog::importCsv()
         showFault(tr("无法打开文件：%1").arg(QString::fromStdString(*path)));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // One byte beyond the limit is enough for the reader to tell a file too large.
+    const QByteArray bytes = file.read(static_cast<qint64>(kMaxMotorCsvBytes) + 1);
     if (const auto count = model->importCsv(bytes.toStdString()))
         showStatus(tr("已导入 %1 台电机").arg(*count));
 }
@@ -185,12 +169,12 @@ void UserCatalogueDialog::showFault(const QString& text)
 {
     faultList->setPlainText(text);
     faultList->show();
-    statusLine->clear();
+    showReadableLine(*statusLine, QString());
 }
 
 void UserCatalogueDialog::showStatus(const QString& text)
 {
-    statusLine->setText(text);
+    showReadableLine(*statusLine, text);
 }
 
 } // namespace servosel

@@ -1,6 +1,5 @@
 #include "i18n/qt/UseLanguage.h"
 
-#include "data/DatabaseTexts.h"
 #include "i18n/Translate.h"
 
 #include <QCoreApplication>
@@ -58,12 +57,6 @@ bool useLanguage(Language language, TextTable databaseTexts)
     state.translator = std::move(translator);
     state.language = language;
     return true;
-}
-
-bool speakLanguage(Language language, const std::string& databasePath)
-{
-    auto texts = loadEnglishDatabaseTexts(databasePath);
-    return useLanguage(language, texts ? std::move(texts).value() : TextTable{});
 }
 
 Language currentLanguage()

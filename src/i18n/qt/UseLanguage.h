@@ -3,8 +3,6 @@
 #include "i18n/Language.h"
 #include "i18n/Translate.h"
 
-#include <string>
-
 namespace servosel {
 
 // Puts the language between every later text and the user: the program's own texts (Qt's tr and
@@ -13,11 +11,6 @@ namespace servosel {
 // widgets see the change too. False when the English texts built into the program cannot be
 // read, which leaves the program in Chinese.
 bool useLanguage(Language language, TextTable databaseTexts = {});
-
-// useLanguage with the settings database's own English texts from the file at `databasePath`
-// (an older file without them shows its own texts; a file that cannot be read is left to whoever
-// reads its other tables).
-bool speakLanguage(Language language, const std::string& databasePath);
 
 // The language in use.
 Language currentLanguage();

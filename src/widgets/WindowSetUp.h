@@ -1,0 +1,27 @@
+#pragma once
+
+class QDialog;
+class QPushButton;
+class QString;
+class QTableView;
+class QWidget;
+
+namespace servosel {
+
+// A button that Enter never presses: Enter belongs to the field or cell being edited, and must
+// not press a button, least of all one that closes the window.
+// `accessibleName`, when given, is what a screen reader says instead of the text.
+QPushButton* plainButton(QWidget* parent, const char* objectName, const QString& text,
+                         const QString& accessibleName);
+QPushButton* plainButton(QWidget* parent, const char* objectName, const QString& text);
+
+// A window of its own beside the others, with the title bar's minimise, maximise and close
+// buttons and a size grip, rather than a dialog's frame.
+void makeFreeWindow(QDialog& window);
+
+// A list edited in place, one cell at a time: an edit starts on a double click, a click on the
+// current cell, F2 or any typed key; the arrows move within it and Tab moves on to the next
+// control; the columns fit their texts.
+void makeEditableTable(QTableView& table);
+
+} // namespace servosel

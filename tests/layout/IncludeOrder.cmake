@@ -1,0 +1,63 @@
+# The folders of src/ in the order they depend on each other: a folder includes its own headers
+# and those of the folders listed for it, never a folder above it.
+#   cmake -DSOURCE_ROOT=<the folder that holds src/> -P IncludeOrder.cmake
+# fails naming each file and include against the order, and each folder the order does not know.
+
+cmake_minimum_required(VERSION 3.21)
+
+set(below_i18n "")
+set(below_i18n_qt i18n)
+set(below_data i18n)
+set(below_catalogue data i18n)
+set(below_sizing data i18n)
+set(below_policy sizing data i18n)
+set(below_cycle policy sizing data i18n)
+set(below_optimiser cycle policy sizing data i18n)
+set(below_inertia data i18n)
+set(below_presentation inertia optimiser cycle policy catalogue sizing data i18n)
+set(below_appcore presentation inertia optimiser cycle policy catalogue sizing data i18n)
+set(below_export presentation inertia optimiser cycle policy catalogue sizing data i18n)
+set(below_widgets presentation inertia optimiser cycle policy catalogue sizing data i18n)
+set(below_app_calculator widgets presentation inertia optimiser cycle policy catalogue sizing data i18n)
+set(below_app app_calculator widgets export appcore presentation inertia optimiser cycle policy catalogue sizing data
+    i18n_qt i18n)
+
+# The folder a path under src/ belongs to, as named above: the Qt half of i18n and the calculator
+# window are libraries of their own inside their parents' folders.
+function(folder_of path result)
+  if(path MATCHES "^i18n/qt/")
+    set(${result} i18n_qt PARENT_SCOPE)
+  elseif(path MATCHES "^app/calculator/")
+    set(${result} app_calculator PARENT_SCOPE)
+  elseif(path MATCHES "^([^/]+)/")
+    set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  else()
+    set(${result} "" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(NOT IS_DIRECTORY "${SOURCE_ROOT}/src")
+  message(FATAL_ERROR "no src folder under '${SOURCE_ROOT}'")
+endif()
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_ROOT}/src" "${SOURCE_ROOT}/src/*.h" "${SOURCE_ROOT}/src/*.cpp")
+set(faults "")
+foreach(source IN LISTS sources)
+  folder_of("${source}" folder)
+  if(NOT DEFINED below_${folder})
+    string(APPEND faults "\n  src/${source}: folder '${folder}' has no place in the order")
+    continue()
+  endif()
+  file(STRINGS "${SOURCE_ROOT}/src/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]*/")
+  foreach(line IN LISTS includes)
+    string(REGEX MATCH "\"([^\"]+)\"" quoted "${line}")
+    set(included "${CMAKE_MATCH_1}")
+    folder_of("${included}" target)
+    if(target STREQUAL folder OR target IN_LIST below_${folder})
+      continue()
+    endif()
+    string(APPEND faults "\n  src/${source}: includes \"${included}\", which is not below ${folder}")
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "includes against the order of the folders:${faults}")
+endif()

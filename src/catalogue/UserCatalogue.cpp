@@ -142,7 +142,7 @@ public:
         auto db = openFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         if (!db)
             return Failure(std::move(db).error());
-        auto change = std::unique_ptr<Change>(new Change(path, std::move(*db), made));
+        auto change = std::unique_ptr<Change>(new Change(path, std::move(*db)));
         // Nothing is written to a file that is not ours, not even the log mode.
         if (!made) {
             if (auto own = checkOwnFile(change->db(), path); !own)
@@ -162,13 +162,6 @@ public:
     {
         if (open_)
             sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        if (made_ && !committed_) {
-            // A file made for a change that did not happen is not left behind half made.
-            db_.reset();
-            std::error_code ignored;
-            for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-                std::filesystem::remove(path_ + suffix, ignored);
-        }
     }
     Change(const Change&) = delete;
     Change& operator=(const Change&) = delete;
@@ -188,12 +181,11 @@ public:
         if (!exec("COMMIT"))
             return failed();
         open_ = false;
-        committed_ = true;
         return {};
     }
 
 private:
-    Change(std::string path, DatabaseHandle db, bool made) : path_(std::move(path)), db_(std::move(db)), made_(made) {}
+    Change(std::string path, DatabaseHandle db) : path_(std::move(path)), db_(std::move(db)) {}
 
     // The settings database's Motor_PARAM, column by column.
     static std::string createTableSql()
@@ -210,9 +202,7 @@ private:
 
     std::string path_;
     DatabaseHandle db_;
-    bool made_;
     bool open_ = false;
-    bool committed_ = false;
 };
 
 // Binds the record's values to parameters 1 to 18.
@@ -298,6 +288,9 @@ Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path)
         return Failure(std::move(db).error());
     if (auto own = checkOwnFile(db->get(), path); !own)
         return Failure(std::move(own).error());
+    // A file of ours without the table (a first change stopped by a full disk) holds no motors.
+    if (singleNumber(db->get(), "SELECT count(*) FROM sqlite_master WHERE name = '" + std::string(kMotorTable) + "'") == 0)
+        return MotorList{};
     auto stored = readMotors(db->get(), path, false);
     if (!stored)
         return Failure(std::move(stored).error());
@@ -307,6 +300,12 @@ Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path)
 Result<void, UserCatalogueError> addUserMotors(const std::string& path, const MotorList& motors,
                                                const MotorList& shipped)
 {
+    // Motors the checks refuse make no file: the checks need nothing from a file not yet there.
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored)) {
+        if (auto faults = checkMotors(motors, shipped); !faults.empty())
+            return motorsRefused(path, std::move(faults));
+    }
     auto change = Change::begin(path);
     if (!change)
         return Failure(std::move(change).error());
@@ -328,6 +327,9 @@ Result<void, UserCatalogueError> addUserMotors(const std::string& path, const Mo
 Result<void, UserCatalogueError> replaceUserMotor(const std::string& path, const ModelPair& which,
                                                   const MotorRecord& motor, const MotorList& shipped)
 {
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+        return refusal(UserCatalogueFault::NoSuchMotor, path);
     auto change = Change::begin(path);
     if (!change)
         return Failure(std::move(change).error());

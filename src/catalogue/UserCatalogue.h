@@ -11,7 +11,7 @@ namespace servosel {
 
 // The user's own motors: a SQLite file holding a Motor_PARAM table of the settings database's
 // shape, beside which the shipped settings file is never written. The file is made by the
-// first change that succeeds, marked as this program's (SQLite's application_id), kept in
+// first change the motor checks let through, marked as this program's (SQLite's application_id), kept in
 // write-ahead-log mode, and every change is one transaction, so that a change that fails or is
 // cut short by a crash leaves the motors as they were. A file of another program is neither read
 // nor written: one marked with another id, or unmarked and holding other tables than

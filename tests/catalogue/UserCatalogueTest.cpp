@@ -120,11 +120,23 @@ TEST_F(UserCatalogueTest, AddReplaceAndRemoveKeepTheOrder)
     EXPECT_EQ(loaded().back().flange, 80.0);
 }
 
+// A file of ours without the table, as a first change stopped by a full disk leaves it, holds no
+// motors, and the next change writes it.
+TEST_F(UserCatalogueTest, AnOwnFileWithoutTheTableHoldsNoMotors)
+{
+    std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+    test::writeFile(path(), "");
+    EXPECT_TRUE(loaded().empty());
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
+    EXPECT_EQ(loaded().size(), 1u);
+}
+
 TEST_F(UserCatalogueTest, ARefusedFirstChangeLeavesNoFile)
 {
     EXPECT_FALSE(addUserMotors(path(), {soundMotor("D", "")}, shipped()));
-    EXPECT_FALSE(std::filesystem::exists(path()));
-    EXPECT_EQ(test::folderListing(std::filesystem::path(path()).parent_path()), std::vector<std::string>{});
+    EXPECT_FALSE(replaceUserMotor(path(), {"D", "A"}, soundMotor("D", "A"), shipped()));
+    EXPECT_FALSE(removeUserMotor(path(), {"D", "A"}));
+    EXPECT_EQ(test::folderListing(folder.path()), std::vector<std::string>{});
     // The next change makes it as any first change does.
     ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
     EXPECT_EQ(loaded().size(), 1u);

@@ -137,12 +137,12 @@ void checkParameterTable(MechanismKind kind, const ParameterSet& set)
 void sizeOnSmallCatalogue(MechanismKind kind, const ParameterSet& set)
 {
     RunState state;
-    runSizingOnCatalogue(test::smallCatalogue(), kind, set, state);
+    const RunOutcome outcome = runSizingOnCatalogue(test::smallCatalogue(), kind, set, state);
     const SizingResult& result = state.results[static_cast<std::size_t>(kindNumber(kind) - 1)];
     require(resultsTable(kind, result, true).rows.size() == resultsTableFrame(kind).rows.size(),
             "the results table changed its rows");
     (void)suggestionTable(state.suggestedList);
-    (void)buildCalculationReport(kind, result, state.firstStageList, state.suggestedList);
+    (void)buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed);
 }
 
 void fillValues(ShapeList& list, const std::vector<std::string>& cells, std::size_t& next)

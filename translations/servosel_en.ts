@@ -1536,6 +1536,57 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>ProjectFiles</name>
+    <message>
+        <source>PDF 文件 (*.pdf)</source>
+        <translation>PDF files (*.pdf)</translation>
+    </message>
+    <message>
+        <source>HTML 网页 (*.html)</source>
+        <translation>HTML pages (*.html)</translation>
+    </message>
+    <message>
+        <source>CSV 表格 (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>参数文件 (*.json)</source>
+        <translation>Parameter files (*.json)</translation>
+    </message>
+    <message>
+        <source>无法保存项目文件：工作循环有误（%1）</source>
+        <translation>Cannot save the project file: the duty cycle has an error (%1)</translation>
+    </message>
+    <message>
+        <source>保存参数</source>
+        <translation>Save parameters</translation>
+    </message>
+    <message>
+        <source>%1-参数.json</source>
+        <translation>%1-parameters.json</translation>
+    </message>
+    <message>
+        <source>打开参数</source>
+        <translation>Open parameters</translation>
+    </message>
+    <message>
+        <source>项目文件中的工作循环有误：</source>
+        <translation>The duty cycle in the project file has an error: </translation>
+    </message>
+    <message>
+        <source>项目文件中的裕量设置有误：</source>
+        <translation>The margins in the project file have an error: </translation>
+    </message>
+    <message>
+        <source>导出计算报告</source>
+        <translation>Export the calculation report</translation>
+    </message>
+    <message>
+        <source>%1-计算报告.pdf</source>
+        <translation>%1-report.pdf</translation>
+    </message>
+</context>
+<context>
     <name>ResistorColumns</name>
     <message>
         <source>制动电阻</source>
@@ -2151,6 +2202,21 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>servosel::LanguageButton</name>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
     <name>servosel::MainWindow</name>
     <message>
         <source>NORDA_伺服系统选型软件V1.01</source>
@@ -2231,66 +2297,6 @@ I=m*RO^2/2</translation>
     <message>
         <source>%1（%2）</source>
         <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>PDF 文件 (*.pdf)</source>
-        <translation>PDF files (*.pdf)</translation>
-    </message>
-    <message>
-        <source>HTML 网页 (*.html)</source>
-        <translation>HTML pages (*.html)</translation>
-    </message>
-    <message>
-        <source>CSV 表格 (*.csv)</source>
-        <translation>CSV tables (*.csv)</translation>
-    </message>
-    <message>
-        <source>参数文件 (*.json)</source>
-        <translation>Parameter files (*.json)</translation>
-    </message>
-    <message>
-        <source>导出计算报告</source>
-        <translation>Export the calculation report</translation>
-    </message>
-    <message>
-        <source>%1-计算报告.pdf</source>
-        <translation>%1-report.pdf</translation>
-    </message>
-    <message>
-        <source>无法保存项目文件：工作循环有误（%1）</source>
-        <translation>Cannot save the project file: the duty cycle has an error (%1)</translation>
-    </message>
-    <message>
-        <source>保存参数</source>
-        <translation>Save parameters</translation>
-    </message>
-    <message>
-        <source>%1-参数.json</source>
-        <translation>%1-parameters.json</translation>
-    </message>
-    <message>
-        <source>打开参数</source>
-        <translation>Open parameters</translation>
-    </message>
-    <message>
-        <source>项目文件中的工作循环有误：</source>
-        <translation>The duty cycle in the project file has an error: </translation>
-    </message>
-    <message>
-        <source>项目文件中的裕量设置有误：</source>
-        <translation>The margins in the project file have an error: </translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>中文</source>
-        <translation>Chinese</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>English</translation>
     </message>
 </context>
 <context>

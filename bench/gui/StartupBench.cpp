@@ -14,6 +14,7 @@
 #include "widgets/TableContentView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTableWidget>

@@ -1,11 +1,50 @@
 #include "widgets/WindowSetUp.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QSizeGrip>
 #include <QTableView>
 
 namespace servosel {
+
+namespace {
+
+constexpr Qt::WindowFlags kFreeWindowFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                             Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+
+// A size grip over the bottom corner of its window, kept there and on top as the window resizes,
+// as QDialog keeps its own.
+class CornerSizeGrip : public QSizeGrip {
+public:
+    explicit CornerSizeGrip(QWidget& window) : QSizeGrip(&window)
+    {
+        resize(sizeHint());
+        window.installEventFilter(this);
+        followCorner();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize)
+            followCorner();
+        return QSizeGrip::eventFilter(watched, event);
+    }
+
+private:
+    void followCorner()
+    {
+        const QRect window = parentWidget()->rect();
+        move(isRightToLeft() ? window.bottomLeft() - rect().bottomLeft() : window.bottomRight() - rect().bottomRight());
+        raise();
+    }
+};
+
+} // namespace
 
 QPushButton* plainButton(QWidget* parent, const char* objectName, const QString& text)
 {
@@ -24,9 +63,14 @@ QPushButton* plainButton(QWidget* parent, const char* objectName, const QString&
 
 void makeFreeWindow(QDialog& window)
 {
-    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint);
+    window.setWindowFlags(kFreeWindowFlags);
     window.setSizeGripEnabled(true);
+}
+
+void makeFreeWindow(QMainWindow& window)
+{
+    window.setWindowFlags(kFreeWindowFlags);
+    new CornerSizeGrip(window);
 }
 
 void makeEditableTable(QTableView& table)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QMainWindow;
 class QPushButton;
 class QString;
 class QTableView;
@@ -18,6 +19,9 @@ QPushButton* plainButton(QWidget* parent, const char* objectName, const QString&
 // A window of its own beside the others, with the title bar's minimise, maximise and close
 // buttons and a size grip, rather than a dialog's frame.
 void makeFreeWindow(QDialog& window);
+// The same for a main window; its size grip sits in the corner as a dialog's does, since a status
+// bar would take a strip of the window for the grip alone.
+void makeFreeWindow(QMainWindow& window);
 
 // A list edited in place, one cell at a time: an edit starts on a double click, a click on the
 // current cell, F2 or any typed key; the arrows move within it and Tab moves on to the next

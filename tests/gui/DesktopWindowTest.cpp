@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -157,7 +158,9 @@ TEST_F(DesktopWindowTest, TheWindowReopensWhereAndAsLargeAsItWasClosed)
     const QRect closedAt = dialog->geometry();
     ASSERT_NE(closedAt.topLeft(), first.topLeft());
     ASSERT_NE(closedAt.size(), first.size());
+    QSignalSpy closed(dialog.get(), &MainWindow::closed);
     dialog->close();
+    EXPECT_EQ(closed.count(), 1) << "the program waits for this to end or reopen the window";
     settings.sync();
 
     openAsProgram();

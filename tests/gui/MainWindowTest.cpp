@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSizeGrip>
 #include <QTest>
 #include <QTimer>
 
@@ -160,6 +161,20 @@ TEST_F(LayoutTest, OnlyTheListsGrowWithTheWindow)
     EXPECT_EQ(upperList().height() + lowerList().height(), upper.height() + lower.height() + 300);
     EXPECT_GT(upperList().height(), upper.height());
     EXPECT_GT(lowerList().height(), lower.height());
+}
+
+// The size grip keeps to the window's bottom-right corner, over the lower list, as the window resizes.
+TEST_F(LayoutTest, TheSizeGripKeepsToTheCorner)
+{
+    const QList<QSizeGrip*> grips = dialog->findChildren<QSizeGrip*>();
+    ASSERT_EQ(grips.size(), 1);
+    for (const QSize grown : {QSize(0, 0), QSize(300, 200), QSize(-100, -50)}) {
+        dialog->resize(dialog->size() + grown);
+        QApplication::processEvents();
+        EXPECT_TRUE(grips[0]->isVisible());
+        EXPECT_EQ(grips[0]->geometry().bottomRight(), dialog->rect().bottomRight()) << dialog->size().width();
+        EXPECT_EQ(dialog->childAt(dialog->rect().bottomRight() - QPoint(1, 1)), grips[0]) << dialog->size().width();
+    }
 }
 
 // Where each control is: the left column beside the lists, each tab row above its list.

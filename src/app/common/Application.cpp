@@ -10,6 +10,7 @@
 #include "widgets/Utf8Text.h"
 
 #include <QCommandLineParser>
+#include <QEventLoop>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -73,25 +74,29 @@ int Application::run()
         StandardErrorMessages messages;
         if (!spoken)
             messages.showMessage("the English texts built into the program cannot be read");
-        const std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+        const std::unique_ptr<MainWindow> window = openMainWindow(executableDir, messages, start);
         processEvents();
-        return messages.count == 0 && dialog->isVisible() ? 0 : 1;
+        return messages.count == 0 && window->isVisible() ? 0 : 1;
     }
     MessageBoxMessages messages;
     start.settings = &settings;
-    std::unique_ptr<MainWindow> dialog = openMainWindow(executableDir, messages, start);
+    std::unique_ptr<MainWindow> window = openMainWindow(executableDir, messages, start);
     // A language chosen in the window closes it and opens it again in that language, where it was.
     std::optional<Language> chosen;
     for (;;) {
-        connect(dialog.get(), &MainWindow::languageChosen, dialog.get(), [&chosen, window = dialog.get()](Language language) {
+        connect(window.get(), &MainWindow::languageChosen, window.get(), [&chosen, shown = window.get()](Language language) {
             chosen = language;
-            window->close();
+            shown->close();
         });
-        dialog->exec();
+        // A loop of its own rather than the application's: closing the last window would leave
+        // the application's loop a quit that ends the next window too.
+        QEventLoop untilClosed;
+        connect(window.get(), &MainWindow::closed, &untilClosed, &QEventLoop::quit);
+        untilClosed.exec();
         if (!chosen)
             return 0;
         storeLanguage(settings, *chosen);
-        dialog = reopenMainWindow(*dialog, *chosen, executableDir, messages, {&settings, std::nullopt});
+        window = reopenMainWindow(*window, *chosen, executableDir, messages, {&settings, std::nullopt});
         chosen.reset();
     }
 }
@@ -100,18 +105,18 @@ std::unique_ptr<MainWindow> openMainWindow(const std::string& executableDir, Use
                                            const WindowStart& start)
 {
     const std::string databasePath = locateDataFile(kSettingsDatabaseFile, executableDir);
-    auto dialog = std::make_unique<MainWindow>(databasePath, executableDir, messages);
-    dialog->setUserCataloguePath(
+    auto window = std::make_unique<MainWindow>(databasePath, executableDir, messages);
+    window->setUserCataloguePath(
         userCataloguePath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()));
     if (start.settings != nullptr)
-        dialog->rememberIn(*start.settings);
-    dialog->show();
+        window->rememberIn(*start.settings);
+    window->show();
     // The window opens on the ball screw: a database it cannot read that set from is unusable.
-    if (!dialog->parameterSetReadable())
+    if (!window->parameterSetReadable())
         messages.showMessage(settingsUnreadableText(databasePath));
     if (start.projectFile)
-        dialog->loadProject(*start.projectFile);
-    return dialog;
+        window->loadProject(*start.projectFile);
+    return window;
 }
 
 std::unique_ptr<MainWindow> reopenMainWindow(MainWindow& window, Language language, const std::string& executableDir,

@@ -1,20 +1,22 @@
 #include "app/main/MainWindow.h"
 
-#include "appcore/DialogPictures.h"
-#include "app/cycle/DutyCycleDialog.h"
 #include "app/common/EnterEscapeFilter.h"
-#include "app/main/FileDialogChooser.h"
-#include "app/optimiser/OptimiserDialog.h"
+#include "app/main/KindButton.h"
+#include "app/main/MotionChartsPanel.h"
+#include "app/main/PolicySettings.h"
+#include "app/main/RecentProjectsButton.h"
+#include "appcore/ChartMotorChoice.h"
+#include "appcore/DialogPictures.h"
+#include "appcore/FileTargets.h"
 #include "appcore/ParameterEditing.h"
 #include "cycle/BrakingResistor.h"
-#include "app/main/PolicySettings.h"
-#include "app/usermotors/UserCatalogueDialog.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
+#include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
-#include "app/calculator/InertiaCalculatorDialog.h"
 #include "presentation/CalculationReport.h"
 #include "presentation/CatalogueView.h"
+#include "presentation/CycleSection.h"
 #include "presentation/DatabaseFailureText.h"
 #include "presentation/ParameterTable.h"
 #include "presentation/ResultsTable.h"
@@ -26,11 +28,19 @@
 #include "widgets/Utf8Text.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QShowEvent>
 #include <QStackedWidget>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace servosel {
 
@@ -39,17 +49,18 @@ namespace {
 // The unit of the inertia calculator's results, as the JR row's unit list spells it.
 constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
+const QString kGeometryKey = QStringLiteral("mainWindow/geometry");
+
 } // namespace
 
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
-    : QDialog(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
-      messages(messages), catalogues(this->databasePath, messages), policy(storedPolicy()), ownFileChooser(std::make_unique<FileDialogChooser>(this)),
-      fileChooser(ownFileChooser.get())
+    : QMainWindow(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
+      messages(messages), catalogues(this->databasePath, messages), policy(storedPolicy()), files(*this, messages),
+      windows(*this, catalogues, this->databasePath, this->executableDir, messages)
 {
     buildControls();
     editors = std::make_unique<CellEditors>(*upperList);
-    connectControls();
     new EnterEscapeFilter(this);
     // The window opens on the ball screw as if its button were pressed, yet with no button marked.
     showKind(MechanismKind::BallScrew);
@@ -86,8 +97,7 @@ void MainWindow::showKind(MechanismKind kind)
     pickedChartMotor.reset();
     loadedKind = MechanismKind::None;
     countEdit->clear();
-    kindCaption = std::string(servosel::kindCaption(kind));
-    captionEdit->setText(QString::fromStdString(kindCaption));
+    captionEdit->setText(QString::fromStdString(kindCaption(kind)));
     showPicture(std::string(kindPicture(kind)), PictureFrame::Mechanism);
     // The table shows the set as it is loaded, read once. A set that cannot be loaded leaves the
     // table empty; the kind counts as loaded all the same.
@@ -101,8 +111,7 @@ void MainWindow::showKind(MechanismKind kind)
     loadedKind = kind;
     // A cycle is made for one mechanism.
     cycleSession = {};
-    followInCycleWindow();
-    followInOptimiserWindow();
+    windows.follow(judgedDesign());
 }
 
 void MainWindow::showParameterTable()
@@ -140,7 +149,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 onParameterTableClick(upperList->rowAt(at.y()), upperList->columnAt(at.x()));
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::onParameterTableClick(int row, int column)
@@ -273,10 +282,7 @@ void MainWindow::runCalculation()
     else
         countEdit->setText(QString::fromStdString(runCountText(runOutcome, run)));
     fillResultsTable();
-    // The cycle window follows the calculation while it is open, and takes it up when reopened.
-    if (cycleWindow != nullptr && cycleWindow->isVisible())
-        followInCycleWindow();
-    followInOptimiserWindow();
+    windows.followShown(judgedDesign());
 }
 
 void MainWindow::showLowerList() { lowerArea->setCurrentWidget(lowerList); }
@@ -368,11 +374,207 @@ void MainWindow::replaceJr(double value)
     }
 }
 
-void MainWindow::openInertiaCalculator()
+std::optional<MotorRecord> MainWindow::chartMotor() const
 {
-    InertiaCalculatorDialog calculator(databasePath, executableDir, messages, this);
-    connect(&calculator, &InertiaCalculatorDialog::replaceJr, this, &MainWindow::replaceJr, Qt::DirectConnection);
-    calculator.exec();
+    // Every suggestion passed the first stage: without a first-stage motor there is none to show.
+    if (!resultsValid || run.firstStageList.empty())
+        return std::nullopt;
+    return pickedChartMotor ? *pickedChartMotor : defaultChartMotor(run.firstStageList, run.suggestedList);
+}
+
+void MainWindow::showMotionCurves()
+{
+    lowerView = LowerView::Motion;
+    lowerArea->setCurrentWidget(motionPage);
+    refreshCharts();
+}
+
+void MainWindow::refreshCharts() { motionPage->showMotor(chartMotor(), resultOfSelectedKind(), runOutcome.inputs); }
+
+void MainWindow::onLowerListClick(int row)
+{
+    if (!resultsValid || row < 0)
+        return;
+    if (lowerView == LowerView::Suggestions && static_cast<std::size_t>(row) < run.suggestedList.size()) {
+        chooseChartMotor(run.suggestedList[static_cast<std::size_t>(row)]);
+    } else if (lowerView == LowerView::Report) {
+        const int firstStage = firstStageOfReportRow(selectedKind(), run, row);
+        if (firstStage >= 0)
+            chooseChartMotor(run.firstStageList[static_cast<std::size_t>(firstStage)]);
+    }
+}
+
+void MainWindow::onCatalogueClick(int row)
+{
+    // Only the run's own catalogue rows carry the run's motors.
+    if (!resultsValid)
+        return;
+    const int firstStage = firstStageOfCatalogueRow(run, row);
+    if (firstStage >= 0)
+        chooseChartMotor(run.firstStageList[static_cast<std::size_t>(firstStage)]);
+}
+
+void MainWindow::chooseChartMotor(const MotorRecord& motor)
+{
+    pickedChartMotor = motor;
+    if (lowerView == LowerView::Motion)
+        refreshCharts();
+}
+
+RunReportData MainWindow::reportData() const
+{
+    const DriveList drives = catalogues.drives();
+    RunReportData data = runReportData(selectedKind(), runParameters, runOutcome, run, drives, policy);
+    if (const std::optional<MotorRecord> motor = chartMotor())
+        data.chartMotor = *motor;
+    if (!cycleSession.cycle.segments.empty()) {
+        data.cycle = cycleSection(selectedKind(), runParameters, cycleSession.cycle, catalogues.cycleMotors(), drives, policy,
+                                  cycleSession.pickedMotor);
+    }
+    return data;
+}
+
+void MainWindow::exportRun()
+{
+    if (!resultsValid) {
+        messages.showMessage(translate("FileTargets", std::string(kNothingToExportMessage).c_str()));
+        return;
+    }
+    files.saveReport(kindCaption(selectedKind()), locateDataFile(kindPicture(selectedKind()), executableDir),
+                     [this] { return reportData(); });
+}
+
+void MainWindow::saveProject()
+{
+    // What an open editor holds belongs to the set, as when the catalogue is shown.
+    commitPendingEdits(true);
+    files.save({selectedKind(), paramSet, cycleSession, policy}, kindCaption(selectedKind()));
+}
+
+void MainWindow::openProject()
+{
+    if (std::optional<ProjectDesign> design = files.open())
+        takeOnDesign(std::move(*design));
+}
+
+bool MainWindow::loadProject(const std::string& path)
+{
+    std::optional<ProjectDesign> design = files.read(path);
+    if (design)
+        takeOnDesign(std::move(*design));
+    return design.has_value();
+}
+
+void MainWindow::openRecentProject(const std::string& path)
+{
+    if (std::optional<ProjectDesign> design = files.readRecent(path))
+        takeOnDesign(std::move(*design));
+}
+
+void MainWindow::takeOnDesign(ProjectDesign design)
+{
+    kindButtons[static_cast<std::size_t>(kindNumber(design.kind) - 1)]->markChecked();
+    showKind(design.kind);
+    paramSet = std::move(design.parameters);
+    loadedKind = design.kind;
+    fillParameterTable(paramSet);
+    cycleSession = std::move(design.cycle);
+    policy = design.policy;
+    showPolicy();
+}
+
+WindowSession MainWindow::session()
+{
+    commitPendingEdits(false);
+    return {{selectedKind(), paramSet, cycleSession, policy}, resultsValid, saveGeometry()};
+}
+
+void MainWindow::resumeSession(const WindowSession& session)
+{
+    restoreGeometry(session.geometry);
+    if (!isMechanism(session.design.kind))
+        return;
+    takeOnDesign(session.design);
+    if (session.calculated)
+        runCalculation();
+}
+
+void MainWindow::rememberIn(QSettings& store)
+{
+    settings = &store;
+    restoreGeometry(store.value(kGeometryKey).toByteArray());
+    files.recentButton().rememberIn(store);
+}
+
+const std::vector<std::string>& MainWindow::recentProjects() const { return files.recentButton().files(); }
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // Until it is given a place, the window opens in the middle of its screen, its title bar on
+    // the screen when the window is the larger; a place of its own choosing, not one given, so it
+    // centres again at the next showing.
+    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
+        const QRect room = screen()->availableGeometry();
+        const QRect centred = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), room);
+        move(std::max(centred.left(), room.left()), std::max(centred.top(), room.top()));
+        setAttribute(Qt::WA_Moved, false);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (settings != nullptr)
+        settings->setValue(kGeometryKey, saveGeometry());
+    QMainWindow::closeEvent(event);
+    emit closed();
+}
+
+void MainWindow::openDutyCycle()
+{
+    // What an open editor holds belongs to the set the cycle follows.
+    commitPendingEdits(true);
+    windows.openDutyCycle(cycleSession, judgedDesign());
+}
+
+void MainWindow::openOptimiser()
+{
+    // What an open editor holds belongs to the set the trains are judged on.
+    commitPendingEdits(true);
+    windows.openOptimiser(judgedDesign());
+}
+
+void MainWindow::applyToParameterSet(const std::function<void(MechanismKind, ParameterSet&)>& change)
+{
+    commitPendingEdits(true);
+    change(selectedKind(), paramSet);
+    showParameterTable();
+    runCalculation();
+}
+
+void MainWindow::editMarginPolicy() { windows.editMarginPolicy(policy); }
+
+void MainWindow::setMarginPolicy(const MarginPolicy& chosen)
+{
+    storePolicy(chosen);
+    policy = chosen;
+    showPolicy();
+}
+
+void MainWindow::showPolicy()
+{
+    if (lowerView == LowerView::Suggestions)
+        showSuggestions();
+    windows.follow(judgedDesign());
+}
+
+void MainWindow::openUserCatalogue() { windows.openUserCatalogue(files.fileChooser()); }
+
+void MainWindow::setUserCataloguePath(std::string path)
+{
+    catalogues.setUserCataloguePath(std::move(path));
+    userMotorsButton->setEnabled(!catalogues.userCataloguePath().empty());
+    windows.forgetUserCatalogue();
 }
 
 } // namespace servosel

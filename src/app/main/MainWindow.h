@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/main/CompanionWindows.h"
+#include "app/main/ProjectFiles.h"
 #include "sizing/CalculationRun.h"
 #include "appcore/CycleEditing.h"
 #include "appcore/FileChooser.h"
@@ -12,7 +14,7 @@
 #include "presentation/UserMessages.h"
 
 #include <QByteArray>
-#include <QDialog>
+#include <QMainWindow>
 
 #include <array>
 #include <functional>
@@ -27,35 +29,28 @@ class QLineEdit;
 class QPushButton;
 class QSettings;
 class QStackedWidget;
-class QToolButton;
 
 namespace servosel {
 
 class CellEditors;
-class DutyCycleDialog;
 class KindButton;
 class MotionChartsPanel;
-class OptimiserDialog;
-class RecentProjectsButton;
 class TableContentView;
-class UserCatalogueDialog;
 
 // What a window hands on to the window that replaces it in another language: the design as
 // "保存" would keep it, whether it was calculated, and where the window was.
 struct WindowSession {
-    MechanismKind kind = MechanismKind::None;
-    ParameterSet parameters;
-    CycleSession cycle;
-    MarginPolicy policy;
+    ProjectDesign design;
     bool calculated = false;
     QByteArray geometry;
 };
 
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
-// and density views above, the results, report, suggestions and motion curves below, the
-// calculation, and the files of a design and of a run's report.
-// It owns every datum of the session; nothing is saved unless the user asks ("保存", "导出").
-class MainWindow : public QDialog {
+// and density views above, the results, report, suggestions and motion curves below, and the
+// calculation. It owns every datum of the session and hands the rest to its parts: the files of a
+// design and of a run's report (ProjectFiles), the windows it opens (CompanionWindows), the
+// language menu (LanguageButton), the recent projects and the motion charts.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `databasePath` is the settings database; pictures are found with locateDataFile below
@@ -112,7 +107,7 @@ public:
     void setUserCataloguePath(std::string path);
     const std::string& userCatalogue() const { return catalogues.userCataloguePath(); }
     // Replaces the file dialogs of those buttons; the window's own dialogs until then.
-    void setFileChooser(FileChooser& chooser) { fileChooser = &chooser; }
+    void setFileChooser(FileChooser& chooser) { files.setFileChooser(chooser); }
     // A click on the upper list; row -1 is a click below the last row.
     void onParameterTableClick(int row, int column);
     // Commits an open editor straight into the set; a rejected value text brings the message
@@ -146,6 +141,8 @@ signals:
     // The user chose another language in the "语言" menu; the window stays as it is, and whoever
     // opened it puts a window in that language in its place.
     void languageChosen(servosel::Language language);
+    // The window closed; whoever opened it decides what follows.
+    void closed();
 
 public slots:
     // The inertia calculator's result: written into the JR cell and the set's JR row.
@@ -153,17 +150,20 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Builds the controls, connects each to what it does, and sets the order of the keys.
     void buildControls();
-    void connectControls();
     // Ctrl+S, Ctrl+O and Ctrl+E for "保存", "打开" and "导出".
-    void addFileShortcuts();
-    // The "语言" button and its menu, the language in use ticked.
-    QToolButton* makeLanguageButton();
+    void addFileShortcuts(QPushButton* save, QPushButton* open, QPushButton* exportButton);
 
     MechanismKind selectedKind() const { return shownKind; }
+    // A design saved, opened or handed on from another window: its kind shown with its table,
+    // cycle and policy.
+    void takeOnDesign(ProjectDesign design);
+    JudgedDesign judgedDesign() const { return {selectedKind(), paramSet, cycleSession.cycle, policy}; }
 
     // The parameter table and its editors.
     void fillParameterTable(MechanismKind kind);
@@ -183,7 +183,6 @@ private:
     void showSuggestions();
     void showMotionCurves();
     void showLowerList();
-    void openInertiaCalculator();
 
     // Picking the chart motor: a suggestion row, a candidate line of the report, a catalogue row.
     void onLowerListClick(int row);
@@ -193,10 +192,6 @@ private:
 
     // Shows the margins anew under the policy in force.
     void showPolicy();
-    // Shows the session's cycle on the table's set in the duty-cycle window.
-    void followInCycleWindow();
-    // Judges the trains anew in the optimiser's window while it is open.
-    void followInOptimiserWindow();
 
     const SizingResult& resultOfSelectedKind() const;
     // The last run as a filed report shows it.
@@ -206,7 +201,6 @@ private:
     std::string executableDir;
     UserMessages& messages;
     MotorCatalogues catalogues;
-    std::string kindCaption;
     // runCatalogue, firstStageList, suggestedList and the four SizingResult records.
     RunState run;
     ParameterSet paramSet;
@@ -235,39 +229,20 @@ private:
     CycleSession cycleSession;
     // The user's stored policy, or the one of the project opened last.
     MarginPolicy policy;
-    std::unique_ptr<FileChooser> ownFileChooser;
-    FileChooser* fileChooser = nullptr;
+    // Where the window's place is kept; none, and nothing kept, until rememberIn.
     QSettings* settings = nullptr;
+    ProjectFiles files;
+    // The duty-cycle window edits cycleSession, so the windows go first.
+    CompanionWindows windows;
 
     std::array<KindButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;
     QLineEdit* countEdit = nullptr;
     QLabel* mechanismPicture = nullptr;
     QLabel* resultPicture = nullptr;
-    QPushButton* calculateButton = nullptr;
-    QPushButton* inertiaButton = nullptr;
-    QPushButton* parameterTabButton = nullptr;
-    QPushButton* catalogueTabButton = nullptr;
-    QPushButton* densityTabButton = nullptr;
     QPushButton* userMotorsButton = nullptr;
-    QPushButton* resultsTabButton = nullptr;
-    QPushButton* reportTabButton = nullptr;
-    QPushButton* suggestionsTabButton = nullptr;
-    QPushButton* motionTabButton = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* cycleButton = nullptr;
-    QPushButton* policyButton = nullptr;
-    QPushButton* optimiserButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* openButton = nullptr;
-    RecentProjectsButton* recentButton = nullptr;
-    QToolButton* languageButton = nullptr;
     QStackedWidget* lowerArea = nullptr;
     MotionChartsPanel* motionPage = nullptr;
-    // Built when first opened; it edits cycleSession, so it goes first.
-    std::unique_ptr<DutyCycleDialog> cycleWindow;
-    std::unique_ptr<UserCatalogueDialog> userCatalogueWindow;
-    std::unique_ptr<OptimiserDialog> optimiserWindow;
 };
 
 } // namespace servosel

@@ -3,17 +3,22 @@
 // suggestions and the result picture; on the right the two lists, each under its tab buttons.
 // Sizes start from those of the original dialog template (dialog units drawn at two pixels
 // each) and grow where a font or a longer text needs more room; only the two lists grow with the
-// window, the lower one together with the motion charts that take its place.
+// window, the lower one together with the motion charts that take its place. Each control is
+// connected to what it does where it is made, and the windows the main window opens to what they
+// ask of it.
 #include "app/main/MainWindow.h"
 
 #include "app/main/KindButton.h"
+#include "app/main/LanguageButton.h"
 #include "app/main/MotionChartsPanel.h"
 #include "app/main/RecentProjectsButton.h"
 #include "data/SettingsDatabase.h"
+#include "optimiser/ApplyTrain.h"
 #include "widgets/TableContentView.h"
 #include "widgets/WindowSetUp.h"
 
 #include <QBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -98,6 +103,13 @@ void MainWindow::buildControls()
 {
     setWindowTitle(tr("NORDA_伺服系统选型软件V1.01"));
     makeFreeWindow(*this);
+    // A button at least as large as the template drew it, doing `action` when pressed.
+    const auto button = [this](const char* objectName, int widthUnits, int heightUnits, const QString& text,
+                               void (MainWindow::*action)()) {
+        QPushButton* made = pushButton(objectName, widthUnits, heightUnits, text);
+        connect(made, &QPushButton::clicked, this, action);
+        return made;
+    };
 
     // The left column.
     captionEdit = centredBox("captionEdit");
@@ -106,24 +118,29 @@ void MainWindow::buildControls()
     kinds->addStretch();
     for (int i = 0; i < kKindCount; ++i) {
         const std::string name = "kindButton" + std::to_string(i + 1);
-        kindButtons[static_cast<std::size_t>(i)] = named(new KindButton(QString::number(i + 1)), name.c_str());
-        kinds->addWidget(kindButtons[static_cast<std::size_t>(i)]);
+        KindButton* kindButton = named(new KindButton(QString::number(i + 1)), name.c_str());
+        connect(kindButton, &KindButton::chosen, this, [this, i] { showKind(kindFromNumber(i + 1)); });
+        kindButtons[static_cast<std::size_t>(i)] = kindButton;
+        kinds->addWidget(kindButton);
     }
     kinds->addStretch();
     mechanismPicture = pictureFrame("mechanismPicture");
     mechanismPicture->setMinimumHeight(dlu(kMechanismPictureHeight));
     // The design's files sit beside the other button that writes into the parameter set.
-    saveButton = pushButton("saveButton", 36, 14, tr("保存"));
-    openButton = pushButton("openButton", 36, 14, tr("打开"));
+    QPushButton* saveButton = button("saveButton", 36, 14, tr("保存"), &MainWindow::saveProject);
+    QPushButton* openButton = button("openButton", 36, 14, tr("打开"), &MainWindow::openProject);
     // The files opened or saved lately drop down beside "打开".
-    recentButton = new RecentProjectsButton;
+    RecentProjectsButton* recentButton = &files.recentButton();
     recentButton->setText(tr("最近的项目"));
     recentButton->setMinimumHeight(dlu(14));
-    inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
+    connect(recentButton, &RecentProjectsButton::projectChosen, this,
+            [this](const QString& path) { openRecentProject(path.toStdString()); });
+    QPushButton* inertiaButton = pushButton("inertiaButton", 34, 14, tr("惯量计算"));
+    connect(inertiaButton, &QPushButton::clicked, &windows, &CompanionWindows::openInertiaCalculator);
     makeRoomForText(recentButton);
-    auto* files = row({saveButton, openButton, recentButton, inertiaButton});
-    files->insertStretch(0);
-    files->addSpacing(dlu(18));
+    auto* fileButtons = row({saveButton, openButton, recentButton, inertiaButton});
+    fileButtons->insertStretch(0);
+    fileButtons->addSpacing(dlu(18));
     countEdit = centredBox("countEdit");
     resultPicture = pictureFrame("resultPicture");
 
@@ -133,45 +150,49 @@ void MainWindow::buildControls()
     left->addWidget(captionEdit, 0, Qt::AlignHCenter);
     left->addLayout(kinds);
     left->addWidget(mechanismPicture);
-    left->addLayout(files);
+    left->addLayout(fileButtons);
     left->addSpacing(dlu(10));
     left->addWidget(countEdit);
     left->addWidget(resultPicture);
     left->addStretch();
-    auto* leftColumn = new QWidget(this);
+    auto* leftColumn = new QWidget;
     leftColumn->setLayout(left);
     leftColumn->setMinimumWidth(std::max(dlu(kLeftColumnWidth), left->minimumSize().width()));
     leftColumn->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
 
     // The right column: each list under its tab buttons; "计算" and the run's export beside the
     // lower tabs.
-    parameterTabButton = pushButton("parameterTabButton", 50, 14, tr("使用者参数输入"));
-    catalogueTabButton = pushButton("catalogueTabButton", 50, 14, tr("电机规格表"));
-    densityTabButton = pushButton("densityTabButton", 50, 14, tr("密度表"));
+    QPushButton* parameterTabButton =
+        button("parameterTabButton", 50, 14, tr("使用者参数输入"), &MainWindow::showParameterTable);
+    QPushButton* catalogueTabButton = button("catalogueTabButton", 50, 14, tr("电机规格表"), &MainWindow::showCatalogue);
+    QPushButton* densityTabButton = button("densityTabButton", 50, 14, tr("密度表"), &MainWindow::showDensityTable);
     auto* upperTabs = row({parameterTabButton, catalogueTabButton, densityTabButton}, 0);
     // The user's own motors open from beside the catalogue they join.
-    userMotorsButton = pushButton("userMotorsButton", 44, 14, tr("我的电机"));
+    userMotorsButton = button("userMotorsButton", 44, 14, tr("我的电机"), &MainWindow::openUserCatalogue);
     userMotorsButton->setAccessibleName(tr("编辑我的电机"));
     userMotorsButton->setEnabled(false);
     upperTabs->addSpacing(dlu(3));
     upperTabs->addWidget(userMotorsButton);
     upperTabs->addStretch();
     // The language sits apart, top right, where a user of either language looks for it.
-    languageButton = makeLanguageButton();
+    auto* languageButton = new LanguageButton;
+    connect(languageButton, &LanguageButton::languageChosen, this, &MainWindow::languageChosen);
     languageButton->setMinimumHeight(dlu(14));
     makeRoomForText(languageButton);
     upperTabs->addWidget(languageButton);
     upperList = named(new TableContentView, "upperList");
+    upperList->viewport()->installEventFilter(this);
 
-    resultsTabButton = pushButton("resultsTabButton", 50, 14, tr("计算结果"));
-    reportTabButton = pushButton("reportTabButton", 50, 14, tr("计算过程"));
-    suggestionsTabButton = pushButton("suggestionsTabButton", 50, 14, tr("建议选项"));
-    motionTabButton = pushButton("motionTabButton", 50, 14, tr("运动曲线"));
-    calculateButton = pushButton("calculateButton", 54, 19, tr("计算"));
-    exportButton = pushButton("exportButton", 40, 15, tr("导出"));
-    cycleButton = pushButton("cycleButton", 44, 15, tr("工作循环"));
-    policyButton = pushButton("policyButton", 44, 15, tr("裕量设置"));
-    optimiserButton = pushButton("optimiserButton", 34, 15, tr("优化"));
+    QPushButton* resultsTabButton = button("resultsTabButton", 50, 14, tr("计算结果"), &MainWindow::showResultsTable);
+    QPushButton* reportTabButton = button("reportTabButton", 50, 14, tr("计算过程"), &MainWindow::showReport);
+    QPushButton* suggestionsTabButton =
+        button("suggestionsTabButton", 50, 14, tr("建议选项"), &MainWindow::showSuggestions);
+    QPushButton* motionTabButton = button("motionTabButton", 50, 14, tr("运动曲线"), &MainWindow::showMotionCurves);
+    QPushButton* calculateButton = button("calculateButton", 54, 19, tr("计算"), &MainWindow::runCalculation);
+    QPushButton* exportButton = button("exportButton", 40, 15, tr("导出"), &MainWindow::exportRun);
+    QPushButton* cycleButton = button("cycleButton", 44, 15, tr("工作循环"), &MainWindow::openDutyCycle);
+    QPushButton* policyButton = button("policyButton", 44, 15, tr("裕量设置"), &MainWindow::editMarginPolicy);
+    QPushButton* optimiserButton = button("optimiserButton", 34, 15, tr("优化"), &MainWindow::openOptimiser);
     auto* lowerTabs = row({resultsTabButton, reportTabButton, suggestionsTabButton, motionTabButton});
     lowerTabs->addSpacing(dlu(3));
     lowerTabs->addWidget(calculateButton, 0, Qt::AlignTop);
@@ -185,6 +206,7 @@ void MainWindow::buildControls()
     // The lower list and the motion charts share the lower area.
     lowerArea = named(new QStackedWidget, "lowerArea");
     lowerList = named(new TableContentView(lowerArea), "lowerList");
+    connect(lowerList, &TableContentView::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
     motionPage = named(new MotionChartsPanel(dlu(2), lowerArea), "motionPage");
     lowerArea->addWidget(lowerList);
     lowerArea->addWidget(motionPage);
@@ -198,12 +220,39 @@ void MainWindow::buildControls()
     right->addLayout(lowerTabs);
     right->addWidget(lowerArea, kLowerListHeight);
 
-    auto* columns = new QHBoxLayout(this);
+    auto* body = new QWidget;
+    auto* columns = new QHBoxLayout(body);
     columns->setContentsMargins(0, 0, dlu(3), dlu(1));
     columns->setSpacing(0);
     columns->addWidget(leftColumn);
     columns->addLayout(right, 1);
+    setCentralWidget(body);
     resize(dlu(623), dlu(435));
+
+    // What the windows beside this one ask of it.
+    connect(&windows, &CompanionWindows::optimiserRefreshRequested, this, [this] {
+        commitPendingEdits(true);
+        windows.followInOptimiser(judgedDesign());
+    });
+    connect(&windows, &CompanionWindows::reducerChosen, this, [this](const ReducerRecord& reducer) {
+        applyToParameterSet([&reducer](MechanismKind kind, ParameterSet& set) { applyReducer(kind, set, reducer); });
+    });
+    connect(&windows, &CompanionWindows::ratioChosen, this, [this](double ratio) {
+        applyToParameterSet([ratio](MechanismKind kind, ParameterSet& set) { applyRatio(kind, set, ratio); });
+    });
+    // The catalogue list shows the motors as they now are; a run's results stay those of the run
+    // until the next calculation.
+    connect(&windows, &CompanionWindows::userCatalogueChanged, this, [this] {
+        if (catalogueShown && !resultsValid)
+            showCatalogue();
+    });
+    connect(&windows, &CompanionWindows::policyChosen, this, &MainWindow::setMarginPolicy);
+    connect(&windows, &CompanionWindows::jrCalculated, this, &MainWindow::replaceJr, Qt::DirectConnection);
+
+    // F2 does what a click does, on the current cell; in an open editor it ends the edit.
+    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(editKey, &QShortcut::activated, this, &MainWindow::onEditKey);
+    addFileShortcuts(saveButton, openButton, exportButton);
 
     // The order of the work: pick a kind, edit its table, calculate, read the results.
     QWidget* tabOrder[] = {kindButtons[0], kindButtons[1], kindButtons[2], kindButtons[3], parameterTabButton,
@@ -215,35 +264,22 @@ void MainWindow::buildControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
-void MainWindow::connectControls()
+void MainWindow::addFileShortcuts(QPushButton* save, QPushButton* open, QPushButton* exportButton)
 {
-    for (int i = 0; i < kKindCount; ++i)
-        connect(kindButtons[static_cast<std::size_t>(i)], &KindButton::chosen, this,
-                [this, i] { showKind(kindFromNumber(i + 1)); });
-    connect(calculateButton, &QPushButton::clicked, this, &MainWindow::runCalculation);
-    connect(inertiaButton, &QPushButton::clicked, this, &MainWindow::openInertiaCalculator);
-    connect(recentButton, &RecentProjectsButton::projectChosen, this,
-            [this](const QString& path) { openRecentProject(path.toStdString()); });
-    connect(parameterTabButton, &QPushButton::clicked, this, &MainWindow::showParameterTable);
-    connect(catalogueTabButton, &QPushButton::clicked, this, &MainWindow::showCatalogue);
-    connect(densityTabButton, &QPushButton::clicked, this, &MainWindow::showDensityTable);
-    connect(userMotorsButton, &QPushButton::clicked, this, &MainWindow::openUserCatalogue);
-    connect(resultsTabButton, &QPushButton::clicked, this, &MainWindow::showResultsTable);
-    connect(reportTabButton, &QPushButton::clicked, this, &MainWindow::showReport);
-    connect(suggestionsTabButton, &QPushButton::clicked, this, &MainWindow::showSuggestions);
-    connect(motionTabButton, &QPushButton::clicked, this, &MainWindow::showMotionCurves);
-    connect(exportButton, &QPushButton::clicked, this, &MainWindow::exportRun);
-    connect(cycleButton, &QPushButton::clicked, this, &MainWindow::openDutyCycle);
-    connect(optimiserButton, &QPushButton::clicked, this, &MainWindow::openOptimiser);
-    connect(policyButton, &QPushButton::clicked, this, &MainWindow::editMarginPolicy);
-    connect(saveButton, &QPushButton::clicked, this, &MainWindow::saveProject);
-    connect(openButton, &QPushButton::clicked, this, &MainWindow::openProject);
-    connect(lowerList, &TableContentView::clicked, this, [this](const QModelIndex& cell) { onLowerListClick(cell.row()); });
-    upperList->viewport()->installEventFilter(this);
-    // F2 does what a click does, on the current cell; in an open editor it ends the edit.
-    auto* editKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(editKey, &QShortcut::activated, this, &MainWindow::onEditKey);
-    addFileShortcuts();
+    const struct {
+        QPushButton* button;
+        QKeySequence keys;
+        void (MainWindow::*action)();
+    } shortcuts[] = {
+        {save, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveProject},
+        {open, QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openProject},
+        {exportButton, QKeySequence(Qt::CTRL | Qt::Key_E), &MainWindow::exportRun},
+    };
+    for (const auto& shortcut : shortcuts) {
+        connect(new QShortcut(shortcut.keys, this), &QShortcut::activated, this, shortcut.action);
+        shortcut.button->setToolTip(
+            tr("%1（%2）").arg(shortcut.button->text(), shortcut.keys.toString(QKeySequence::NativeText)));
+    }
 }
 
 void MainWindow::showPicture(const std::string& path, PictureFrame frame)

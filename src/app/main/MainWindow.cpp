@@ -5,6 +5,7 @@
 #include "app/main/MotionChartsPanel.h"
 #include "app/main/PolicySettings.h"
 #include "app/main/RecentProjectsButton.h"
+#include "app/main/WindowPlacement.h"
 #include "appcore/ChartMotorChoice.h"
 #include "appcore/DialogPictures.h"
 #include "appcore/FileTargets.h"
@@ -34,13 +35,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QSettings>
-#include <QShowEvent>
 #include <QStackedWidget>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace servosel {
 
@@ -49,15 +44,13 @@ namespace {
 // The unit of the inertia calculator's results, as the JR row's unit list spells it.
 constexpr std::string_view kCalculatorInertiaUnit = "kg*m^2";
 
-const QString kGeometryKey = QStringLiteral("mainWindow/geometry");
-
 } // namespace
 
 MainWindow::MainWindow(std::string databasePath, std::string executableDir, UserMessages& messages,
                        QWidget* parent)
     : QMainWindow(parent), databasePath(std::move(databasePath)), executableDir(std::move(executableDir)),
       messages(messages), catalogues(this->databasePath, messages), policy(storedPolicy()), files(*this, messages),
-      windows(*this, catalogues, this->databasePath, this->executableDir, messages)
+      windows(*this, catalogues, this->databasePath, this->executableDir, messages), placement(new WindowPlacement(*this))
 {
     buildControls();
     editors = std::make_unique<CellEditors>(*upperList);
@@ -501,31 +494,14 @@ void MainWindow::resumeSession(const WindowSession& session)
 
 void MainWindow::rememberIn(QSettings& store)
 {
-    settings = &store;
-    restoreGeometry(store.value(kGeometryKey).toByteArray());
+    placement->rememberIn(store);
     files.recentButton().rememberIn(store);
 }
 
 const std::vector<std::string>& MainWindow::recentProjects() const { return files.recentButton().files(); }
 
-void MainWindow::showEvent(QShowEvent* event)
-{
-    // Until it is given a place, the window opens in the middle of its screen, its title bar on
-    // the screen when the window is the larger; a place of its own choosing, not one given, so it
-    // centres again at the next showing.
-    if (!event->spontaneous() && !testAttribute(Qt::WA_Moved)) {
-        const QRect room = screen()->availableGeometry();
-        const QRect centred = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size(), room);
-        move(std::max(centred.left(), room.left()), std::max(centred.top(), room.top()));
-        setAttribute(Qt::WA_Moved, false);
-    }
-    QMainWindow::showEvent(event);
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (settings != nullptr)
-        settings->setValue(kGeometryKey, saveGeometry());
     QMainWindow::closeEvent(event);
     emit closed();
 }

@@ -36,6 +36,7 @@ class CellEditors;
 class KindButton;
 class MotionChartsPanel;
 class TableContentView;
+class WindowPlacement;
 
 // What a window hands on to the window that replaces it in another language: the design as
 // "保存" would keep it, whether it was calculated, and where the window was.
@@ -48,8 +49,9 @@ struct WindowSession {
 // The main window: the four mechanism kinds, the editable parameter table with the catalogue
 // and density views above, the results, report, suggestions and motion curves below, and the
 // calculation. It owns every datum of the session and hands the rest to its parts: the files of a
-// design and of a run's report (ProjectFiles), the windows it opens (CompanionWindows), the
-// language menu (LanguageButton), the recent projects and the motion charts.
+// design and of a run's report (ProjectFiles), the windows it opens (CompanionWindows), its place
+// on the desktop (WindowPlacement), the language menu (LanguageButton), the recent projects and
+// the motion charts.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -150,7 +152,6 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -229,11 +230,10 @@ private:
     CycleSession cycleSession;
     // The user's stored policy, or the one of the project opened last.
     MarginPolicy policy;
-    // Where the window's place is kept; none, and nothing kept, until rememberIn.
-    QSettings* settings = nullptr;
     ProjectFiles files;
     // The duty-cycle window edits cycleSession, so the windows go first.
     CompanionWindows windows;
+    WindowPlacement* placement;
 
     std::array<KindButton*, kKindCount> kindButtons{};
     QLineEdit* captionEdit = nullptr;

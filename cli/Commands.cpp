@@ -21,6 +21,7 @@
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
 #include "presentation/SuggestionMargins.h"
+#include "presentation/ValueRangeText.h"
 
 #include <algorithm>
 
@@ -130,6 +131,9 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
         if (!material && !parseWholeNumber(texts[i]))
             throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) + " list " +
                              numberRefusal(texts[i]) + ": '" + texts[i] + "'");
+        const std::string& symbol = list[i].symbol;
+        if (!shapeRowTakes(symbol, texts[i]))
+            throw UsageError(givenValueOutOfRangeText(symbol, shapeRowRange(symbol), texts[i]));
         list[i].value = texts[i];
     }
 }
@@ -204,6 +208,11 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     if (request.inertias)
         fillValues(calculator.inertiaList(), *request.inertias, "inertia");
     calculator.computeInertiaFlow();
+    if (!calculator.impossibleInertia().empty()) {
+        const std::string_view impossible =
+            calculator.impossibleMass().empty() ? calculator.impossibleInertia() : calculator.impossibleMass();
+        throw UsageError(impossibleResultText(impossible));
+    }
 
     const auto& spec = shapeSpec(request.shape);
     std::vector<double> masses;

@@ -1151,6 +1151,10 @@ I=m*RO^2/2</translation>
         <source>请确保质量已知复选框未被勾选</source>
         <translation>Please make sure the &quot;Mass known&quot; box is not checked</translation>
     </message>
+    <message>
+        <source>%1 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度</source>
+        <translation>%1 cannot be computed: the result is not a finite number of 0 or more; check the dimensions and density entered</translation>
+    </message>
 </context>
 <context>
     <name>MarginPolicyDialog</name>

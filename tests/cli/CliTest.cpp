@@ -303,6 +303,17 @@ TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
     EXPECT_EQ(json["massText"], "");
 }
 
+TEST(CliInertia, ValuesNoBodyHasAreRefusedWithTheirRange)
+{
+    const auto negative = runCommandLine({"inertia", "--shape", "2", "--mass", "0.2,7850,-0.05"});
+    EXPECT_TRUE(refusedWithOneLine(negative));
+    EXPECT_NE(negative.err.find("R0 的值 -0.05 超出范围（R0 的取值范围：> 0）"), std::string::npos) << negative.err;
+    // Possible values whose mass is not: an inner radius above the outer.
+    const auto tube = runCommandLine({"--format", "json", "inertia", "--shape", "2", "--mass", "0.2,7850,0.05,0.06"});
+    EXPECT_TRUE(refusedWithOneLine(tube));
+    EXPECT_NE(tube.err.find("m 无法算出"), std::string::npos) << tube.err;
+}
+
 namespace fs = std::filesystem;
 
 // The roller's defaults with V = 20 m/min saved as a project file.

@@ -113,7 +113,9 @@ void addMotor(const CommandContext& context, const std::vector<std::string>& ass
         } else if (const auto number = motorCellNumber(value)) {
             motor.*fields[*field].number = *number;
         } else {
-            throw UsageError("the value of " + name + " is not a number: '" + value + "'");
+            // The number as motorCellNumber reads it, without the blanks around it.
+            throw UsageError("the value of " + name + " " + numberRefusal(trimmedModelText(value)) + ": '" + value +
+                             "'");
         }
     }
     if (auto added = addUserMotors(context.userCataloguePath, {motor}, shippedMotors(context)); !added)

@@ -7,9 +7,11 @@
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
 #include "data/ProjectFile.h"
+#include "data/StorageFailure.h"
 #include "policy/PolicyFile.h"
 #include "presentation/CycleErrorText.h"
 #include "presentation/DatabaseFailureText.h"
+#include "presentation/FileErrorText.h"
 #include "presentation/PolicyErrorText.h"
 #include "presentation/ProjectFileText.h"
 #include "presentation/UserCatalogueText.h"
@@ -112,7 +114,10 @@ void failOnTable(const CommandContext& context, const DatabaseError& error, std:
         throw DataError("cannot read " + std::string(what) + ": the settings database " + context.databasePath +
                         " has no table " + error.table + " (a file made before the table was added)");
     }
-    throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath);
+    // A file the user may not read is said as such, not as a damaged one.
+    const auto storage = storageFailure(error.sqliteCode, error.systemErrno);
+    throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath +
+                    (storage ? " (" + fileErrorText(*storage) + ")" : std::string()));
 }
 
 PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request)

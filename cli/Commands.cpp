@@ -207,12 +207,9 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
         fillValues(calculator.massList(), *request.masses, "mass");
     if (request.inertias)
         fillValues(calculator.inertiaList(), *request.inertias, "inertia");
+    // A mass or inertia no body has (from a damaged table, or an inner radius above the outer) is
+    // said in its box, as the window says it, and given as no number.
     calculator.computeInertiaFlow();
-    if (!calculator.impossibleInertia().empty()) {
-        const std::string_view impossible =
-            calculator.impossibleMass().empty() ? calculator.impossibleInertia() : calculator.impossibleMass();
-        throw UsageError(impossibleResultText(impossible));
-    }
 
     const auto& spec = shapeSpec(request.shape);
     std::vector<double> masses;
@@ -221,14 +218,16 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     const auto& inertia = calculator.lastInertia();
 
     if (context.format == OutputFormat::Json) {
-        nlohmann::json result = {{"shape", static_cast<int>(request.shape)}, {"inertia", jsonNumber(inertia.I)}};
+        const bool inertiaStands = calculator.impossibleInertia().empty();
+        const auto number = [inertiaStands](double value) { return inertiaStands ? jsonNumber(value) : nullptr; };
+        nlohmann::json result = {{"shape", static_cast<int>(request.shape)}, {"inertia", number(inertia.I)}};
         auto massArray = nlohmann::json::array();
         for (const double mass : masses)
             massArray.push_back(jsonNumber(mass));
-        result["masses"] = massArray;
+        result["masses"] = calculator.impossibleMass().empty() ? massArray : nlohmann::json(nullptr);
         if (inertia.hasGearParts) {
-            result["I1"] = jsonNumber(inertia.I1);
-            result["I2"] = jsonNumber(inertia.I2);
+            result["I1"] = number(inertia.I1);
+            result["I2"] = number(inertia.I2);
         }
         result["massText"] = calculatorMassText(calculator);
         result["inertiaText"] = calculatorInertiaText(calculator);

@@ -308,10 +308,15 @@ TEST(CliInertia, ValuesNoBodyHasAreRefusedWithTheirRange)
     const auto negative = runCommandLine({"inertia", "--shape", "2", "--mass", "0.2,7850,-0.05"});
     EXPECT_TRUE(refusedWithOneLine(negative));
     EXPECT_NE(negative.err.find("R0 的值 -0.05 超出范围（R0 的取值范围：> 0）"), std::string::npos) << negative.err;
-    // Possible values whose mass is not: an inner radius above the outer.
+    // Possible values whose mass is not, an inner radius above the outer: said in the boxes, as the
+    // window says it, and given as no number.
     const auto tube = runCommandLine({"--format", "json", "inertia", "--shape", "2", "--mass", "0.2,7850,0.05,0.06"});
-    EXPECT_TRUE(refusedWithOneLine(tube));
-    EXPECT_NE(tube.err.find("m 无法算出"), std::string::npos) << tube.err;
+    ASSERT_EQ(tube.status, kExitOk) << tube.err;
+    const auto json = tube.json();
+    EXPECT_TRUE(json["masses"].is_null());
+    EXPECT_TRUE(json["inertia"].is_null());
+    EXPECT_EQ(json["massText"], "质量计算结果：\nm 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度");
+    EXPECT_EQ(json["inertiaText"], "惯量计算结果：\nI 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度");
 }
 
 namespace fs = std::filesystem;

@@ -6,6 +6,7 @@
 #include "data/MotorCatalogue.h"
 #include "data/ReducerCatalogue.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
 #include "PrintableText.h"
@@ -123,14 +124,14 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
 {
     const auto texts = splitList(values);
     if (texts.size() > list.size()) {
-        throw UsageError("the " + std::string(listName) + " list of this shape has " + std::to_string(list.size()) +
-                         " rows, " + std::to_string(texts.size()) + " values given");
+        throw UsageError(fillIn(translate("CliUsage", "这个形状的%1表有 %2 行，给了 %3 个值"),
+                                {listName, std::to_string(list.size()), std::to_string(texts.size())}));
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool material = std::find(materialList().begin(), materialList().end(), texts[i]) != materialList().end();
         if (!material && !parseWholeNumber(texts[i]))
-            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) + " list " +
-                             numberRefusal(texts[i]) + ": '" + texts[i] + "'");
+            throw UsageError(fillIn(translate("CliUsage", "%1表的第 %2 个值%3：“%4”"),
+                                    {listName, std::to_string(i + 1), numberRefusal(texts[i]), texts[i]}));
         const std::string& symbol = list[i].symbol;
         if (!shapeRowTakes(symbol, texts[i]))
             throw UsageError(givenValueOutOfRangeText(symbol, shapeRowRange(symbol), texts[i]));
@@ -204,9 +205,9 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     if (request.massKnown)
         calculator.toggleMassKnown();
     if (request.masses)
-        fillValues(calculator.massList(), *request.masses, "mass");
+        fillValues(calculator.massList(), *request.masses, translate("CliUsage", "质量"));
     if (request.inertias)
-        fillValues(calculator.inertiaList(), *request.inertias, "inertia");
+        fillValues(calculator.inertiaList(), *request.inertias, translate("CliUsage", "惯量"));
     // A mass or inertia no body has (from a damaged table, or an inner radius above the outer) is
     // said in its box, as the window says it, and given as no number.
     calculator.computeInertiaFlow();

@@ -121,6 +121,9 @@ TEST_F(CatalogueCli, AnAddedNumberBeyondADoubleIsOutOfRangeNotNotANumber)
         {"1e-400", "the value of power is out of range: '1e-400'"},
         {"1e3O9", "the value of power is not a number: '1e3O9'"},
     };
+#ifndef SERVOSEL_CLI_TRANSLATIONS
+    GTEST_SKIP() << "the English words come with the texts built with Qt";
+#endif
     test::CliSetting english;
     english.userCatalogue = userPath();
     english.language = Language::English;

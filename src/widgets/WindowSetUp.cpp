@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 
@@ -20,6 +21,15 @@ QPushButton* plainButton(QWidget* parent, const char* objectName, const QString&
     QPushButton* button = plainButton(parent, objectName, text);
     button->setAccessibleName(accessibleName);
     return button;
+}
+
+QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy, const char* objectName)
+{
+    auto* label = new QLabel(text, parent);
+    if (objectName != nullptr)
+        label->setObjectName(QString::fromLatin1(objectName));
+    label->setBuddy(buddy);
+    return label;
 }
 
 void makeFreeWindow(QDialog& window)

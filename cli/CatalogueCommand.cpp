@@ -110,13 +110,13 @@ void addMotor(const CommandContext& context, const std::vector<std::string>& ass
         if (!field)
             throw UsageError(fillIn(translate("CliUsage", "没有叫“%1”的电机字段"), {name}));
         if (fields[*field].text) {
-            motor.*fields[*field].text = trimmedModelText(value);
+            motor.*fields[*field].text = trimmedBlanks(value);
         } else if (const auto number = motorCellNumber(value)) {
             motor.*fields[*field].number = *number;
         } else {
             // The number as motorCellNumber reads it, without the blanks around it.
             throw UsageError(fillIn(translate("CliUsage", "%1 的值%2：“%3”"),
-                                    {name, numberRefusal(trimmedModelText(value)), value}));
+                                    {name, numberRefusal(trimmedBlanks(value)), value}));
         }
     }
     if (auto added = addUserMotors(context.userCataloguePath, {motor}, shippedMotors(context)); !added)

@@ -5,6 +5,7 @@
 #include "cycle/CycleFile.h"
 #include "cycle/CycleProfile.h"
 #include "data/ParameterSet.h"
+#include "PickAndPlaceCycle.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,27 +14,6 @@ namespace {
 using namespace servosel;
 
 const std::string kDatabase = SERVOSEL_BENCH_DATABASE;
-
-// A vertical pick and place on the ball screw's defaults, repeated to `count` segments: an
-// S-curve lift with a payload, a dwell, a trapezoidal lowering at the table's speed, a short
-// triangular correction up and back, and a dwell.
-DutyCycle pickAndPlace(std::size_t count)
-{
-    const CycleSegment pattern[] = {
-        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
-        CycleDwell{0.2},
-        CycleMove{-300, {}, {}, {}, 0, 0, {}},
-        CycleMove{10, {}, {}, {}, 1, 0, {}},
-        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
-        CycleDwell{0.4},
-    };
-    DutyCycle cycle;
-    cycle.axis = {90, 5, false};
-    cycle.segments.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        cycle.segments.push_back(pattern[i % std::size(pattern)]);
-    return cycle;
-}
 
 struct Setup {
     ParameterSet set;
@@ -49,7 +29,7 @@ struct Setup {
 void evaluate(benchmark::State& state, std::size_t segments)
 {
     const Setup setup;
-    const DutyCycle cycle = pickAndPlace(segments);
+    const DutyCycle cycle = test::pickAndPlaceCycle(segments);
     for (auto _ : state) {
         const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, cycle, setup.catalogue, {});
         if (!evaluated)
@@ -79,7 +59,7 @@ BENCHMARK(BM_CycleSegments)->RangeMultiplier(10)->Range(100, 100000)->Complexity
 // What the command line adds for a file of 1000 segments: reading it, and one motor's profile.
 void BM_ReadCycle1000Segments(benchmark::State& state)
 {
-    const std::string text = cycleToJson(pickAndPlace(1000));
+    const std::string text = cycleToJson(test::pickAndPlaceCycle(1000));
     for (auto _ : state) {
         const auto read = cycleFromJson(text, MechanismKind::BallScrew);
         benchmark::DoNotOptimize(read->segments.data());
@@ -91,7 +71,8 @@ BENCHMARK(BM_ReadCycle1000Segments)->Unit(benchmark::kMicrosecond);
 void BM_Profile1000Segments(benchmark::State& state)
 {
     const Setup setup;
-    const auto evaluated = evaluateCycle(MechanismKind::BallScrew, setup.set, pickAndPlace(1000), setup.catalogue, {});
+    const auto evaluated =
+        evaluateCycle(MechanismKind::BallScrew, setup.set, test::pickAndPlaceCycle(1000), setup.catalogue, {});
     for (auto _ : state) {
         const auto profile = cycleProfile(evaluated->plan, setup.catalogue.front());
         benchmark::DoNotOptimize(profile.data());

@@ -6,6 +6,7 @@
 #include "data/ReducerCatalogue.h"
 #include "optimiser/Ranking.h"
 #include "optimiser/RatioScan.h"
+#include "PickAndPlaceCycle.h"
 #include "sizing/ExtractInputs.h"
 
 #include <benchmark/benchmark.h>
@@ -15,26 +16,6 @@ namespace {
 using namespace servosel;
 
 const std::string kDatabase = SERVOSEL_BENCH_DATABASE;
-
-// The vertical pick and place of CycleBench.cpp: an S-curve lift with a payload, a dwell, a
-// lowering at the table's speed, a short triangular correction up and back, and a dwell.
-DutyCycle pickAndPlace(std::size_t count)
-{
-    const CycleSegment pattern[] = {
-        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
-        CycleDwell{0.2},
-        CycleMove{-300, {}, {}, {}, 0, 0, {}},
-        CycleMove{10, {}, {}, {}, 1, 0, {}},
-        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
-        CycleDwell{0.4},
-    };
-    DutyCycle cycle;
-    cycle.axis = {90, 5, false};
-    cycle.segments.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        cycle.segments.push_back(pattern[i % std::size(pattern)]);
-    return cycle;
-}
 
 struct Setup {
     SizingInputs inputs;
@@ -54,7 +35,7 @@ struct Setup {
 void BM_OptimiseShippedCatalogue100Segments(benchmark::State& state)
 {
     const Setup setup;
-    const DutyCycle cycle = pickAndPlace(100);
+    const DutyCycle cycle = test::pickAndPlaceCycle(100);
     std::size_t candidates = 0;
     for (auto _ : state) {
         auto found = driveTrainCandidates(MechanismKind::BallScrew, setup.inputs, cycle, setup.catalogue,
@@ -100,7 +81,7 @@ BENCHMARK(BM_Scan10000RatiosStroke)->Unit(benchmark::kMillisecond);
 
 void BM_Scan10000Ratios100Segments(benchmark::State& state)
 {
-    scan(state, pickAndPlace(100));
+    scan(state, test::pickAndPlaceCycle(100));
 }
 BENCHMARK(BM_Scan10000Ratios100Segments)->Unit(benchmark::kMillisecond);
 

@@ -10,6 +10,7 @@
 #include "PrintableText.h"
 #include "RunSetup.h"
 #include "TextTable.h"
+#include "i18n/Translate.h"
 #include "presentation/CatalogueView.h"
 #include "presentation/FileErrorText.h"
 #include "presentation/MotorCsv.h"
@@ -35,7 +36,7 @@ namespace {
 void requireUserCatalogue(const CommandContext& context)
 {
     if (context.userCataloguePath.empty())
-        throw UsageError("no user catalogue: give one with --user-catalogue PATH");
+        throw UsageError(translate("CliUsage", "没有用户电机库：请用 --user-catalogue PATH 给出"));
 }
 
 MotorList shippedMotors(const CommandContext& context)
@@ -56,12 +57,12 @@ void importMotors(const CommandContext& context, const std::string& file, CsvEnc
 {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw UsageError(file + ": cannot be opened");
+        throw UsageError(fillIn(translate("CliUsage", "%1：无法打开"), {file}));
     // One byte beyond the limit tells a file too large from one of exactly the limit.
     std::string bytes(kMaxMotorCsvBytes + 1, '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
-        throw UsageError(file + ": cannot be read");
+        throw UsageError(fillIn(translate("CliUsage", "%1：无法读取"), {file}));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
 
     const MotorList shipped = shippedMotors(context);
@@ -107,13 +108,15 @@ void addMotor(const CommandContext& context, const std::vector<std::string>& ass
         const auto [name, value] = splitAssignment(assignment);
         const auto field = motorFieldNamed(name);
         if (!field)
-            throw UsageError("no motor field is called '" + name + "'");
+            throw UsageError(fillIn(translate("CliUsage", "没有叫“%1”的电机字段"), {name}));
         if (fields[*field].text) {
-            motor.*fields[*field].text = trimmedModelText(value);
+            motor.*fields[*field].text = trimmedBlanks(value);
         } else if (const auto number = motorCellNumber(value)) {
             motor.*fields[*field].number = *number;
         } else {
-            throw UsageError("the value of " + name + " is not a number: '" + value + "'");
+            // The number as motorCellNumber reads it, without the blanks around it.
+            throw UsageError(fillIn(translate("CliUsage", "%1 的值%2：“%3”"),
+                                    {name, numberRefusal(trimmedBlanks(value)), value}));
         }
     }
     if (auto added = addUserMotors(context.userCataloguePath, {motor}, shippedMotors(context)); !added)

@@ -4,6 +4,7 @@
 #include "CliLanguage.h"
 #include "CliCommand.h"
 #include "Commands.h"
+#include "ParseErrorText.h"
 #include "PrintableText.h"
 #include "StandardOutput.h"
 #include "catalogue/UserDataLocation.h"
@@ -106,7 +107,7 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& exec
         out << app.version() << '\n';
         return kExitOk;
     } catch (const CLI::ParseError& error) {
-        err << "servosel-cli: " << printableText(error.what(), LineBreaks::Kept) << '\n';
+        err << "servosel-cli: " << printableText(parseErrorText(error), LineBreaks::Kept) << '\n';
         return kExitUsageError;
     }
 
@@ -126,7 +127,8 @@ int runCommandLine(const std::vector<std::string>& args, const std::string& exec
                                          [](const auto& entry) { return entry.second->parsed(); });
         const auto& [command, parsedAs] = *chosen;
         if (context.format == OutputFormat::Csv && !command->writesCsv)
-            throw UsageError("--format csv is for sweep, cycle and optimize; other commands write text or json");
+            throw UsageError(
+                translate("CliUsage", "--format csv 只用于 sweep、cycle 与 optimize；其他命令输出 text 或 json"));
         command->run(context, *parsedAs, values);
     });
 }

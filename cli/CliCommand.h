@@ -36,7 +36,7 @@ struct OptionValues {
     std::string inertias;
     bool massKnown = false;
     std::string catalogueFile;
-    CsvEncoding encoding = CsvEncoding::Detect;
+    std::string encoding; // "utf-8" or "gbk", empty to tell by the file's bytes
     std::string driveModel;
     std::string objective = "power";
     std::string inertiaTarget;

@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -142,8 +141,9 @@ constexpr std::size_t kMostTop = 1000000;
 std::pair<double, double> parseRatios(std::string_view text)
 {
     const auto colon = text.find(':');
-    const std::string expected = "--ratios expects FROM:TO, two numbers with " + formatNumber(kSmallestRatio) +
-                                 " <= FROM <= TO <= " + formatNumber(kLargestRatio) + ", got '" + std::string(text) + "'";
+    const std::string expected =
+        fillIn(translate("CliUsage", "--ratios 应为 FROM:TO，两个数，%1 <= FROM <= TO <= %2，给的是“%3”"),
+               {formatNumber(kSmallestRatio), formatNumber(kLargestRatio), text});
     if (colon == std::string_view::npos)
         throw UsageError(expected);
     const std::string_view fromText = text.substr(0, colon);
@@ -151,9 +151,9 @@ std::pair<double, double> parseRatios(std::string_view text)
     const auto from = parseWholeNumber(fromText);
     const auto to = parseWholeNumber(toText);
     if (!from)
-        throw UsageError(expected + ": FROM " + numberRefusal(fromText));
+        throw UsageError(fillIn(translate("CliUsage", "%1：FROM %2"), {expected, numberRefusal(fromText)}));
     if (!to)
-        throw UsageError(expected + ": TO " + numberRefusal(toText));
+        throw UsageError(fillIn(translate("CliUsage", "%1：TO %2"), {expected, numberRefusal(toText)}));
     if (*from < kSmallestRatio || *to < *from || *to > kLargestRatio)
         throw UsageError(expected);
     return {*from, *to};
@@ -168,8 +168,9 @@ std::size_t parseTop(std::string_view text)
     if (whole && error == std::errc() && top >= 1 && top <= kMostTop)
         return top;
     const bool tooLarge = whole && (error == std::errc::result_out_of_range || top > kMostTop);
-    throw UsageError("--top expects a whole number from 1 to " + std::to_string(kMostTop) + ", got '" +
-                     std::string(text) + "'" + (tooLarge ? ": it is out of range" : ""));
+    const std::string expected =
+        fillIn(translate("CliUsage", "--top 应为 1 到 %1 的整数，给的是“%2”"), {std::to_string(kMostTop), text});
+    throw UsageError(tooLarge ? fillIn(translate("CliUsage", "%1：超出范围"), {expected}) : expected);
 }
 
 void runOptimize(const CommandContext& context, const CLI::App& command, const Values& values)
@@ -181,13 +182,14 @@ void runOptimize(const CommandContext& context, const CLI::App& command, const V
     if (command.count("--inertia-target") > 0) {
         const auto target = parseWholeNumber(values.inertiaTarget);
         if (!target || !std::isfinite(*target) || *target < 0)
-            throw UsageError("--inertia-target expects a number of 0 or more, got '" + values.inertiaTarget + "'");
+            throw UsageError(
+                fillIn(translate("CliUsage", "--inertia-target 应为不小于 0 的数，给的是“%1”"), {values.inertiaTarget}));
         request.inertiaTarget = *target;
     }
     if (command.count("--top") > 0)
         request.top = parseTop(values.top);
     if ((command.count("--scan") > 0) != (command.count("--ratios") > 0))
-        throw UsageError("--scan MOTOR and --ratios FROM:TO go together");
+        throw UsageError(translate("CliUsage", "--scan MOTOR 与 --ratios FROM:TO 要一起给"));
     if (command.count("--scan") > 0) {
         const auto [from, to] = parseRatios(values.ratios);
         request.scan = OptimizeRequest::Scan{values.scanMotor, from, to};
@@ -199,9 +201,8 @@ void addCatalogueOptions(CLI::App& command, Values& values)
 {
     auto* import = command.add_subcommand("import", translate("CliHelp", "把 CSV 文件中的电机加入用户的电机，要么全部加入，要么一个也不加"));
     import->add_option("FILE", values.catalogueFile, translate("CliHelp", "CSV 文件"))->required();
-    const std::map<std::string, CsvEncoding> encodings{{"utf-8", CsvEncoding::Utf8}, {"gbk", CsvEncoding::Gbk}};
     import->add_option("--encoding", values.encoding, translate("CliHelp", "utf-8|gbk：按这种编码读取文件（默认：按文件的字节判断）"))
-        ->transform(CLI::CheckedTransformer(encodings, CLI::ignore_case));
+        ->transform(CLI::IsMember({"utf-8", "gbk"}, CLI::ignore_case));
     auto* exportMotors = command.add_subcommand("export", translate("CliHelp", "用户的电机，导出为 CSV"));
     exportMotors->add_option("FILE", values.catalogueFile, translate("CliHelp", "要写入的文件（默认：标准输出）"));
     auto* add = command.add_subcommand("add", translate("CliHelp", "向用户的电机添加一台电机"));
@@ -218,7 +219,9 @@ void runCatalogue(const CommandContext& context, const CLI::App& command, const 
     if (command.get_subcommand("import")->parsed()) {
         request.action = Action::Import;
         request.file = values.catalogueFile;
-        request.encoding = values.encoding;
+        request.encoding = values.encoding.empty() ? CsvEncoding::Detect
+                           : values.encoding == "gbk"  ? CsvEncoding::Gbk
+                                                       : CsvEncoding::Utf8;
     } else if (const auto* exportMotors = command.get_subcommand("export"); exportMotors->parsed()) {
         request.action = Action::Export;
         request.file = givenText(*exportMotors, "FILE", values.catalogueFile);

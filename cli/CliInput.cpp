@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 
+#include "i18n/Translate.h"
+
 namespace servosel::cli {
 
 namespace {
@@ -39,15 +41,15 @@ MechanismKind parseKind(std::string_view text)
         if (text == kKindNames[number - 1] || text == std::to_string(number))
             return kindFromNumber(number);
     }
-    throw UsageError("unknown kind '" + std::string(text) +
-                     "': use 1 to 4 or ball-screw, rack-pinion, roller, conveyor");
+    throw UsageError(fillIn(translate("CliUsage", "未知的机构类型“%1”：请用 1 到 4，或 ball-screw、rack-pinion、roller、conveyor"),
+                            {text}));
 }
 
 InertiaShape parseShape(std::string_view text)
 {
     if (text.size() == 1 && text[0] >= '1' && text[0] <= '7')
         return static_cast<InertiaShape>(text[0] - '0');
-    throw UsageError("unknown shape '" + std::string(text) + "': use 1 to 7");
+    throw UsageError(fillIn(translate("CliUsage", "未知的形状“%1”：请用 1 到 7"), {text}));
 }
 
 std::optional<double> parseWholeNumber(std::string_view text)
@@ -61,7 +63,13 @@ std::optional<double> parseWholeNumber(std::string_view text)
 std::string numberRefusal(std::string_view text)
 {
     double value = 0.0;
-    return decimalNumber(text, value) == std::errc::result_out_of_range ? "is out of range" : "is not a number";
+    return decimalNumber(text, value) == std::errc::result_out_of_range ? translate("CliUsage", "超出范围")
+                                                                        : translate("CliUsage", "不是数字");
+}
+
+std::string valueRefusal(std::string_view name, std::string_view text)
+{
+    return fillIn(translate("CliUsage", "%1 的值%2：“%3”"), {name, numberRefusal(text), text});
 }
 
 std::size_t findRow(const ParameterSet& set, std::string_view name)
@@ -73,14 +81,14 @@ std::size_t findRow(const ParameterSet& set, std::string_view name)
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
     if (error == std::errc() && end == name.data() + name.size() && index < set.size())
         return index;
-    throw UsageError("unknown row '" + std::string(name) + "'");
+    throw UsageError(fillIn(translate("CliUsage", "未知的行“%1”"), {name}));
 }
 
 std::pair<std::string, std::string> splitAssignment(std::string_view text)
 {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        throw UsageError("expected NAME=VALUE, got '" + std::string(text) + "'");
+        throw UsageError(fillIn(translate("CliUsage", "应为 NAME=VALUE，给的是“%1”"), {text}));
     return {std::string(text.substr(0, equals)), std::string(text.substr(equals + 1))};
 }
 

@@ -2,6 +2,7 @@
 
 #include "CliInput.h"
 #include "Commands.h"
+#include "i18n/Translate.h"
 
 #ifdef SERVOSEL_CLI_TRANSLATIONS
 #include "presentation/DatabaseFailureText.h"
@@ -21,7 +22,7 @@ OutputLanguage::OutputLanguage(Language language) : language(language)
     if (!useLanguage(language))
         throw DataError("the English texts built into the program cannot be read");
 #else
-    throw UsageError("this build speaks Chinese only: --lang en needs the English texts, built with Qt");
+    throw UsageError(translate("CliUsage", "这个版本只有中文：--lang en 需要随 Qt 构建的英文文本"));
 #endif
 }
 

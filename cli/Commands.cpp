@@ -6,6 +6,7 @@
 #include "data/MotorCatalogue.h"
 #include "data/ReducerCatalogue.h"
 #include "data/NumberText.h"
+#include "i18n/Translate.h"
 #include "inertia/InertiaCalculator.h"
 #include "JsonValues.h"
 #include "PrintableText.h"
@@ -21,6 +22,7 @@
 #include "presentation/ResultsTable.h"
 #include "presentation/RunTexts.h"
 #include "presentation/SuggestionMargins.h"
+#include "presentation/ValueRangeText.h"
 
 #include <algorithm>
 
@@ -122,14 +124,17 @@ void fillValues(ShapeList& list, const std::string& values, std::string_view lis
 {
     const auto texts = splitList(values);
     if (texts.size() > list.size()) {
-        throw UsageError("the " + std::string(listName) + " list of this shape has " + std::to_string(list.size()) +
-                         " rows, " + std::to_string(texts.size()) + " values given");
+        throw UsageError(fillIn(translate("CliUsage", "这个形状的%1表有 %2 行，给了 %3 个值"),
+                                {listName, std::to_string(list.size()), std::to_string(texts.size())}));
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const bool material = std::find(materialList().begin(), materialList().end(), texts[i]) != materialList().end();
         if (!material && !parseWholeNumber(texts[i]))
-            throw UsageError("value " + std::to_string(i + 1) + " of the " + std::string(listName) + " list " +
-                             numberRefusal(texts[i]) + ": '" + texts[i] + "'");
+            throw UsageError(fillIn(translate("CliUsage", "%1表的第 %2 个值%3：“%4”"),
+                                    {listName, std::to_string(i + 1), numberRefusal(texts[i]), texts[i]}));
+        const std::string& symbol = list[i].symbol;
+        if (!shapeRowTakes(symbol, texts[i]))
+            throw UsageError(givenValueOutOfRangeText(symbol, shapeRowRange(symbol), texts[i]));
         list[i].value = texts[i];
     }
 }
@@ -200,9 +205,11 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     if (request.massKnown)
         calculator.toggleMassKnown();
     if (request.masses)
-        fillValues(calculator.massList(), *request.masses, "mass");
+        fillValues(calculator.massList(), *request.masses, translate("CliUsage", "质量"));
     if (request.inertias)
-        fillValues(calculator.inertiaList(), *request.inertias, "inertia");
+        fillValues(calculator.inertiaList(), *request.inertias, translate("CliUsage", "惯量"));
+    // A mass or inertia no body has (from a damaged table, or an inner radius above the outer) is
+    // said in its box, as the window says it, and given as no number.
     calculator.computeInertiaFlow();
 
     const auto& spec = shapeSpec(request.shape);
@@ -212,14 +219,16 @@ void inertiaCommand(const CommandContext& context, const InertiaRequest& request
     const auto& inertia = calculator.lastInertia();
 
     if (context.format == OutputFormat::Json) {
-        nlohmann::json result = {{"shape", static_cast<int>(request.shape)}, {"inertia", jsonNumber(inertia.I)}};
+        const bool inertiaStands = calculator.impossibleInertia().empty();
+        const auto number = [inertiaStands](double value) { return inertiaStands ? jsonNumber(value) : nullptr; };
+        nlohmann::json result = {{"shape", static_cast<int>(request.shape)}, {"inertia", number(inertia.I)}};
         auto massArray = nlohmann::json::array();
         for (const double mass : masses)
             massArray.push_back(jsonNumber(mass));
-        result["masses"] = massArray;
+        result["masses"] = calculator.impossibleMass().empty() ? massArray : nlohmann::json(nullptr);
         if (inertia.hasGearParts) {
-            result["I1"] = jsonNumber(inertia.I1);
-            result["I2"] = jsonNumber(inertia.I2);
+            result["I1"] = number(inertia.I1);
+            result["I2"] = number(inertia.I2);
         }
         result["massText"] = calculatorMassText(calculator);
         result["inertiaText"] = calculatorInertiaText(calculator);

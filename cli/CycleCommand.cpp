@@ -106,7 +106,7 @@ const MotorRecord& findMotor(const MotorList& catalogue, const std::string& mode
     const auto found = std::find_if(catalogue.begin(), catalogue.end(),
                                     [&](const MotorRecord& motor) { return motor.motorModel == model; });
     if (found == catalogue.end())
-        throw UsageError("unknown motor '" + model + "': give a motor model of the catalogue");
+        throw UsageError(fillIn(translate("CliUsage", "未知的电机“%1”：请给出电机库中的电机型号"), {model}));
     return *found;
 }
 
@@ -139,7 +139,8 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
     const MechanismKind kind = prepared.kind;
     const std::optional<CycleInput> cycle = chooseCycle(request.cyclePath, request.run, prepared);
     if (!cycle)
-        throw UsageError("give the cycle with --cycle FILE or a project file that holds one with --params FILE");
+        throw UsageError(
+            translate("CliUsage", "请用 --cycle FILE 给出工作循环，或用 --params FILE 给出含工作循环的项目文件"));
     const MotorList catalogue = loadCatalogue(context);
     const MotorRecord* motor = request.motorModel ? &findMotor(catalogue, *request.motorModel) : nullptr;
     const auto evaluated = evaluateCycle(kind, prepared.set, cycle->cycle, catalogue, prepared.policy);

@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "data/SettingsDatabase.h"
 #include "RunSetup.h"
+#include "i18n/Translate.h"
 #include "sizing/CalculationRun.h"
 #include "presentation/FileErrorText.h"
 #include "presentation/RunReport.h"
@@ -76,7 +77,7 @@ void exportCommand(const CommandContext& context, const ExportRequest& request)
 {
 #ifndef SERVOSEL_CLI_DOCUMENTS
     if (request.type != ReportType::Csv)
-        throw UsageError("this servosel-cli was built without Qt: export writes csv only");
+        throw UsageError(translate("CliUsage", "这个 servosel-cli 构建时没有 Qt：export 只能写 csv"));
 #endif
     const PreparedSet prepared = prepareSet(context, request.run);
     const MechanismKind kind = prepared.kind;

@@ -7,9 +7,12 @@
 #include "cycle/ProjectCycle.h"
 #include "data/NumberText.h"
 #include "data/ProjectFile.h"
+#include "data/StorageFailure.h"
+#include "i18n/Translate.h"
 #include "policy/PolicyFile.h"
 #include "presentation/CycleErrorText.h"
 #include "presentation/DatabaseFailureText.h"
+#include "presentation/FileErrorText.h"
 #include "presentation/PolicyErrorText.h"
 #include "presentation/ProjectFileText.h"
 #include "presentation/UserCatalogueText.h"
@@ -31,9 +34,9 @@ PreparedSet fromProject(const SizeRequest& request)
         throw UsageError(projectErrorText(opened.error()));
     const MechanismKind kind = opened->kind;
     if (request.kind && *request.kind != kind) {
-        throw UsageError("--kind " + std::to_string(kindNumber(*request.kind)) +
-                         " contradicts the project file, which is of kind " + std::to_string(kindNumber(kind)) + " (" +
-                         std::string(kindCaption(kind)) + ")");
+        throw UsageError(fillIn(translate("CliUsage", "--kind %1 与项目文件不符，项目文件的机构类型是 %2（%3）"),
+                                {std::to_string(kindNumber(*request.kind)), std::to_string(kindNumber(kind)),
+                                 kindCaption(kind)}));
     }
     PreparedSet prepared{kind, std::move(opened->parameters), std::nullopt};
     if (opened->cycle) {
@@ -77,8 +80,7 @@ std::string unitRefusal(MechanismKind kind, std::size_t row, std::string_view un
     std::string accepted;
     for (const std::string_view text : acceptedUnits(described))
         accepted += (accepted.empty() ? "'" : ", '") + std::string(text) + "'";
-    return "the unit of " + std::string(described.symbol) + " must be one of " + accepted + ", not '" +
-           std::string(unit) + "'";
+    return fillIn(translate("CliUsage", "%1 的单位应为 %2 之一，不能是“%3”"), {described.symbol, accepted, unit});
 }
 
 void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& request)
@@ -88,7 +90,7 @@ void applyAssignments(ParameterSet& set, MechanismKind kind, const SizeRequest& 
         const auto row = findRow(set, name);
         const auto value = parseWholeNumber(text);
         if (!value)
-            throw UsageError("the value of " + name + " " + numberRefusal(text) + ": '" + text + "'");
+            throw UsageError(valueRefusal(name, text));
         if (!rowTakesValue(kind, row, *value))
             throw UsageError("--set " + givenValueOutOfRangeText(kind, row, text));
         set[row].value = *value;
@@ -112,7 +114,10 @@ void failOnTable(const CommandContext& context, const DatabaseError& error, std:
         throw DataError("cannot read " + std::string(what) + ": the settings database " + context.databasePath +
                         " has no table " + error.table + " (a file made before the table was added)");
     }
-    throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath);
+    // A file the user may not read is said as such, not as a damaged one.
+    const auto storage = storageFailure(error.sqliteCode, error.systemErrno);
+    throw DataError("cannot read " + std::string(what) + " of the settings database " + context.databasePath +
+                    (storage ? " (" + fileErrorText(*storage) + ")" : std::string()));
 }
 
 PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request)
@@ -123,7 +128,7 @@ PreparedSet prepareSet(const CommandContext& context, const SizeRequest& request
     else if (request.kind)
         prepared = {*request.kind, loadDefaults(context, *request.kind)};
     else
-        throw UsageError("give the mechanism with --kind K or a project file with --params FILE");
+        throw UsageError(translate("CliUsage", "请用 --kind K 给出机构类型，或用 --params FILE 给出项目文件"));
     applyAssignments(prepared.set, prepared.kind, request);
     applyPolicy(prepared.policy, request);
     return prepared;

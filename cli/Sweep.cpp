@@ -19,7 +19,7 @@ namespace {
 
 UsageError badVary(std::string_view text, const std::string& why)
 {
-    return UsageError("--vary expects NAME=FROM:TO:STEPS, got '" + std::string(text) + "': " + why);
+    return UsageError(fillIn(translate("CliUsage", "--vary 应为 NAME=FROM:TO:STEPS，给的是“%1”：%2"), {text, why}));
 }
 
 std::string smallestByPower(const MotorList& suggested)
@@ -87,7 +87,7 @@ VaryRange parseVary(std::string_view text)
 {
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0)
-        throw badVary(text, "no NAME=");
+        throw badVary(text, translate("CliUsage", "缺少 NAME="));
     VaryRange range;
     range.name = std::string(text.substr(0, equals));
 
@@ -100,13 +100,13 @@ VaryRange parseVary(std::string_view text)
         rest.remove_prefix(colon + 1);
     }
     if (parts.size() != 3)
-        throw badVary(text, "three parts FROM:TO:STEPS are needed");
+        throw badVary(text, translate("CliUsage", "要有 FROM:TO:STEPS 三部分"));
     const auto from = parseWholeNumber(parts[0]);
     const auto to = parseWholeNumber(parts[1]);
     if (!from)
-        throw badVary(text, "FROM " + numberRefusal(parts[0]));
+        throw badVary(text, fillIn(translate("CliUsage", "FROM %1"), {numberRefusal(parts[0])}));
     if (!to)
-        throw badVary(text, "TO " + numberRefusal(parts[1]));
+        throw badVary(text, fillIn(translate("CliUsage", "TO %1"), {numberRefusal(parts[1])}));
     range.from = *from;
     range.to = *to;
 
@@ -115,7 +115,7 @@ VaryRange parseVary(std::string_view text)
     const auto [end, error] = std::from_chars(stepsText.data(), stepsText.data() + stepsText.size(), steps);
     if (stepsText.empty() || error != std::errc() || end != stepsText.data() + stepsText.size() || steps < 1 ||
         steps > kMaxSweepSteps)
-        throw badVary(text, "STEPS must be a whole number from 1 to " + std::to_string(kMaxSweepSteps));
+        throw badVary(text, fillIn(translate("CliUsage", "STEPS 应为 1 到 %1 的整数"), {std::to_string(kMaxSweepSteps)}));
     range.steps = steps;
     return range;
 }

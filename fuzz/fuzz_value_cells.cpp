@@ -165,7 +165,8 @@ void runCalculator(InertiaShape shape, const std::vector<std::string>& cells)
     for (std::size_t i = 0; i < values.size(); ++i)
         require(fuzz::sameDouble(values[i], readShapeValueCell(calculator.massList()[i].value)), "readShapeValues");
 
-    if (calculator.computeMassFlow() == InertiaCalculator::MassOutcome::Computed) {
+    // An impossible mass is said in the mass box and written into no cell.
+    if (calculator.computeMassFlow() == InertiaCalculator::MassOutcome::Computed && calculator.impossibleMass().empty()) {
         const auto& massCells = shapeSpec(shape).massCells;
         for (std::size_t i = 0; i < massCells.size(); ++i) {
             const std::string& shown = calculator.inertiaList()[static_cast<std::size_t>(massCells[i])].value;

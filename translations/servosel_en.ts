@@ -481,6 +481,201 @@
     </message>
 </context>
 <context>
+    <name>CliUsage</name>
+    <message>
+        <source>没有用户电机库：请用 --user-catalogue PATH 给出</source>
+        <translation>no user catalogue: give one with --user-catalogue PATH</translation>
+    </message>
+    <message>
+        <source>%1：无法打开</source>
+        <translation>%1: cannot be opened</translation>
+    </message>
+    <message>
+        <source>%1：无法读取</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <source>没有叫“%1”的电机字段</source>
+        <translation>no motor field is called &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>%1 的值%2：“%3”</source>
+        <translation>the value of %1 %2: &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>--format csv 只用于 sweep、cycle 与 optimize；其他命令输出 text 或 json</source>
+        <translation>--format csv is for sweep, cycle and optimize; other commands write text or json</translation>
+    </message>
+    <message>
+        <source>--ratios 应为 FROM:TO，两个数，%1 &lt;= FROM &lt;= TO &lt;= %2，给的是“%3”</source>
+        <translation>--ratios expects FROM:TO, two numbers with %1 &lt;= FROM &lt;= TO &lt;= %2, got &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>%1：FROM %2</source>
+        <translation>%1: FROM %2</translation>
+    </message>
+    <message>
+        <source>%1：TO %2</source>
+        <translation>%1: TO %2</translation>
+    </message>
+    <message>
+        <source>--top 应为 1 到 %1 的整数，给的是“%2”</source>
+        <translation>--top expects a whole number from 1 to %1, got &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1：超出范围</source>
+        <translation>%1: it is out of range</translation>
+    </message>
+    <message>
+        <source>--inertia-target 应为不小于 0 的数，给的是“%1”</source>
+        <translation>--inertia-target expects a number of 0 or more, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--scan MOTOR 与 --ratios FROM:TO 要一起给</source>
+        <translation>--scan MOTOR and --ratios FROM:TO go together</translation>
+    </message>
+    <message>
+        <source>未知的机构类型“%1”：请用 1 到 4，或 ball-screw、rack-pinion、roller、conveyor</source>
+        <translation>unknown kind &apos;%1&apos;: use 1 to 4 or ball-screw, rack-pinion, roller, conveyor</translation>
+    </message>
+    <message>
+        <source>未知的形状“%1”：请用 1 到 7</source>
+        <translation>unknown shape &apos;%1&apos;: use 1 to 7</translation>
+    </message>
+    <message>
+        <source>超出范围</source>
+        <translation>is out of range</translation>
+    </message>
+    <message>
+        <source>不是数字</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>未知的行“%1”</source>
+        <translation>unknown row &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>应为 NAME=VALUE，给的是“%1”</source>
+        <translation>expected NAME=VALUE, got &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>这个版本只有中文：--lang en 需要随 Qt 构建的英文文本</source>
+        <translation>this build speaks Chinese only: --lang en needs the English texts, built with Qt</translation>
+    </message>
+    <message>
+        <source>这个形状的%1表有 %2 行，给了 %3 个值</source>
+        <translation>the %1 list of this shape has %2 rows, %3 values given</translation>
+    </message>
+    <message>
+        <source>%1表的第 %2 个值%3：“%4”</source>
+        <translation>value %2 of the %1 list %3: &apos;%4&apos;</translation>
+    </message>
+    <message>
+        <source>质量</source>
+        <translation>mass</translation>
+    </message>
+    <message>
+        <source>惯量</source>
+        <translation>inertia</translation>
+    </message>
+    <message>
+        <source>未知的电机“%1”：请给出电机库中的电机型号</source>
+        <translation>unknown motor &apos;%1&apos;: give a motor model of the catalogue</translation>
+    </message>
+    <message>
+        <source>请用 --cycle FILE 给出工作循环，或用 --params FILE 给出含工作循环的项目文件</source>
+        <translation>give the cycle with --cycle FILE or a project file that holds one with --params FILE</translation>
+    </message>
+    <message>
+        <source>这个 servosel-cli 构建时没有 Qt：export 只能写 csv</source>
+        <translation>this servosel-cli was built without Qt: export writes csv only</translation>
+    </message>
+    <message>
+        <source>缺少命令：可用的命令见 --help</source>
+        <translation>A subcommand is required</translation>
+    </message>
+    <message>
+        <source>缺少必填的 %1</source>
+        <translation>%1 is required</translation>
+    </message>
+    <message>
+        <source>%1 缺少值（需要 %2 个 %3）</source>
+        <translation>%1: %2 required %3 missing</translation>
+    </message>
+    <message>
+        <source>%1 最多给 %2 次，给了 %3 次</source>
+        <translation>%1: At Most %2 required but received %3</translation>
+    </message>
+    <message>
+        <source>%1 至少要 %2 个值，给了 %3 个</source>
+        <translation>%1: At least %2 required but received %3</translation>
+    </message>
+    <message>
+        <source>%2 要 %1 个值，给了 %3 个</source>
+        <translation>Expected exactly %1 arguments to %2, got %3</translation>
+    </message>
+    <message>
+        <source>不认识的参数：%1</source>
+        <translation>The following argument was not expected: %1</translation>
+    </message>
+    <message>
+        <source>不认识的几个参数：%1</source>
+        <translation>The following arguments were not expected: %1</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 不是可选的值（%3）</source>
+        <translation>%1: %2 not in {%3}</translation>
+    </message>
+    <message>
+        <source>%1 的值 %2 无法识别</source>
+        <translation>Could not convert: %1 = %2</translation>
+    </message>
+    <message>
+        <source>%1 是开关，不带值</source>
+        <translation>%1: too many inputs for a flag</translation>
+    </message>
+    <message>
+        <source>命令行有误：%1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>--kind %1 与项目文件不符，项目文件的机构类型是 %2（%3）</source>
+        <translation>--kind %1 contradicts the project file, which is of kind %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 的单位应为 %2 之一，不能是“%3”</source>
+        <translation>the unit of %1 must be one of %2, not &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>请用 --kind K 给出机构类型，或用 --params FILE 给出项目文件</source>
+        <translation>give the mechanism with --kind K or a project file with --params FILE</translation>
+    </message>
+    <message>
+        <source>--vary 应为 NAME=FROM:TO:STEPS，给的是“%1”：%2</source>
+        <translation>--vary expects NAME=FROM:TO:STEPS, got &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>缺少 NAME=</source>
+        <translation>no NAME=</translation>
+    </message>
+    <message>
+        <source>要有 FROM:TO:STEPS 三部分</source>
+        <translation>three parts FROM:TO:STEPS are needed</translation>
+    </message>
+    <message>
+        <source>FROM %1</source>
+        <translation>FROM %1</translation>
+    </message>
+    <message>
+        <source>TO %1</source>
+        <translation>TO %1</translation>
+    </message>
+    <message>
+        <source>STEPS 应为 1 到 %1 的整数</source>
+        <translation>STEPS must be a whole number from 1 to %1</translation>
+    </message>
+</context>
+<context>
     <name>CycleCommand</name>
     <message>
         <source>循环时间(s): </source>
@@ -1150,6 +1345,10 @@ I=m*RO^2/2</translation>
     <message>
         <source>请确保质量已知复选框未被勾选</source>
         <translation>Please make sure the &quot;Mass known&quot; box is not checked</translation>
+    </message>
+    <message>
+        <source>%1 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度</source>
+        <translation>%1 cannot be computed: the result is not a finite number of 0 or more; check the dimensions and density entered</translation>
     </message>
 </context>
 <context>

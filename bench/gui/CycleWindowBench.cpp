@@ -3,6 +3,7 @@
 // is the vertical pick and place of bench_cycle on the ball screw's defaults, against the whole
 // shipped catalogue and its drives.
 #include "app/cycle/DutyCycleDialog.h"
+#include "PickAndPlaceCycle.h"
 #include "widgets/TableContentView.h"
 
 #include <QAbstractItemModel>
@@ -16,23 +17,6 @@ namespace {
 
 const std::string kDatabasePath = SERVOSEL_DATA_DIR "/sysQVT.qvt";
 
-DutyCycle pickAndPlace(std::size_t count)
-{
-    const CycleSegment pattern[] = {
-        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
-        CycleDwell{0.2},
-        CycleMove{-300, {}, {}, {}, 0, 0, {}},
-        CycleMove{10, {}, {}, {}, 1, 0, {}},
-        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
-        CycleDwell{0.4},
-    };
-    DutyCycle cycle;
-    cycle.axis = {90, 5, false};
-    for (std::size_t i = 0; i < count; ++i)
-        cycle.segments.push_back(pattern[i % std::size(pattern)]);
-    return cycle;
-}
-
 // The window open on the cycle, laid out once outside the timing.
 struct OpenWindow {
     CycleSession session;
@@ -41,7 +25,7 @@ struct OpenWindow {
     QWidget* verdicts;
     QWidget* chart;
 
-    explicit OpenWindow(std::size_t count) : session{pickAndPlace(count), {}}, window(session)
+    explicit OpenWindow(std::size_t count) : session{test::pickAndPlaceCycle(count), {}}, window(session)
     {
         const ParameterSet set = loadParameterSet(kDatabasePath, MechanismKind::BallScrew).value_or({});
         window.follow(MechanismKind::BallScrew, set, loadMotorCatalogue(kDatabasePath).value_or({}),

@@ -70,7 +70,7 @@ using ModelPair = std::pair<std::string, std::string>;
 
 } // namespace
 
-std::string trimmedModelText(std::string_view text)
+std::string trimmedBlanks(std::string_view text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)

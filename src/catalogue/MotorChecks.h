@@ -26,8 +26,9 @@ enum class MotorCheck {
 // A model names a motor on one line of a list, a report or a CSV cell.
 constexpr std::size_t kMaxModelCharacters = 64;
 
-// A model text as every entry takes it: without the blanks (spaces and tabs) around it.
-std::string trimmedModelText(std::string_view text);
+// A text as every entry takes it — a model, a CSV cell or header, a number typed — without the
+// blanks (spaces and tabs) around it.
+std::string trimmedBlanks(std::string_view text);
 
 // One refused value: the record's place in the list checked, the field's index in motorFields().
 struct MotorFault {

@@ -39,6 +39,7 @@ Failure<UserCatalogueError> refusal(UserCatalogueFault fault, const std::string&
     if (db != nullptr) {
         error.sqliteCode = sqlite3_errcode(db);
         error.sqliteMessage = sqlite3_errmsg(db);
+        error.systemErrno = sqlite3_system_errno(db);
     }
     return Failure(std::move(error));
 }

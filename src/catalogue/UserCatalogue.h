@@ -33,6 +33,7 @@ struct UserCatalogueError {
     int sqliteCode = 0;            // SQLite's result code when SQLite refused, else 0
     std::string sqliteMessage;     // SQLite's message when SQLite refused
     std::vector<MotorFault> motorFaults; // for MotorsRefused
+    int systemErrno = 0;           // the system's error number behind SQLite's refusal (storageFailure), else 0
 
     bool operator==(const UserCatalogueError&) const = default;
 };

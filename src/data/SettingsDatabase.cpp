@@ -121,8 +121,9 @@ std::string locateDataFile(std::string_view relativePath, const std::string& exe
 Result<void, DatabaseError> queryTable(const std::string& databasePath, std::string_view table,
                                        const RowReader& reader)
 {
-    const auto failed = [table](DatabaseFailure failure, int code, const char* message) {
-        return Failure(DatabaseError{failure, std::string(table), code, message ? message : sqlite3_errstr(code)});
+    const auto failed = [table](DatabaseFailure failure, int code, const char* message, int systemErrno = 0) {
+        return Failure(
+            DatabaseError{failure, std::string(table), code, message ? message : sqlite3_errstr(code), systemErrno});
     };
 
     sqlite3* openedDb = nullptr;
@@ -131,7 +132,8 @@ Result<void, DatabaseError> queryTable(const std::string& databasePath, std::str
     // SQLite may hand out a handle even when the open fails; it must be closed all the same.
     DatabaseHandle db(openedDb);
     if (openResult != SQLITE_OK)
-        return failed(DatabaseFailure::CannotOpen, openResult, db ? sqlite3_errmsg(db.get()) : nullptr);
+        return failed(DatabaseFailure::CannotOpen, openResult, db ? sqlite3_errmsg(db.get()) : nullptr,
+                      db ? sqlite3_system_errno(db.get()) : 0);
     if (!isPlainIdentifier(table))
         return failed(DatabaseFailure::CannotRead, SQLITE_ERROR, "not a plain table name");
 

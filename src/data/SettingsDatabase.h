@@ -23,6 +23,7 @@ struct DatabaseError {
     std::string table;         // the table that was to be read
     int sqliteCode = 0;        // SQLite's result code, never SQLITE_OK
     std::string sqliteMessage; // SQLite's message, or why the query was not run
+    int systemErrno = 0;       // the system's error number behind a failed open (storageFailure), else 0
 
     bool operator==(const DatabaseError&) const = default;
 };

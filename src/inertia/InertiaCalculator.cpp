@@ -3,6 +3,8 @@
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
 
+#include <cmath>
+#include <initializer_list>
 #include <utility>
 
 namespace servosel {
@@ -12,6 +14,21 @@ namespace {
 int shapeIndex(InertiaShape shape)
 {
     return static_cast<int>(shape) - 1;
+}
+
+bool possibleQuantity(double value)
+{
+    return std::isfinite(value) && value >= 0.0;
+}
+
+// The first quantity no body has, in the order the result box shows them; empty for none.
+std::string_view impossibleQuantity(std::initializer_list<std::pair<std::string_view, double>> quantities)
+{
+    for (const auto& [symbol, value] : quantities) {
+        if (!possibleQuantity(value))
+            return symbol;
+    }
+    return {};
 }
 
 } // namespace
@@ -67,6 +84,8 @@ std::vector<DatabaseError> InertiaCalculator::refreshShape(InertiaShape shape)
     shape_ = shape;
     massesShown_ = false;
     inertiaShown_ = false;
+    impossibleMass_ = {};
+    impossibleInertia_ = {};
     massList_ = buildShapeList(shape, true, defaults(spec.massTable));
     inertiaList_ = buildShapeList(shape, false, defaults(spec.inertiaTable));
     formula_ = spec.formula;
@@ -82,6 +101,12 @@ InertiaCalculator::MassOutcome InertiaCalculator::computeMassFlow()
         return MassOutcome::NoMassList;
 
     lastMasses_ = computeMass(shape_, readShapeValues(massList_), results_[shapeIndex(shape_)]);
+    massesShown_ = true;
+    impossibleMass_ = lastMasses_.size() == 1
+                          ? impossibleQuantity({{"m", lastMasses_[0]}})
+                          : impossibleQuantity({{"m1", lastMasses_.at(0)}, {"m2", lastMasses_.at(1)}});
+    if (!impossibleMass_.empty())
+        return MassOutcome::Computed;
     // The inertia is later read back from these cells, so it is computed from the masses as
     // shown, not from the full doubles.
     for (std::size_t i = 0; i < lastMasses_.size() && i < spec.massCells.size(); ++i) {
@@ -89,7 +114,6 @@ InertiaCalculator::MassOutcome InertiaCalculator::computeMassFlow()
         if (row < inertiaList_.size())
             inertiaList_[row].value = formatNumber(lastMasses_[i]);
     }
-    massesShown_ = true;
     return MassOutcome::Computed;
 }
 
@@ -103,13 +127,24 @@ void InertiaCalculator::computeInertiaFlow()
     } else {
         computeMassFlow();
     }
-    lastInertia_ = computeInertia(shape_, readShapeValues(inertiaList_), stored);
     inertiaShown_ = true;
+    if (!massKnown_ && !impossibleMass_.empty()) {
+        lastInertia_ = {};
+        impossibleInertia_ = "I";
+        return;
+    }
+    lastInertia_ = computeInertia(shape_, readShapeValues(inertiaList_), stored);
+    impossibleInertia_ = lastInertia_.hasGearParts ? impossibleQuantity({{"I1", lastInertia_.I1},
+                                                                         {"I2", lastInertia_.I2},
+                                                                         {"I", lastInertia_.I}})
+                                                   : impossibleQuantity({{"I", lastInertia_.I}});
 }
 
-double InertiaCalculator::replacementValue()
+std::optional<double> InertiaCalculator::replacementValue()
 {
     computeInertiaFlow();
+    if (!impossibleInertia_.empty())
+        return std::nullopt;
     return result(shape_).inertia;
 }
 
@@ -121,6 +156,7 @@ void InertiaCalculator::toggleMassKnown()
         return;
     }
     massesShown_ = false;
+    impossibleMass_ = {};
     massKnown_ = true;
     // The mass cells start from zero for the user to type the known masses.
     const std::string zero = formatNumber(0.0);

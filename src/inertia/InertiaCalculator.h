@@ -3,8 +3,10 @@
 #include "inertia/InertiaShapes.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace servosel {
@@ -52,8 +54,9 @@ public:
     MassOutcome computeMassFlow();
     // The "计算惯量" button.
     void computeInertiaFlow();
-    // The "替换JR值" button: the inertia flow, then the value to send.
-    double replacementValue();
+    // The "替换JR值" button: the inertia flow, then the value to send; nothing when the inertia
+    // came out impossible.
+    std::optional<double> replacementValue();
     // The "质量已知" box.
     void toggleMassKnown();
 
@@ -73,6 +76,12 @@ public:
     // were filled (and the masses since they were last marked as known).
     bool massesShown() const { return massesShown_; }
     bool inertiaShown() const { return inertiaShown_; }
+    // The quantity of the last masses or inertia ("m1", "I") that came out as no body has it —
+    // not a finite number of 0 or more, from dimensions too large or an inner radius above the
+    // outer — empty when they all stand. An impossible mass is written into no cell, and the
+    // inertia computed from it is impossible too.
+    std::string_view impossibleMass() const { return impossibleMass_; }
+    std::string_view impossibleInertia() const { return impossibleInertia_; }
 
 private:
     std::string databasePath_;
@@ -86,6 +95,8 @@ private:
     std::array<ShapeResult, kShapeCount> results_{};
     InertiaResult lastInertia_;
     std::vector<double> lastMasses_;
+    std::string_view impossibleMass_;
+    std::string_view impossibleInertia_;
 };
 
 } // namespace servosel

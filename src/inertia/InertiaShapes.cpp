@@ -88,6 +88,29 @@ constexpr std::array<ShapeLabels, 11> kShapeLabels{{
     {"MSGWINDOW_TABLE_G2", {kDrivingGearTeeth, kLoadGearTeeth, kMass, kMass}},
 }};
 
+struct ShapeRowRange {
+    std::string_view symbol;
+    ValueRange range;
+};
+
+// A body has a length, a density, an outer size, a width and teeth above 0, and the gear ratio
+// divides by D2 and G2; an inner or small-end radius of 0 is a solid body. A mass may be 0: the
+// mass-known box starts the masses there for the user to type.
+constexpr std::array<ShapeRowRange, 12> kShapeRowRanges{{
+    {"L", kPositive},
+    {"ρ", kPositive},
+    {"R0", kPositive},
+    {"R1", kNonNegative},
+    {"D1", kPositive},
+    {"D2", kPositive},
+    {"W", kPositive},
+    {"G1", kPositive},
+    {"G2", kPositive},
+    {"m", kNonNegative},
+    {"m1", kNonNegative},
+    {"m2", kNonNegative},
+}};
+
 constexpr std::size_t kMaxCellBytes = 79;
 
 // A value of a list by position; a damaged table may leave the list short.
@@ -122,6 +145,20 @@ double truncatedConeInertia(double L, double rho, double R0, double R1)
 const ShapeSpec& shapeSpec(InertiaShape shape)
 {
     return kShapes[static_cast<int>(shape) - 1];
+}
+
+ValueRange shapeRowRange(std::string_view symbol)
+{
+    for (const ShapeRowRange& row : kShapeRowRanges) {
+        if (row.symbol == symbol)
+            return row.range;
+    }
+    return kAnyFinite;
+}
+
+bool shapeRowTakes(std::string_view symbol, std::string_view text)
+{
+    return shapeRowRange(symbol).contains(readShapeValueCell(text));
 }
 
 void applyShapeLabels(std::vector<ShapeTableRow>& rows, std::string_view table)

@@ -2,6 +2,7 @@
 
 #include "data/Result.h"
 #include "data/SettingsDatabase.h"
+#include "data/ValueRange.h"
 #include "i18n/Translate.h"
 
 #include <span>
@@ -61,6 +62,14 @@ Result<std::vector<ShapeTableRow>, DatabaseError> loadShapeTable(const std::stri
 // A value cell as the calculator reads it: the text after the first ')' by the atof rules,
 // so "铁(Fe)7870" reads 7870 and "12,5" reads 12.
 double readShapeValueCell(std::string_view text);
+
+// The values a row of the calculator's lists can physically take, by the row's symbol; any
+// finite number for a symbol no list has.
+ValueRange shapeRowRange(std::string_view symbol);
+
+// Whether a value cell's text, read as readShapeValueCell reads it, lies in the range of the
+// row of `symbol`.
+bool shapeRowTakes(std::string_view symbol, std::string_view text);
 
 // What the inertia formula takes from the mass list, and the last inertia, of one shape.
 struct ShapeResult {

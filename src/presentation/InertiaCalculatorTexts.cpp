@@ -2,6 +2,7 @@
 
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
+#include "presentation/ValueRangeText.h"
 
 #include <array>
 
@@ -77,14 +78,27 @@ std::string inertiaResultText(const InertiaResult& result)
     return text + "\nI=" + inertia(result.I);
 }
 
+std::string impossibleResultText(std::string_view symbol)
+{
+    return fillIn(translate("InertiaShapes", "%1 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度"), {symbol});
+}
+
 std::string calculatorMassText(const InertiaCalculator& calculator)
 {
-    return calculator.massesShown() ? massResultText(calculator.shape(), calculator.lastMasses()) : std::string();
+    if (!calculator.massesShown())
+        return {};
+    if (!calculator.impossibleMass().empty())
+        return translate("InertiaShapes", "质量计算结果：") + "\n" + impossibleResultText(calculator.impossibleMass());
+    return massResultText(calculator.shape(), calculator.lastMasses());
 }
 
 std::string calculatorInertiaText(const InertiaCalculator& calculator)
 {
-    return calculator.inertiaShown() ? inertiaResultText(calculator.lastInertia()) : std::string();
+    if (!calculator.inertiaShown())
+        return {};
+    if (!calculator.impossibleInertia().empty())
+        return translate("InertiaShapes", "惯量计算结果：") + "\n" + impossibleResultText(calculator.impossibleInertia());
+    return inertiaResultText(calculator.lastInertia());
 }
 
 std::string calculatorFormulaText(const InertiaCalculator& calculator)
@@ -95,6 +109,11 @@ std::string calculatorFormulaText(const InertiaCalculator& calculator)
 std::string massKnownRefusalText()
 {
     return translate("InertiaShapes", std::string(kMassKnownRefusal).c_str());
+}
+
+std::string shapeValueOutOfRangeText(std::string_view symbol)
+{
+    return typedValueOutOfRangeText(symbol, shapeRowRange(symbol));
 }
 
 } // namespace servosel

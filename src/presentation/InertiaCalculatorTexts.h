@@ -23,8 +23,12 @@ std::string massResultText(InertiaShape shape, std::span<const double> masses);
 // "惯量计算结果：\nI=... kg·m²" or "...\nI1=... kg·m²\nI2=... kg·m²\nI=... kg·m²".
 std::string inertiaResultText(const InertiaResult& result);
 
+// "m1 无法算出：……" — a quantity that came out as no body has it (InertiaCalculator::impossibleMass).
+std::string impossibleResultText(std::string_view symbol);
+
 // The calculator's three boxes: its last masses and inertia while they stand (empty before and
-// after a refresh), and the formula of its shape.
+// after a refresh), under their titles the quantity that came out impossible instead of the
+// numbers, and the formula of its shape.
 std::string calculatorMassText(const InertiaCalculator& calculator);
 std::string calculatorInertiaText(const InertiaCalculator& calculator);
 std::string calculatorFormulaText(const InertiaCalculator& calculator);
@@ -33,5 +37,9 @@ std::string calculatorFormulaText(const InertiaCalculator& calculator);
 // compare with.
 inline constexpr std::string_view kMassKnownRefusal = QT_TRANSLATE_NOOP("InertiaShapes", "请确保质量已知复选框未被勾选");
 std::string massKnownRefusalText();
+
+// What is said when a typed value of the row `symbol` lies outside the row's range
+// (shapeRowTakes): the row, its range, and that the previous value stays.
+std::string shapeValueOutOfRangeText(std::string_view symbol);
 
 } // namespace servosel

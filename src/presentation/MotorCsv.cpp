@@ -119,15 +119,6 @@ std::vector<CsvRow> splitRows(std::string_view text, char separator, std::vector
     return rows;
 }
 
-std::string trimmed(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
 // Lower-case ASCII without blanks, underscores and a unit in parentheses.
 std::string looseName(std::string_view name)
 {
@@ -146,7 +137,7 @@ std::string looseName(std::string_view name)
 
 std::optional<std::size_t> motorFieldNamed(std::string_view name)
 {
-    const std::string header = trimmed(name);
+    const std::string header = trimmedBlanks(name);
     const auto fields = motorFields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (header == catalogueColumnTitle(fields[i]))
@@ -171,7 +162,7 @@ bool mayBeLeftOut(const MotorField& field)
 
 std::optional<double> motorCellNumber(std::string_view cell)
 {
-    const std::string text = trimmed(cell);
+    const std::string text = trimmedBlanks(cell);
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+')
@@ -268,10 +259,10 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
                 continue;
             const std::string& cell = row->fields[static_cast<std::size_t>(column - 1)].text;
             if (fields[field].text) {
-                motor.*fields[field].text = csvCellText(trimmedModelText(cell));
+                motor.*fields[field].text = csvCellText(trimmedBlanks(cell));
                 continue;
             }
-            if (mayBeLeftOut(fields[field]) && trimmed(cell).empty())
+            if (mayBeLeftOut(fields[field]) && trimmedBlanks(cell).empty())
                 continue;
             if (const auto value = motorCellNumber(cell)) {
                 motor.*fields[field].number = *value;

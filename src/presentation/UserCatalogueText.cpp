@@ -1,8 +1,10 @@
 #include "presentation/UserCatalogueText.h"
 
 #include "data/MotorFields.h"
+#include "data/StorageFailure.h"
 #include "i18n/Translate.h"
 #include "presentation/CatalogueView.h"
+#include "presentation/FileErrorText.h"
 
 namespace servosel {
 
@@ -64,8 +66,12 @@ bool namesField(CsvProblem problem)
            problem == CsvProblem::NotANumber || problem == CsvProblem::MotorRefused;
 }
 
+// A full disk or a file the user may not read or write is said in the user's words, so that it is
+// not taken for a damaged file; anything else in SQLite's.
 std::string sqliteDetail(const UserCatalogueError& error)
 {
+    if (const auto storage = storageFailure(error.sqliteCode, error.systemErrno))
+        return fillIn(translate("UserCatalogueText", "（%1）"), {fileErrorText(*storage)});
     return error.sqliteMessage.empty() ? std::string()
                                        : fillIn(translate("UserCatalogueText", "（%1）"), {error.sqliteMessage});
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSizeGrip>
@@ -59,6 +60,15 @@ QPushButton* plainButton(QWidget* parent, const char* objectName, const QString&
     QPushButton* button = plainButton(parent, objectName, text);
     button->setAccessibleName(accessibleName);
     return button;
+}
+
+QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy, const char* objectName)
+{
+    auto* label = new QLabel(text, parent);
+    if (objectName != nullptr)
+        label->setObjectName(QString::fromLatin1(objectName));
+    label->setBuddy(buddy);
+    return label;
 }
 
 void makeFreeWindow(QDialog& window)

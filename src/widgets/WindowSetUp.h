@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QLabel;
 class QMainWindow;
 class QPushButton;
 class QString;
@@ -15,6 +16,10 @@ namespace servosel {
 QPushButton* plainButton(QWidget* parent, const char* objectName, const QString& text,
                          const QString& accessibleName);
 QPushButton* plainButton(QWidget* parent, const char* objectName, const QString& text);
+
+// A label naming `buddy`, which its mnemonic focuses and a screen reader reads the label for;
+// `objectName`, when given, names it for the tests.
+QLabel* buddyLabel(QWidget* parent, const QString& text, QWidget* buddy, const char* objectName = nullptr);
 
 // A window of its own beside the others, with the title bar's minimise, maximise and close
 // buttons and a size grip, rather than a dialog's frame.

@@ -87,8 +87,8 @@ TEST(MotorChecks, ModelsOfSixtyFourCharactersPassAndBlanksAroundAreTrimmed)
     for (int i = 0; i < 64; ++i)
         chinese += "伺";
     EXPECT_TRUE(checkMotors({soundMotor(chinese, std::string(64, 'M'))}, {}).empty());
-    EXPECT_EQ(trimmedModelText(" \tSMQ 040 \t "), "SMQ 040");
-    EXPECT_EQ(trimmedModelText("  "), "");
+    EXPECT_EQ(trimmedBlanks(" \tSMQ 040 \t "), "SMQ 040");
+    EXPECT_EQ(trimmedBlanks("  "), "");
 }
 
 TEST(MotorChecks, ZeroCapacitorEnergyAndNegativeRunValuesPass)

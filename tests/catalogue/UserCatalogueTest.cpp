@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 
 namespace servosel {
@@ -257,6 +260,54 @@ TEST_F(UserCatalogueTest, ADamagedFileIsAFactAndTheShippedMotorsStay)
         ASSERT_FALSE(added) << damage.what;
         EXPECT_EQ(test::readFile(path()), damage.bytes) << damage.what;
     }
+}
+
+// The catalogue's log lives beside it, so reading it needs its folder writable; a folder the user
+// may not write is said as such, not as a damaged file. Root writes whatever the modes say, so
+// the refusal can only be seen by another user.
+TEST_F(UserCatalogueTest, AReadOnlyFolderIsSaidAsSuchNotAsADamagedFile)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes into a folder of mode 555";
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A")}, shipped()));
+    const auto data = std::filesystem::path(path()).parent_path();
+    using std::filesystem::perms;
+    std::filesystem::permissions(path(), perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(data, perms::owner_read | perms::owner_exec);
+    auto motors = loadUserMotors(path());
+    auto added = addUserMotors(path(), {soundMotor("D", "B")}, shipped());
+    std::filesystem::permissions(data, perms::owner_all);
+    if (motors) {
+        // A file whose log is gone can be read where nothing may be written.
+        EXPECT_EQ(motors->size(), 1u);
+    } else {
+        EXPECT_NE(userCatalogueErrorText(motors.error()).find("（没有权限）"), std::string::npos)
+            << userCatalogueErrorText(motors.error());
+    }
+    ASSERT_FALSE(added);
+    EXPECT_NE(userCatalogueErrorText(added.error()).find("（没有权限）"), std::string::npos)
+        << userCatalogueErrorText(added.error());
+}
+
+// The words of a full disk and of a refused permission, in place of SQLite's own.
+TEST(UserCatalogueText, AFullDiskAndARefusedPermissionAreSaidInTheUsersWords)
+{
+    const std::string path = "/home/user/motors.sqlite";
+    const struct {
+        UserCatalogueError error;
+        std::string text;
+    } cases[] = {
+        {{UserCatalogueFault::CannotRead, path, SQLITE_READONLY, "attempt to write a readonly database", {}, 0},
+         "无法读取用户电机库 /home/user/motors.sqlite（没有权限），只使用标准电机库"},
+        {{UserCatalogueFault::CannotOpen, path, SQLITE_CANTOPEN, "unable to open database file", {}, EROFS},
+         "无法打开用户电机库 /home/user/motors.sqlite（磁盘只读）"},
+        {{UserCatalogueFault::CannotWrite, path, SQLITE_FULL, "database or disk is full", {}, 0},
+         "无法写入用户电机库 /home/user/motors.sqlite（磁盘空间不足），电机库没有改变"},
+        {{UserCatalogueFault::CannotRead, path, SQLITE_CORRUPT, "database disk image is malformed", {}, 0},
+         "无法读取用户电机库 /home/user/motors.sqlite（database disk image is malformed），只使用标准电机库"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(userCatalogueErrorText(c.error), c.text);
 }
 
 TEST_F(UserCatalogueTest, AMotorTableOfAnotherShapeIsRefusedNotRead)

@@ -108,6 +108,36 @@ TEST_F(CatalogueCli, TheEncodingIsTheFilesOrTheOneAskedFor)
     EXPECT_NE(out.find("\r\nD,M2,0.4,"), std::string::npos) << out;
 }
 
+// A number beyond a double is out of range, as every other number option says it; nothing is
+// stored either way.
+TEST_F(CatalogueCli, AnAddedNumberBeyondADoubleIsOutOfRangeNotNotANumber)
+{
+    const struct {
+        const char* value;
+        const char* refusal;
+    } cases[] = {
+        {"1e309", "the value of power is out of range: '1e309'"},
+        {" -1e309 ", "the value of power is out of range: ' -1e309 '"},
+        {"1e-400", "the value of power is out of range: '1e-400'"},
+        {"1e3O9", "the value of power is not a number: '1e3O9'"},
+    };
+#ifndef SERVOSEL_CLI_TRANSLATIONS
+    GTEST_SKIP() << "the English words come with the texts built with Qt";
+#endif
+    test::CliSetting english;
+    english.userCatalogue = userPath();
+    english.language = Language::English;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto added = test::runCommandLine({"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=M",
+                                                 "--set", std::string("power=") + c.value},
+                                                english);
+        EXPECT_TRUE(test::refusedWithOneLine(added));
+        EXPECT_EQ(added.err, std::string("servosel-cli: ") + c.refusal + "\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(userPath()));
+}
+
 TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
 {
     const auto added = run({"catalogue", "add", "--set", "driveModel=D", "--set", "电机型号=M", "--set", "power=0.4",

@@ -137,9 +137,15 @@ TEST(CliUnits, AUnitTheRowDoesNotTakeIsRefusedWithTheRowsUnits)
         {{"sweep", "--kind", "1", "--vary", "S=100:200:2", "--unit", "S=m"},
          "the unit of S must be one of 'mm', 'cm', not 'm'"},
     };
+#ifndef SERVOSEL_CLI_TRANSLATIONS
+    GTEST_SKIP() << "the English words come with the texts built with Qt";
+#endif
+    // The words as the English command line says them.
+    test::CliSetting english;
+    english.language = Language::English;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        const auto run = runCommandLine(c.args);
+        const auto run = runCommandLine(c.args, english);
         EXPECT_TRUE(refusedWithOneLine(run));
         EXPECT_EQ(run.err, "servosel-cli: " + c.message + "\n");
     }
@@ -231,10 +237,10 @@ TEST(CliSize, ValuesOutsideTheirRowsRangeAreUsageErrors)
         {{"size", "--kind", "1", "--set", "η=1.01"}, "--set η 的值 1.01 超出范围（η 的取值范围：(0, 1]）\n"},
         {{"size", "--kind", "4", "--set", "θ=95"}, "--set θ 的值 95 超出范围（θ 的取值范围：[-90, 90]）\n"},
         {{"size", "--kind", "1", "--set", "JC=-0.1"}, "--set JC 的值 -0.1 超出范围（JC 的取值范围：≥ 0）\n"},
-        {{"size", "--kind", "1", "--set", "V=1e309"}, "servosel-cli: the value of V is out of range: '1e309'\n"},
-        {{"size", "--kind", "1", "--set", "V=abc"}, "servosel-cli: the value of V is not a number: 'abc'\n"},
+        {{"size", "--kind", "1", "--set", "V=1e309"}, "servosel-cli: V 的值超出范围：“1e309”\n"},
+        {{"size", "--kind", "1", "--set", "V=abc"}, "servosel-cli: V 的值不是数字：“abc”\n"},
         {{"sweep", "--kind", "1", "--vary", "tA=-0.1:0.5:7"}, "--vary tA 的值 -0.1 超出范围（tA 的取值范围：> 0）\n"},
-        {{"sweep", "--kind", "1", "--vary", "V=1:1e400:3"}, "TO is out of range\n"},
+        {{"sweep", "--kind", "1", "--vary", "V=1:1e400:3"}, "TO 超出范围\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -303,6 +309,22 @@ TEST(CliInertia, MassKnownGearPairUsesTheTypedMasses)
     EXPECT_EQ(json["massText"], "");
 }
 
+TEST(CliInertia, ValuesNoBodyHasAreRefusedWithTheirRange)
+{
+    const auto negative = runCommandLine({"inertia", "--shape", "2", "--mass", "0.2,7850,-0.05"});
+    EXPECT_TRUE(refusedWithOneLine(negative));
+    EXPECT_NE(negative.err.find("R0 的值 -0.05 超出范围（R0 的取值范围：> 0）"), std::string::npos) << negative.err;
+    // Possible values whose mass is not, an inner radius above the outer: said in the boxes, as the
+    // window says it, and given as no number.
+    const auto tube = runCommandLine({"--format", "json", "inertia", "--shape", "2", "--mass", "0.2,7850,0.05,0.06"});
+    ASSERT_EQ(tube.status, kExitOk) << tube.err;
+    const auto json = tube.json();
+    EXPECT_TRUE(json["masses"].is_null());
+    EXPECT_TRUE(json["inertia"].is_null());
+    EXPECT_EQ(json["massText"], "质量计算结果：\nm 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度");
+    EXPECT_EQ(json["inertiaText"], "惯量计算结果：\nI 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度");
+}
+
 namespace fs = std::filesystem;
 
 // The roller's defaults with V = 20 m/min saved as a project file.
@@ -350,11 +372,11 @@ TEST(CliSize, UnusableParamsFileIsAUsageError)
         std::string message;
     };
     const Case cases[] = {
-        {{"size", "--params", saved.path, "--kind", "1"}, "contradicts the project file, which is of kind 3 (滚筒装置)"},
+        {{"size", "--params", saved.path, "--kind", "1"}, "--kind 1 与项目文件不符，项目文件的机构类型是 3（滚筒装置）"},
         {{"size", "--params", damaged}, "项目文件已损坏：机构类型 9 不存在（应为 1 到 4）"},
         {{"size", "--params", missing}, "无法打开项目文件：" + missing},
         {{"size", "--params", metres}, "项目文件已损坏：第 3 行参数（S）的单位“m”不可用（可用的单位：“mm”、“cm”）"},
-        {{"size"}, "give the mechanism with --kind K or a project file with --params FILE"},
+        {{"size"}, "请用 --kind K 给出机构类型，或用 --params FILE 给出项目文件"},
         {{"export", "--params", missing, "--format", "csv", "--output", "x.csv"}, "无法打开项目文件："},
         {{"sweep", "--params", damaged, "--vary", "V=1:2:2"}, "项目文件已损坏："},
     };
@@ -717,9 +739,8 @@ TEST(CliCycle, BadCycleIsAUsageErrorNamingThePlace)
          good.path + ": axis.angle：只用于滚珠丝杠和齿轮齿条"},
         {{"cycle", "--kind", "1", "--set", "tA=20000", "--cycle", good.path},
          good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
-        {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "unknown motor 'SMQ-999'"},
-        {{"cycle", "--kind", "1"},
-         "give the cycle with --cycle FILE or a project file that holds one with --params FILE"},
+        {{"cycle", "--kind", "1", "--cycle", good.path, "--motor", "SMQ-999"}, "未知的电机“SMQ-999”"},
+        {{"cycle", "--kind", "1"}, "请用 --cycle FILE 给出工作循环，或用 --params FILE 给出含工作循环的项目文件"},
         {{"export", "--kind", "1", "--set", "tA=20000", "--cycle", good.path, "--format", "csv", "--output", "x.csv"},
          good.path + ": segments[0].accel：必须在 1e-06 到 10000 之间（取自参数表的 tA）"},
     };

@@ -199,10 +199,16 @@ TEST(CliOptimize, BoundsAreSaidPlainly)
         {{"--scan", "SMQ-040L60-30", "--ratios", "1e-300:5"},
          "--ratios expects FROM:TO, two numbers with 0.001 <= FROM <= TO <= 10000, got '1e-300:5'\n"},
     };
+#ifndef SERVOSEL_CLI_TRANSLATIONS
+    GTEST_SKIP() << "the English words come with the texts built with Qt";
+#endif
+    // The words as the English command line says them.
+    test::CliSetting english;
+    english.language = Language::English;
     for (const auto& c : cases) {
         std::vector<std::string> args{"optimize", "--kind", "1"};
         args.insert(args.end(), c.options.begin(), c.options.end());
-        const auto run = runCommandLine(args);
+        const auto run = runCommandLine(args, english);
         EXPECT_EQ(run.status, kExitUsageError);
         EXPECT_TRUE(run.err.ends_with(c.message)) << run.err;
         EXPECT_LT(run.err.size(), 200u) << run.err;

@@ -1,6 +1,7 @@
 #include "data/SettingsDatabase.h"
 
 #include "data/MotorCatalogue.h"
+#include "data/StorageFailure.h"
 #include "data/ParameterSet.h"
 #include "DataFixtures.h"
 #include "TestDatabase.h"
@@ -9,6 +10,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -106,10 +110,57 @@ TEST(QueryTable, MissingFileFailsAtOpenWithoutCreatingIt)
     const TempFolder folder;
     const std::string path = (folder.path() / "sysQVT.qvt").string();
     const ReadResult result = readTable(path, "T");
-    EXPECT_EQ(result.error, (DatabaseError{DatabaseFailure::CannotOpen, "T", SQLITE_CANTOPEN, "unable to open database file"}));
+    EXPECT_EQ(result.error, (DatabaseError{DatabaseFailure::CannotOpen, "T", SQLITE_CANTOPEN,
+                                           "unable to open database file", ENOENT}));
     EXPECT_EQ(result.output, "");
     EXPECT_TRUE(result.rows.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// Root reads every file whatever its mode, so the refusal can only be seen by another user.
+TEST(QueryTable, AFileTheUserMayNotReadFailsAtOpenWithTheSystemsReason)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root may read a file of mode 000";
+    const TempFolder folder;
+    const auto path = folder.path() / "sysQVT.qvt";
+    const TestDatabase database("CREATE TABLE T (a TEXT);");
+    std::filesystem::copy_file(database.path(), path);
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const ReadResult result = readTable(path.string(), "T");
+    ASSERT_TRUE(result.error);
+    EXPECT_EQ(result.error->failure, DatabaseFailure::CannotOpen);
+    EXPECT_EQ(storageFailure(result.error->sqliteCode, result.error->systemErrno), FileError{EACCES});
+}
+
+// What each failure says about the disk and the permissions, from SQLite's code and the system's
+// error number: a full disk whatever the number; a refused open, write or read because of the
+// permissions, a read-only disk or a missing file; a read-only database without a number is one
+// the user may not write. The bytes of the file (damaged, not a database) are never the disk's.
+TEST(StorageFailure, TellsTheDiskAndThePermissionsFromTheContent)
+{
+    const struct {
+        int sqliteCode;
+        int systemErrno;
+        std::optional<FileError> expected;
+    } cases[] = {
+        {SQLITE_FULL, 0, FileError{ENOSPC}},
+        {SQLITE_IOERR_WRITE, ENOSPC, FileError{ENOSPC}},
+        {SQLITE_IOERR_WRITE, EDQUOT, FileError{EDQUOT}},
+        {SQLITE_READONLY, 0, FileError{EACCES}},
+        {SQLITE_READONLY_CANTINIT, EROFS, FileError{EROFS}},
+        {SQLITE_CANTOPEN, EACCES, FileError{EACCES}},
+        {SQLITE_CANTOPEN, ENOENT, FileError{ENOENT}},
+        {SQLITE_CANTOPEN, 0, std::nullopt},
+        {SQLITE_IOERR, EIO, std::nullopt},
+        {SQLITE_CORRUPT, 0, std::nullopt},
+        {SQLITE_NOTADB, EACCES, std::nullopt},
+        {SQLITE_ERROR, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.sqliteCode) + " / " + std::to_string(c.systemErrno));
+        EXPECT_EQ(storageFailure(c.sqliteCode, c.systemErrno), c.expected);
+    }
 }
 
 TEST(QueryTable, MissingFolderFailsAtOpen)

@@ -76,6 +76,16 @@ bool isKnownMessage(std::string_view text)
                 return true;
         }
     }
+    // The calculator refuses a typed value no body has, naming its row.
+    for (int shape = 1; shape <= kShapeCount; ++shape) {
+        const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(shape));
+        for (const auto symbols : {spec.massRows, spec.inertiaRows}) {
+            for (const std::string_view symbol : symbols) {
+                if (text == shapeValueOutOfRangeText(symbol))
+                    return true;
+            }
+        }
+    }
     // The last one is the export button's answer before any calculation.
     return text == kInvalidValueMessage || text == kNegativeTimeMessage || text == kMassKnownRefusal
            || text == kNothingToExportMessage;

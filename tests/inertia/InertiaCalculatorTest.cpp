@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,9 +107,10 @@ TEST_F(InertiaCalculatorTest, CommaStopsTheNumber)
 TEST_F(InertiaCalculatorTest, ReplacementValueIsTheComputedInertia)
 {
     calculator.refreshShape(InertiaShape::SolidCone);
-    const double value = calculator.replacementValue();
-    EXPECT_NEAR(value, 0.00308269, 5e-9);
-    EXPECT_EQ(value, calculator.result(InertiaShape::SolidCone).inertia);
+    const std::optional<double> value = calculator.replacementValue();
+    ASSERT_TRUE(value);
+    EXPECT_NEAR(*value, 0.00308269, 5e-9);
+    EXPECT_EQ(*value, calculator.result(InertiaShape::SolidCone).inertia);
     EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0.00308269 kg·m²");
     EXPECT_EQ(calculator.result(InertiaShape::SolidCylinder), ShapeResult{});
 }
@@ -265,6 +267,94 @@ TEST(InertiaCalculatorTables, MissingDatabaseLeavesTheSymbolsOnly)
     calculator.computeInertiaFlow();
     EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm=0 kg");
     EXPECT_EQ(calculatorInertiaText(calculator), "惯量计算结果：\nI=0 kg·m²");
+}
+
+// Each expectation from what a body can be: a length, density, outer size, width or tooth count
+// of 0 or below makes no body (and D2, G2 divide the gear ratio); a solid body has an inner
+// radius of 0; a mass may be 0 (the known-mass cells start there) but never below; no typed
+// number is infinite.
+struct TypedCell {
+    const char* symbol;
+    const char* text;
+    bool taken;
+};
+
+const TypedCell kTypedCells[] = {
+    {"L", "0.2", true},   {"L", "0", false},      {"L", "-1", false},    {"L", "1e309", false},
+    {"ρ", "铁(Fe)7870", true}, {"ρ", "0", false}, {"ρ", "-7850", false}, {"R0", "0", false},
+    {"R1", "0", true},    {"R1", "-0.01", false}, {"D1", "0", false},    {"D2", "0", false},
+    {"W", "0.001", true}, {"W", "-0.02", false},  {"G1", "0", false},    {"G2", "0", false},
+    {"G2", "60", true},   {"m", "0", true},       {"m1", "-1", false},   {"m2", "1e309", false},
+    {"m2", "1.77563", true},
+};
+
+TEST(ShapeRowRanges, RefuseWhatNoBodyHas)
+{
+    for (const TypedCell& cell : kTypedCells) {
+        SCOPED_TRACE(std::string(cell.symbol) + " = " + cell.text);
+        EXPECT_EQ(shapeRowTakes(cell.symbol, cell.text), cell.taken);
+    }
+    // Every symbol of every list has its range.
+    for (int shape = 1; shape <= kShapeCount; ++shape) {
+        const ShapeSpec& spec = shapeSpec(static_cast<InertiaShape>(shape));
+        for (const auto rows : {spec.massRows, spec.inertiaRows}) {
+            for (const std::string_view symbol : rows)
+                EXPECT_FALSE(shapeRowTakes(symbol, "-1")) << symbol;
+        }
+    }
+}
+
+TEST(ShapeRowRanges, AreSaidWithTheRowAndItsRange)
+{
+    EXPECT_EQ(shapeValueOutOfRangeText("L"), "编辑框中输入的值超出范围（L 的取值范围：> 0），已保留原值！");
+    EXPECT_EQ(shapeValueOutOfRangeText("R1"), "编辑框中输入的值超出范围（R1 的取值范围：≥ 0），已保留原值！");
+}
+
+constexpr const char* kImpossible = " 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度";
+
+TEST_F(InertiaCalculatorTest, ImpossibleMassIsSaidAndNeitherWrittenNorSent)
+{
+    // A tube whose inner radius is above its outer: π·(0.05² − 0.06²)·1·7850 < 0.
+    calculator.refreshShape(InertiaShape::HollowCylinder);
+    calculator.massList()[3].value = "0.06";
+    const ShapeList before = calculator.inertiaList();
+    EXPECT_FALSE(calculator.replacementValue());
+    EXPECT_EQ(calculator.impossibleMass(), "m");
+    EXPECT_EQ(calculatorMassText(calculator), std::string("质量计算结果：\nm") + kImpossible);
+    EXPECT_EQ(calculatorInertiaText(calculator), std::string("惯量计算结果：\nI") + kImpossible);
+    EXPECT_EQ(calculator.inertiaList(), before);
+
+    // A cylinder of 1e200 m both ways weighs more than a double holds.
+    calculator.refreshShape(InertiaShape::SolidCylinder);
+    calculator.massList()[0].value = "1e200";
+    calculator.massList()[2].value = "1e200";
+    EXPECT_EQ(calculator.computeMassFlow(), InertiaCalculator::MassOutcome::Computed);
+    EXPECT_EQ(calculatorMassText(calculator), std::string("质量计算结果：\nm") + kImpossible);
+
+    // Possible values again: the boxes show numbers.
+    calculator.refreshShape(InertiaShape::SolidCylinder);
+    EXPECT_TRUE(calculator.replacementValue());
+    EXPECT_EQ(calculator.impossibleInertia(), "");
+    EXPECT_EQ(calculatorMassText(calculator), "质量计算结果：\nm=61.6538 kg");
+}
+
+TEST_F(InertiaCalculatorTest, ImpossibleInertiaOfKnownMassesIsNamed)
+{
+    // Gear teeth of 0 from a damaged table: I = (0/0)²·I2 + I1 is not a number; I1 and I2 stand.
+    calculator.refreshShape(InertiaShape::GearPairByTeeth);
+    calculator.toggleMassKnown();
+    calculator.inertiaList()[0].value = "0";
+    calculator.inertiaList()[1].value = "0";
+    calculator.inertiaList()[2].value = "1";
+    EXPECT_FALSE(calculator.replacementValue());
+    EXPECT_EQ(calculator.impossibleInertia(), "I");
+    EXPECT_EQ(calculatorInertiaText(calculator), std::string("惯量计算结果：\nI") + kImpossible);
+    // Dimensions too large for a double: I1 = D1²·m1/8 overflows first.
+    calculator.massList()[1].value = "1e200";
+    calculator.inertiaList()[0].value = "20";
+    calculator.inertiaList()[1].value = "60";
+    calculator.computeInertiaFlow();
+    EXPECT_EQ(calculator.impossibleInertia(), "I1");
 }
 
 TEST(InertiaCalculatorColumns, FiveColumnsOfBothLists)

@@ -363,6 +363,31 @@ TEST_F(InertiaDialogTest, ReplaceJrSendsTheInertiaWhileTheCalculatorStaysOpen)
     EXPECT_TRUE(dialog->isVisible());
 }
 
+TEST_F(InertiaDialogTest, AValueNoBodyHasIsRefusedWhereTypedAndAnImpossibleResultIsNotSent)
+{
+    // Shape 1's defaults: L = 2, ρ = 7800, R0 = 0.1. A negative length and an overflowing
+    // radius are refused one by one, and the mass comes from the values kept: π·0.1²·2·7800.
+    typeValue(massList(), 0, "-1");
+    typeValue(massList(), 2, "1e309");
+    press("computeMassButton");
+    EXPECT_EQ(messages.take(), (std::vector<std::string>{
+                                   "编辑框中输入的值超出范围（L 的取值范围：> 0），已保留原值！",
+                                   "编辑框中输入的值超出范围（R0 的取值范围：> 0），已保留原值！"}));
+    EXPECT_EQ(cell(massList(), 0), "2");
+    EXPECT_EQ(cell(massList(), 2), "0.1");
+    EXPECT_EQ(boxText("massResultBox"), QString::fromUtf8("质量计算结果：\nm=490.088 kg"));
+
+    // Each value is possible, their product is not: no inertia goes to the main window.
+    typeValue(massList(), 0, "1e200");
+    typeValue(massList(), 2, "1e200");
+    QSignalSpy sent(dialog.get(), &InertiaCalculatorDialog::replaceJr);
+    press("replaceJrButton");
+    EXPECT_EQ(sent.count(), 0);
+    EXPECT_EQ(boxText("inertiaResultBox"),
+              QString::fromUtf8("惯量计算结果：\nI 无法算出：结果不是有限的非负数，请检查输入的尺寸与密度"));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(InertiaDialogTest, EnterAndEscapeDoNothingAndOnlyTheCloseCommandCloses)
 {
     QSignalSpy finished(dialog.get(), &QDialog::finished);

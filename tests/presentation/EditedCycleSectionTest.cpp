@@ -2,6 +2,7 @@
 // against the section worked from scratch: the same to the last bit.
 #include "appcore/CycleEditing.h"
 #include "DefaultsReport.h"
+#include "PickAndPlaceCycle.h"
 #include "presentation/CycleErrorText.h"
 #include "presentation/EditedCycleSection.h"
 
@@ -10,24 +11,9 @@
 namespace servosel {
 namespace {
 
-// A vertical pick and place on the ball screw, 200 segments: more than three blocks of the
-// braking peaks, with lowering moves that brake.
-DutyCycle pickAndPlace()
-{
-    const CycleSegment pattern[] = {
-        CycleMove{300, 20, 0.1, 0.1, 0.5, 2, {}},
-        CycleDwell{0.2},
-        CycleMove{-300, {}, {}, {}, 0, 0, {}},
-        CycleMove{10, {}, {}, {}, 1, 0, {}},
-        CycleMove{-10, {}, {}, {}, 0.25, 0, {}},
-        CycleDwell{0.4},
-    };
-    DutyCycle cycle;
-    cycle.axis = {90, 5, false};
-    for (std::size_t i = 0; i < 200; ++i)
-        cycle.segments.push_back(pattern[i % std::size(pattern)]);
-    return cycle;
-}
+// Segments of the pick and place: more than three blocks of the braking peaks, with lowering
+// moves that brake.
+constexpr std::size_t kSegments = 200;
 
 void expectSameSection(const CycleSection& edited, const CycleSection& whole)
 {
@@ -50,7 +36,7 @@ TEST(EditedCycleSection, AnEditedSegmentGivesTheSectionWorkedFromScratchToTheLas
     const DriveList drives = test::storedDrives(database);
     ASSERT_FALSE(catalogue.empty());
     const MarginPolicy policy;
-    DutyCycle cycle = pickAndPlace();
+    DutyCycle cycle = test::pickAndPlaceCycle(kSegments);
     EditedCycleSection work(MechanismKind::BallScrew, set, catalogue, drives, policy);
     CycleSection before = work.whole(cycle, std::nullopt);
     ASSERT_TRUE(before.evaluated) << cycleErrorText(before.evaluated.error());
@@ -90,7 +76,7 @@ TEST(EditedCycleSection, ACycleOfAnotherLengthOrARefusedOneIsWorkedFromScratch)
     const MotorList catalogue = loadMotorCatalogue(database).value_or({});
     const DriveList drives = test::storedDrives(database);
     EditedCycleSection work(MechanismKind::BallScrew, set, catalogue, drives, {});
-    DutyCycle cycle = pickAndPlace();
+    DutyCycle cycle = test::pickAndPlaceCycle(kSegments);
     ASSERT_TRUE(work.whole(cycle, std::nullopt).evaluated);
 
     cycle.segments.erase(cycle.segments.begin(), cycle.segments.begin() + 70);

@@ -56,7 +56,7 @@ TEST(CliArguments, EveryCommandLineGetsAnExitStatusAndJsonThatParses)
         {"unknown kind", {"size", "--kind", "5"}, kExitUsageError},
         {"empty kind", {"size", "--kind", ""}, kExitUsageError},
         {"unknown shape", {"inertia", "--shape", "8"}, kExitUsageError},
-        {"zero gear diameters", {"--format", "json", "inertia", "--shape", "4", "--mass", "0,0,0,0"}, kExitOk},
+        {"zero gear diameters", {"--format", "json", "inertia", "--shape", "4", "--mass", "0,0,0,0"}, kExitUsageError},
         {"too many values", {"inertia", "--shape", "1", "--mass", repeated("1,", 1000) + "1"}, kExitUsageError},
         {"invalid UTF-8 value", {"inertia", "--shape", "1", "--mass", "\xff"}, kExitUsageError},
         {"unknown format", {"--format", "xml", "catalogue"}, kExitUsageError},

@@ -237,9 +237,11 @@ void InertiaCalculatorDialog::computeInertia()
 void InertiaCalculatorDialog::sendJr()
 {
     commitAllEditors();
-    const double value = calculator_.replacementValue();
+    const std::optional<double> value = calculator_.replacementValue();
     showCalculator();
-    emit replaceJr(value);
+    // An impossible inertia is said in its box and goes nowhere.
+    if (value)
+        emit replaceJr(*value);
 }
 
 void InertiaCalculatorDialog::toggleMassKnown()
@@ -321,8 +323,16 @@ void InertiaCalculatorDialog::commitEditors(EditedList& list)
     for (const std::optional<std::string>& text : {list.editors->commitValueEdit(), list.editors->commitCombo()}) {
         // A row the calculator's list no longer has takes nothing.
         auto& rows = shapeListOf(list);
-        if (text && row >= 0 && static_cast<std::size_t>(row) < rows.size())
-            rows[static_cast<std::size_t>(row)].*kColumnFields[static_cast<std::size_t>(column)] = *text;
+        if (!text || row < 0 || static_cast<std::size_t>(row) >= rows.size())
+            continue;
+        ShapeListRow& cells = rows[static_cast<std::size_t>(row)];
+        if (column == kShapeListValueColumn && !shapeRowTakes(cells.symbol, *text)) {
+            // The cell shows its previous value again.
+            messages_.showMessage(shapeValueOutOfRangeText(cells.symbol));
+            showList(list);
+            continue;
+        }
+        cells.*kColumnFields[static_cast<std::size_t>(column)] = *text;
     }
 }
 

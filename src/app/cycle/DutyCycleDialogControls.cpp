@@ -30,14 +30,6 @@ QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& ac
     return edit;
 }
 
-QLabel* label(QWidget* parent, const char* objectName, const QString& text, QWidget* buddy)
-{
-    auto* result = new QLabel(text, parent);
-    result->setObjectName(QString::fromLatin1(objectName));
-    result->setBuddy(buddy);
-    return result;
-}
-
 } // namespace
 
 void DutyCycleDialog::buildControls()
@@ -85,10 +77,10 @@ void DutyCycleDialog::buildControls()
     brakeCheck = new QCheckBox(tr("停留时由抱闸承载负载"), axisBox);
     brakeCheck->setObjectName(QStringLiteral("brakeCheck"));
     auto* axisRow = new QHBoxLayout(axisBox);
-    axisRow->addWidget(label(axisBox, "angleLabel", tr("倾角(°)："), angleEdit));
+    axisRow->addWidget(buddyLabel(axisBox, tr("倾角(°)："), angleEdit, "angleLabel"));
     axisRow->addWidget(angleEdit);
     axisRow->addSpacing(12);
-    axisRow->addWidget(label(axisBox, "counterweightLabel", tr("配重(kg)："), counterweightEdit));
+    axisRow->addWidget(buddyLabel(axisBox, tr("配重(kg)："), counterweightEdit, "counterweightLabel"));
     axisRow->addWidget(counterweightEdit);
     axisRow->addSpacing(12);
     axisRow->addWidget(brakeCheck);

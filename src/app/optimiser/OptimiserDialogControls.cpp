@@ -34,13 +34,6 @@ QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& ac
     return edit;
 }
 
-QLabel* label(QWidget* parent, const QString& text, QWidget* buddy)
-{
-    auto* result = new QLabel(text, parent);
-    result->setBuddy(buddy);
-    return result;
-}
-
 } // namespace
 
 void OptimiserDialog::buildControls()
@@ -61,10 +54,10 @@ void OptimiserDialog::buildControls()
     computeButton = plainButton(rankingBox, "computeButton", tr("计算"));
     computeButton->setToolTip(tr("按参数表、工作循环和裕量设置重新计算"));
     auto* choices = new QHBoxLayout;
-    choices->addWidget(label(rankingBox, tr("优化目标："), objectiveCombo));
+    choices->addWidget(buddyLabel(rankingBox, tr("优化目标："), objectiveCombo));
     choices->addWidget(objectiveCombo);
     choices->addSpacing(12);
-    choices->addWidget(label(rankingBox, tr("目标惯量比："), inertiaTargetEdit));
+    choices->addWidget(buddyLabel(rankingBox, tr("目标惯量比："), inertiaTargetEdit));
     choices->addWidget(inertiaTargetEdit);
     choices->addSpacing(12);
     choices->addWidget(bestPerMotorCheck);
@@ -91,12 +84,12 @@ void OptimiserDialog::buildControls()
     applyRatioButton->setToolTip(tr("把建议减速比写入RN，并计算"));
     applyRatioButton->setEnabled(false);
     auto* scanChoices = new QHBoxLayout;
-    scanChoices->addWidget(label(scanBox, tr("电机："), scanMotorCombo));
+    scanChoices->addWidget(buddyLabel(scanBox, tr("电机："), scanMotorCombo));
     scanChoices->addWidget(scanMotorCombo, 1);
     scanChoices->addSpacing(12);
-    scanChoices->addWidget(label(scanBox, tr("减速比 从："), ratioFromEdit));
+    scanChoices->addWidget(buddyLabel(scanBox, tr("减速比 从："), ratioFromEdit));
     scanChoices->addWidget(ratioFromEdit);
-    scanChoices->addWidget(label(scanBox, tr("到："), ratioToEdit));
+    scanChoices->addWidget(buddyLabel(scanBox, tr("到："), ratioToEdit));
     scanChoices->addWidget(ratioToEdit);
     scanChoices->addWidget(scanButton);
     scanChoices->addWidget(applyRatioButton);

@@ -1,0 +1,38 @@
+#include "motordrive/CycleSums.h"
+
+#include <cmath>
+
+namespace servosel {
+
+double CycleSums::rmsTorque() const
+{
+    return cycleTime > 0 ? std::sqrt(torqueSquares / cycleTime) : 0.0;
+}
+
+double CycleSums::meanAbsoluteSpeed() const
+{
+    return cycleTime > 0 ? absoluteSpeed / cycleTime : 0.0;
+}
+
+CycleSums cycleSums(std::span<const OperatingPiece> cycle)
+{
+    CycleSums sums;
+    for (const OperatingPiece& piece : cycle) {
+        const double T0 = piece.startTorque;
+        const double T1 = piece.endTorque;
+        sums.cycleTime += piece.duration;
+        sums.torqueSquares += piece.duration * (T0 * T0 + T0 * T1 + T1 * T1) / 3;
+        sums.peakTorque = std::fmax(sums.peakTorque, std::fmax(std::fabs(T0), std::fabs(T1)));
+        if (piece.startAccel == 0 && piece.endAccel == 0) {
+            sums.absoluteSpeed += std::fabs(piece.startSpeed) * piece.duration;
+            continue;
+        }
+        const PieceBreaks breaks = pieceBreaks(piece);
+        for (std::size_t i = 1; i < breaks.count; ++i)
+            sums.absoluteSpeed +=
+                std::fabs(speedIntegral(piece, breaks.times[i]) - speedIntegral(piece, breaks.times[i - 1]));
+    }
+    return sums;
+}
+
+} // namespace servosel

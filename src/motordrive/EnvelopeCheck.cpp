@@ -1,0 +1,159 @@
+#include "motordrive/EnvelopeCheck.h"
+
+#include <cmath>
+#include <limits>
+
+namespace servosel {
+
+namespace {
+
+// Grid intervals a stretch is first looked at in, before the best of them is narrowed down.
+constexpr int kGridIntervals = 16;
+// The bracket is narrowed until it is this share of the stretch: the ratio, smooth inside,
+// changes by far less than a double's last digit across it.
+constexpr double kBracketShare = 1e-12;
+
+// The speed up to which T_int does not change: there the ratio follows |T|, linear in time, and
+// peaks at an end of the stretch.
+double flatUpTo(const TorqueEnvelope& envelope)
+{
+    switch (envelope.basis) {
+    case EnvelopeBasis::Ratings:
+        return envelope.ratings.maxSpeed;
+    case EnvelopeBasis::Constants:
+        return envelope.cornerSpeed;
+    case EnvelopeBasis::Points:
+        break;
+    }
+    return 0.0;
+}
+
+// A stretch of one piece over which the torque and the speed keep their signs and the speed runs
+// one way.
+struct Stretch {
+    const OperatingPiece* piece;
+    double pieceStart; // s, the piece's start in the cycle
+    bool driving;
+};
+
+class WorstPoint {
+public:
+    WorstPoint(const TorqueEnvelope& envelope, double peakPercent) : envelope_(envelope), peak_(peakPercent / 100)
+    {
+    }
+
+    // The share at time t of the stretch's piece; the worst so far is kept.
+    double look(const Stretch& stretch, double t)
+    {
+        const double speed = speedAt(*stretch.piece, t);
+        const double torque = torqueAt(*stretch.piece, t);
+        const double available = peak_ * intermittentTorque(envelope_, speed, stretch.driving);
+        const double share = available > 0 ? std::fabs(torque) / available : std::numeric_limits<double>::infinity();
+        if (share > worst_.share) {
+            worst_.share = share;
+            worst_.worst.time = stretch.pieceStart + t;
+            worst_.worst.speed = speed;
+            worst_.worst.torque = torque;
+            worst_.worst.driving = stretch.driving;
+        }
+        return share;
+    }
+
+    bool hopeless() const { return std::isinf(worst_.share); }
+
+    // Whether the stretch from ta to tb can hold a share beyond the worst so far.
+    bool mayExceed(const Stretch& stretch, double ta, double tb) const
+    {
+        const double speedA = std::fabs(speedAt(*stretch.piece, ta));
+        const double speedB = std::fabs(speedAt(*stretch.piece, tb));
+        const double low = std::fmin(speedA, speedB);
+        const double high = std::fmax(speedA, speedB);
+        if (high <= flatUpTo(envelope_))
+            return false;
+        const double least = peak_ * leastIntermittentTorque(envelope_, low, high);
+        const double most = std::fmax(std::fabs(torqueAt(*stretch.piece, ta)), std::fabs(torqueAt(*stretch.piece, tb)));
+        return !(least > 0) || most / least > worst_.share;
+    }
+
+    // The largest share inside the stretch: the best point of a grid, then golden-section
+    // narrowing of the grid intervals on either side of it.
+    void searchInside(const Stretch& stretch, double ta, double tb)
+    {
+        const double step = (tb - ta) / kGridIntervals;
+        int best = 0;
+        double bestShare = -1;
+        for (int i = 1; i < kGridIntervals; ++i) {
+            const double share = look(stretch, ta + step * i);
+            if (share > bestShare) {
+                bestShare = share;
+                best = i;
+            }
+        }
+        const double invPhi = (std::sqrt(5.0) - 1) / 2;
+        double low = ta + step * (best - 1);
+        double high = ta + step * (best + 1);
+        double x1 = high - invPhi * (high - low);
+        double x2 = low + invPhi * (high - low);
+        double f1 = look(stretch, x1);
+        double f2 = look(stretch, x2);
+        const double tolerance = kBracketShare * (tb - ta);
+        while (high - low > tolerance && !hopeless()) {
+            if (f1 < f2) {
+                low = x1;
+                x1 = x2;
+                f1 = f2;
+                x2 = low + invPhi * (high - low);
+                f2 = look(stretch, x2);
+            } else {
+                high = x2;
+                x2 = x1;
+                f2 = f1;
+                x1 = high - invPhi * (high - low);
+                f1 = look(stretch, x1);
+            }
+        }
+    }
+
+    EnvelopeShare result() const
+    {
+        EnvelopeShare result = worst_;
+        EnvelopePoint& point = result.worst;
+        point.intermittentTorque = intermittentTorque(envelope_, point.speed, point.driving);
+        if (envelope_.basis == EnvelopeBasis::Constants)
+            point.voltage = voltageFactsAt(envelope_.circuit, envelope_.phaseVoltage, point.speed, point.driving);
+        return result;
+    }
+
+private:
+    const TorqueEnvelope& envelope_;
+    double peak_;
+    EnvelopeShare worst_;
+};
+
+} // namespace
+
+EnvelopeShare envelopeShare(const TorqueEnvelope& envelope, std::span<const OperatingPiece> cycle,
+                            double peakPercent)
+{
+    WorstPoint worst(envelope, peakPercent);
+    double pieceStart = 0.0;
+    for (const OperatingPiece& piece : cycle) {
+        const PieceBreaks breaks = pieceBreaks(piece);
+        for (std::size_t i = 1; i < breaks.count && !worst.hopeless(); ++i) {
+            const double ta = breaks.times[i - 1];
+            const double tb = breaks.times[i];
+            const double middle = (ta + tb) / 2;
+            const Stretch stretch{&piece, pieceStart, torqueAt(piece, middle) * speedAt(piece, middle) >= 0};
+            worst.look(stretch, ta);
+            worst.look(stretch, tb);
+            if (worst.mayExceed(stretch, ta, tb))
+                worst.searchInside(stretch, ta, tb);
+        }
+        if (worst.hopeless())
+            break;
+        pieceStart += piece.duration;
+    }
+    return worst.result();
+}
+
+} // namespace servosel

@@ -26,7 +26,8 @@ double voltageLimitedCurrent(const PhaseCircuit& circuit, double phaseVoltage, d
     const double E = circuit.emfPerRpm * n;
     const double R = circuit.resistance;
     const double X = circuit.reactancePerRpm * n;
-    if (!(E < V))
+    // Judged by the speed itself, so that the no-load speed as noLoadSpeed gives it has no current.
+    if (!(n < noLoadSpeed(circuit, V)))
         return 0.0;
     const double impedance2 = R * R + X * X;
     if (!(impedance2 > 0))

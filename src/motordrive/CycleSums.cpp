@@ -1,5 +1,6 @@
 #include "motordrive/CycleSums.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace servosel {
@@ -22,11 +23,7 @@ CycleSums cycleSums(std::span<const OperatingPiece> cycle)
         const double T1 = piece.endTorque;
         sums.cycleTime += piece.duration;
         sums.torqueSquares += piece.duration * (T0 * T0 + T0 * T1 + T1 * T1) / 3;
-        sums.peakTorque = std::fmax(sums.peakTorque, std::fmax(std::fabs(T0), std::fabs(T1)));
-        if (piece.startAccel == 0 && piece.endAccel == 0) {
-            sums.absoluteSpeed += std::fabs(piece.startSpeed) * piece.duration;
-            continue;
-        }
+        sums.peakTorque = std::max({sums.peakTorque, std::fabs(T0), std::fabs(T1)});
         const PieceBreaks breaks = pieceBreaks(piece);
         for (std::size_t i = 1; i < breaks.count; ++i)
             sums.absoluteSpeed +=

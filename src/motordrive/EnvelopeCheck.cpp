@@ -1,7 +1,12 @@
 #include "motordrive/EnvelopeCheck.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 namespace servosel {
 
@@ -26,6 +31,13 @@ double flatUpTo(const TorqueEnvelope& envelope)
         break;
     }
     return 0.0;
+}
+
+// Whether T_int never grows with the speed. Braking, the voltage can leave more current at a
+// higher speed than at a lower one.
+bool fallsWithSpeed(const TorqueEnvelope& envelope, bool driving)
+{
+    return envelope.basis == EnvelopeBasis::Ratings || (envelope.basis == EnvelopeBasis::Constants && driving);
 }
 
 // A stretch of one piece over which the torque and the speed keep their signs and the speed runs
@@ -61,23 +73,28 @@ public:
 
     bool hopeless() const { return std::isinf(worst_.share); }
 
-    // Whether the stretch from ta to tb can hold a share beyond the worst so far.
+    // Whether the stretch from ta to tb can hold a share beyond the worst so far inside.
     bool mayExceed(const Stretch& stretch, double ta, double tb) const
     {
         const double speedA = std::fabs(speedAt(*stretch.piece, ta));
         const double speedB = std::fabs(speedAt(*stretch.piece, tb));
-        const double low = std::fmin(speedA, speedB);
-        const double high = std::fmax(speedA, speedB);
+        const double low = std::min(speedA, speedB);
+        const double high = std::max(speedA, speedB);
         if (high <= flatUpTo(envelope_))
             return false;
+        const double torqueA = std::fabs(torqueAt(*stretch.piece, ta));
+        const double torqueB = std::fabs(torqueAt(*stretch.piece, tb));
+        // With T_int falling as the speed rises, a torque that rises with the speed, or falls
+        // with it, peaks at the stretch's end, or its start.
+        if (fallsWithSpeed(envelope_, stretch.driving) && (speedA <= speedB) == (torqueA <= torqueB))
+            return false;
         const double least = peak_ * leastIntermittentTorque(envelope_, low, high);
-        const double most = std::fmax(std::fabs(torqueAt(*stretch.piece, ta)), std::fabs(torqueAt(*stretch.piece, tb)));
-        return !(least > 0) || most / least > worst_.share;
+        return !(least > 0) || std::max(torqueA, torqueB) / least > worst_.share;
     }
 
-    // The largest share inside the stretch: the best point of a grid, then golden-section
-    // narrowing of the grid intervals on either side of it.
-    void searchInside(const Stretch& stretch, double ta, double tb)
+    // The instant of the largest share inside the stretch: the best point of a grid, then
+    // golden-section narrowing of the grid intervals on either side of it.
+    double searchInside(const Stretch& stretch, double ta, double tb)
     {
         const double step = (tb - ta) / kGridIntervals;
         int best = 0;
@@ -96,6 +113,15 @@ public:
         double x2 = low + invPhi * (high - low);
         double f1 = look(stretch, x1);
         double f2 = look(stretch, x2);
+        double bestTime = ta + step * best;
+        const auto keep = [&](double t, double share) {
+            if (share > bestShare) {
+                bestShare = share;
+                bestTime = t;
+            }
+        };
+        keep(x1, f1);
+        keep(x2, f2);
         const double tolerance = kBracketShare * (tb - ta);
         while (high - low > tolerance && !hopeless()) {
             if (f1 < f2) {
@@ -104,14 +130,17 @@ public:
                 f1 = f2;
                 x2 = low + invPhi * (high - low);
                 f2 = look(stretch, x2);
+                keep(x2, f2);
             } else {
                 high = x2;
                 x2 = x1;
                 f2 = f1;
                 x1 = high - invPhi * (high - low);
                 f1 = look(stretch, x1);
+                keep(x1, f1);
             }
         }
+        return bestTime;
     }
 
     EnvelopeShare result() const
@@ -130,12 +159,32 @@ private:
     EnvelopeShare worst_;
 };
 
+// A stretch as the cycle may repeat it: the piece's values and the stretch's instants.
+struct StretchKey {
+    std::array<double, 8> values;
+
+    bool operator==(const StretchKey&) const = default;
+};
+
+struct StretchKeyHash {
+    std::size_t operator()(const StretchKey& key) const
+    {
+        std::uint64_t hash = 0xcbf29ce484222325u;
+        for (const double value : key.values)
+            hash = (hash ^ std::bit_cast<std::uint64_t>(value)) * 0x100000001b3u;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
 } // namespace
 
 EnvelopeShare envelopeShare(const TorqueEnvelope& envelope, std::span<const OperatingPiece> cycle,
                             double peakPercent)
 {
     WorstPoint worst(envelope, peakPercent);
+    // Cycles repeat their moves: where a stretch peaks inside is worked out once, and a repeat
+    // is looked at there only.
+    std::unordered_map<StretchKey, double, StretchKeyHash> peaks;
     double pieceStart = 0.0;
     for (const OperatingPiece& piece : cycle) {
         const PieceBreaks breaks = pieceBreaks(piece);
@@ -146,8 +195,14 @@ EnvelopeShare envelopeShare(const TorqueEnvelope& envelope, std::span<const Oper
             const Stretch stretch{&piece, pieceStart, torqueAt(piece, middle) * speedAt(piece, middle) >= 0};
             worst.look(stretch, ta);
             worst.look(stretch, tb);
-            if (worst.mayExceed(stretch, ta, tb))
-                worst.searchInside(stretch, ta, tb);
+            if (!worst.mayExceed(stretch, ta, tb))
+                continue;
+            const StretchKey key{{piece.duration, piece.startTorque, piece.endTorque, piece.startSpeed,
+                                  piece.startAccel, piece.endAccel, ta, tb}};
+            if (const auto known = peaks.find(key); known != peaks.end())
+                worst.look(stretch, known->second);
+            else
+                peaks.emplace(key, worst.searchInside(stretch, ta, tb));
         }
         if (worst.hopeless())
             break;

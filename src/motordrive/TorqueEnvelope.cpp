@@ -40,7 +40,8 @@ double intermittentTorque(const TorqueEnvelope& envelope, double speed, bool dri
     case EnvelopeBasis::Constants:
         break;
     }
-    if (driving && n <= envelope.cornerSpeed)
+    // Below the corner a driving motor has its cap, and a braking one at least as much current.
+    if (n <= envelope.cornerSpeed)
         return envelope.torqueCap;
     const double current = voltageLimitedCurrent(envelope.circuit, envelope.phaseVoltage, n, driving);
     return std::min(envelope.torqueCap, envelope.torqueConstant * current);

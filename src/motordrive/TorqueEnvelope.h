@@ -22,7 +22,7 @@ struct TorqueEnvelope {
     double phaseVoltage = 0.0;   // V rms
     double torqueConstant = 0.0; // N·m/A
     double torqueCap = 0.0;      // N·m, min(T_max, Kt·I_max): T_int wherever the voltage allows more
-    double cornerSpeed = 0.0;    // rpm, up to which a driving motor has torqueCap
+    double cornerSpeed = 0.0;    // rpm, up to which the motor has torqueCap, driving or braking
     std::optional<CurveAtSupply> intermittent; // by points, without constants
     std::optional<CurveAtSupply> continuous;
 };

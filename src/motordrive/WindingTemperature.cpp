@@ -69,12 +69,12 @@ double riseBound(const OperatingPiece& piece, const WindingHeating& heating, dou
     const double k = heating.risePerTorqueSquared;
     const double T0 = piece.startTorque;
     const double T1 = piece.endTorque;
-    const double forcingHigh = k * std::fmax(T0 * T0, T1 * T1);
+    const double forcingHigh = k * std::max(T0 * T0, T1 * T1);
     const bool crossesZero = (T0 < 0 && T1 > 0) || (T0 > 0 && T1 < 0);
-    const double forcingLow = crossesZero ? 0.0 : k * std::fmin(T0 * T0, T1 * T1);
-    const double high = std::fmax(start, forcingHigh);
-    const double rate = (high - std::fmin(start, forcingLow)) / heating.timeConstant;
-    return std::fmin(high, (start + end + rate * piece.duration) / 2);
+    const double forcingLow = crossesZero ? 0.0 : k * std::min(T0 * T0, T1 * T1);
+    const double high = std::max(start, forcingHigh);
+    const double rate = (high - std::min(start, forcingLow)) / heating.timeConstant;
+    return std::min(high, (start + end + rate * piece.duration) / 2);
 }
 
 // The highest rise inside a piece: the best point of a grid, narrowed by golden sections. The
@@ -125,7 +125,7 @@ double highestWithOffset(const std::vector<TemperaturePoint>& points, const std:
 {
     double highest = peak.rise - c * peakDecay;
     for (std::size_t i = 0; i < points.size(); ++i)
-        highest = std::fmax(highest, points[i].rise - c * decays[i]);
+        highest = std::max(highest, points[i].rise - c * decays[i]);
     return highest;
 }
 

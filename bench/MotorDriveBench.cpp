@@ -75,22 +75,20 @@ void addMove(std::vector<OperatingPiece>& cycle, double top, double ramp, double
         add(jerk, -peak, 0);
 }
 
-// A pick and place of `segments` moves and dwells at a motor's scale: a fast S-curve stroke
-// forward near the maximum speed, a dwell, a trapezoidal stroke back, two short corrections and a
-// dwell.
-std::vector<OperatingPiece> pickAndPlace(const MotorMachine& motor, std::size_t segments)
+// A pick and place of `segments` moves and dwells, the same load for every motor: a fast S-curve
+// stroke forward at 2700 rpm, a dwell holding the load, a trapezoidal stroke back, two short
+// corrections and a dwell. The small motors fail it, the large ones run near their voltage limit.
+std::vector<OperatingPiece> pickAndPlace(std::size_t segments)
 {
-    const double rated = motor.ratings.ratedTorque;
-    const double fast = 0.9 * motor.ratings.maxSpeed;
     std::vector<OperatingPiece> cycle;
     for (std::size_t i = 0; i < segments; ++i) {
         switch (i % 6) {
-        case 0: addMove(cycle, fast, 0.1, 0.025, 0.2, 2.4 * rated, 0.3 * rated); break;
-        case 1: cycle.push_back({0.2, 0.2 * rated, 0.2 * rated, 0, 0, 0}); break;
-        case 2: addMove(cycle, -0.6 * fast, 0.1, 0, 0.25, -1.6 * rated, -0.3 * rated); break;
-        case 3: addMove(cycle, 0.2 * fast, 0.02, 0.01, 0, 1.5 * rated, 0.3 * rated); break;
-        case 4: addMove(cycle, -0.2 * fast, 0.02, 0.005, 0, -1.5 * rated, -0.3 * rated); break;
-        default: cycle.push_back({0.4, 0.2 * rated, 0.2 * rated, 0, 0, 0}); break;
+        case 0: addMove(cycle, 2700, 0.1, 0.025, 0.2, 4.0, 1.0); break;
+        case 1: cycle.push_back({0.2, 0.6, 0.6, 0, 0, 0}); break;
+        case 2: addMove(cycle, -1800, 0.1, 0, 0.25, -3.0, -0.6); break;
+        case 3: addMove(cycle, 500, 0.02, 0.01, 0, 2.5, 1.0); break;
+        case 4: addMove(cycle, -500, 0.02, 0.005, 0, -2.5, -0.6); break;
+        default: cycle.push_back({0.4, 0.6, 0.6, 0, 0, 0}); break;
         }
     }
     return cycle;
@@ -99,24 +97,23 @@ std::vector<OperatingPiece> pickAndPlace(const MotorMachine& motor, std::size_t 
 void everyCheck(benchmark::State& state, std::size_t segments)
 {
     const std::vector<Machine> machines = inventedMotors();
-    std::vector<std::vector<OperatingPiece>> cycles;
-    std::size_t pieces = 0;
-    for (const Machine& machine : machines) {
-        cycles.push_back(pickAndPlace(machine.motor, segments));
-        pieces += cycles.back().size();
-    }
-    std::size_t failing = 0;
+    const std::vector<OperatingPiece> cycle = pickAndPlace(segments);
+    std::size_t passing = 0;
     for (auto _ : state) {
-        failing = 0;
-        for (std::size_t m = 0; m < machines.size(); ++m) {
-            const MachineShares shares = machineShares(machines[m].motor, machines[m].drive, {}, cycles[m]);
-            failing += shares.envelope.share > 1 ? 1 : 0;
+        passing = 0;
+        for (const Machine& machine : machines) {
+            const MachineShares shares = machineShares(machine.motor, machine.drive, {}, cycle);
+            passing += shares.envelope.share <= 1 && shares.continuous.share <= 1 && shares.thermal->share <= 1 &&
+                               shares.current->peakShare <= 1 && shares.current->rmsShare <= 1 &&
+                               shares.current->overloadShare <= 1
+                           ? 1
+                           : 0;
             benchmark::DoNotOptimize(shares);
         }
     }
     state.counters["motors"] = static_cast<double>(machines.size());
-    state.counters["piecesPerMotor"] = static_cast<double>(pieces / machines.size());
-    state.counters["envelopeFailures"] = static_cast<double>(failing);
+    state.counters["pieces"] = static_cast<double>(cycle.size());
+    state.counters["passing"] = static_cast<double>(passing);
 }
 
 // The target: at most 10 ms.
@@ -130,7 +127,7 @@ BENCHMARK(BM_EveryCheck60Motors1000Segments)->Unit(benchmark::kMillisecond);
 void BM_SteadyTemperatureOneMotor1000Segments(benchmark::State& state)
 {
     const Machine machine = inventedMotors()[30];
-    const std::vector<OperatingPiece> cycle = pickAndPlace(machine.motor, 1000);
+    const std::vector<OperatingPiece> cycle = pickAndPlace(1000);
     const WindingHeating heating = windingHeatingOf(*machine.motor.electrical, machine.motor.ratings.ratedTorque);
     for (auto _ : state)
         benchmark::DoNotOptimize(steadyWinding(cycle, heating));

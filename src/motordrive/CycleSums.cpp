@@ -25,9 +25,12 @@ CycleSums cycleSums(std::span<const OperatingPiece> cycle)
         sums.torqueSquares += piece.duration * (T0 * T0 + T0 * T1 + T1 * T1) / 3;
         sums.peakTorque = std::max({sums.peakTorque, std::fabs(T0), std::fabs(T1)});
         const PieceBreaks breaks = pieceBreaks(piece);
-        for (std::size_t i = 1; i < breaks.count; ++i)
-            sums.absoluteSpeed +=
-                std::fabs(speedIntegral(piece, breaks.times[i]) - speedIntegral(piece, breaks.times[i - 1]));
+        double before = 0.0;
+        for (std::size_t i = 1; i < breaks.count; ++i) {
+            const double upTo = speedIntegral(piece, breaks.times[i]);
+            sums.absoluteSpeed += std::fabs(upTo - before);
+            before = upTo;
+        }
     }
     return sums;
 }

@@ -48,17 +48,27 @@ struct Stretch {
     bool driving;
 };
 
+// An instant of a piece with its speed and torque.
+struct PieceInstant {
+    double time;
+    double speed;
+    double torque;
+};
+
+PieceInstant instantOf(const OperatingPiece& piece, double t)
+{
+    return {t, speedAt(piece, t), torqueAt(piece, t)};
+}
+
 class WorstPoint {
 public:
     WorstPoint(const TorqueEnvelope& envelope, double peakPercent) : envelope_(envelope), peak_(peakPercent / 100)
     {
     }
 
-    // The share at time t of the stretch's piece; the worst so far is kept.
-    double look(const Stretch& stretch, double t)
+    // The share at an instant of the stretch, its speed and torque known; the worst so far is kept.
+    double look(const Stretch& stretch, double t, double speed, double torque)
     {
-        const double speed = speedAt(*stretch.piece, t);
-        const double torque = torqueAt(*stretch.piece, t);
         const double available = peak_ * intermittentTorque(envelope_, speed, stretch.driving);
         const double share = available > 0 ? std::fabs(torque) / available : std::numeric_limits<double>::infinity();
         if (share > worst_.share) {
@@ -71,19 +81,25 @@ public:
         return share;
     }
 
+    double look(const Stretch& stretch, double t)
+    {
+        return look(stretch, t, speedAt(*stretch.piece, t), torqueAt(*stretch.piece, t));
+    }
+
     bool hopeless() const { return std::isinf(worst_.share); }
 
-    // Whether the stretch from ta to tb can hold a share beyond the worst so far inside.
-    bool mayExceed(const Stretch& stretch, double ta, double tb) const
+    // Whether the stretch between two instants of known speed and torque can hold a share
+    // beyond the worst so far inside.
+    bool mayExceed(const Stretch& stretch, const PieceInstant& a, const PieceInstant& b) const
     {
-        const double speedA = std::fabs(speedAt(*stretch.piece, ta));
-        const double speedB = std::fabs(speedAt(*stretch.piece, tb));
+        const double speedA = std::fabs(a.speed);
+        const double speedB = std::fabs(b.speed);
         const double low = std::min(speedA, speedB);
         const double high = std::max(speedA, speedB);
         if (high <= flatUpTo(envelope_))
             return false;
-        const double torqueA = std::fabs(torqueAt(*stretch.piece, ta));
-        const double torqueB = std::fabs(torqueAt(*stretch.piece, tb));
+        const double torqueA = std::fabs(a.torque);
+        const double torqueB = std::fabs(b.torque);
         // With T_int falling as the speed rises, a torque that rises with the speed, or falls
         // with it, peaks at the stretch's end, or its start.
         if (fallsWithSpeed(envelope_, stretch.driving) && (speedA <= speedB) == (torqueA <= torqueB))
@@ -188,21 +204,23 @@ EnvelopeShare envelopeShare(const TorqueEnvelope& envelope, std::span<const Oper
     double pieceStart = 0.0;
     for (const OperatingPiece& piece : cycle) {
         const PieceBreaks breaks = pieceBreaks(piece);
+        PieceInstant a = instantOf(piece, 0.0);
         for (std::size_t i = 1; i < breaks.count && !worst.hopeless(); ++i) {
-            const double ta = breaks.times[i - 1];
-            const double tb = breaks.times[i];
-            const double middle = (ta + tb) / 2;
-            const Stretch stretch{&piece, pieceStart, torqueAt(piece, middle) * speedAt(piece, middle) >= 0};
-            worst.look(stretch, ta);
-            worst.look(stretch, tb);
-            if (!worst.mayExceed(stretch, ta, tb))
-                continue;
-            const StretchKey key{{piece.duration, piece.startTorque, piece.endTorque, piece.startSpeed,
-                                  piece.startAccel, piece.endAccel, ta, tb}};
-            if (const auto known = peaks.find(key); known != peaks.end())
-                worst.look(stretch, known->second);
-            else
-                peaks.emplace(key, worst.searchInside(stretch, ta, tb));
+            const PieceInstant b = instantOf(piece, breaks.times[i]);
+            // Over the stretch the torque is linear and the speed keeps its sign: their signs are
+            // those of the sums of their ends.
+            const Stretch stretch{&piece, pieceStart, (a.torque + b.torque) * (a.speed + b.speed) >= 0};
+            worst.look(stretch, a.time, a.speed, a.torque);
+            worst.look(stretch, b.time, b.speed, b.torque);
+            if (worst.mayExceed(stretch, a, b)) {
+                const StretchKey key{{piece.duration, piece.startTorque, piece.endTorque, piece.startSpeed,
+                                      piece.startAccel, piece.endAccel, a.time, b.time}};
+                if (const auto known = peaks.find(key); known != peaks.end())
+                    worst.look(stretch, known->second);
+                else
+                    peaks.emplace(key, worst.searchInside(stretch, a.time, b.time));
+            }
+            a = b;
         }
         if (worst.hopeless())
             break;

@@ -44,7 +44,7 @@ inline double speedAt(const OperatingPiece& piece, double t)
 // speed runs one way: its start, where the torque or the speed passes through 0, where the speed
 // turns, and its end, in time order.
 struct PieceBreaks {
-    std::array<double, 6> times{};
+    std::array<double, 6> times;
     std::size_t count = 0;
 };
 

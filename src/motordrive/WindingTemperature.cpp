@@ -1,7 +1,10 @@
 #include "motordrive/WindingTemperature.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace servosel {
 
@@ -39,6 +42,32 @@ DecayIntegrals decayIntegrals(double x)
     const double e1 = -m1 - x * decay;
     return {decay, -m1, e1, e1 - x * x / 2 * decay};
 }
+
+// The decay integrals of the durations a cycle's pieces take, each worked out once: cycles
+// repeat their moves, and e^(−x) costs more than the rest of a piece.
+class DecayMemo {
+public:
+    explicit DecayMemo(double timeConstant) : timeConstant_(timeConstant) {}
+
+    const DecayIntegrals& of(double duration)
+    {
+        Entry& entry = entries_[std::bit_cast<std::uint64_t>(duration) * 0x9e3779b97f4a7c15u >> kShift];
+        if (!entry.filled || entry.duration != duration)
+            entry = {true, duration, decayIntegrals(duration / timeConstant_)};
+        return entry.integrals;
+    }
+
+private:
+    static constexpr int kBits = 6;
+    static constexpr int kShift = 64 - kBits;
+    struct Entry {
+        bool filled = false;
+        double duration = 0.0;
+        DecayIntegrals integrals{};
+    };
+    double timeConstant_;
+    std::array<Entry, 1u << kBits> entries_{};
+};
 
 // The rise t seconds into a piece that started at `start`. With the forcing f = k·T² quadratic in
 // time and u measured back from t,
@@ -165,8 +194,9 @@ SteadyWinding steadyWinding(std::span<const OperatingPiece> cycle, const Winding
     std::vector<double> pieceDecays(cycle.size());
     std::vector<double> forced(cycle.size());
     double cycleForced = 0.0;
+    DecayMemo memo(heating.timeConstant);
     for (std::size_t i = 0; i < cycle.size(); ++i) {
-        const DecayIntegrals d = decayIntegrals(cycle[i].duration / heating.timeConstant);
+        const DecayIntegrals& d = memo.of(cycle[i].duration);
         pieceDecays[i] = d.decay;
         forced[i] = riseAfter(cycle[i], heating, 0.0, cycle[i].duration, d);
         cycleForced = pieceDecays[i] * cycleForced + forced[i];

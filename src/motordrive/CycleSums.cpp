@@ -24,14 +24,6 @@ CycleSums cycleSums(std::span<const OperatingPiece> cycle)
         sums.cycleTime += piece.duration;
         sums.torqueSquares += piece.duration * (T0 * T0 + T0 * T1 + T1 * T1) / 3;
         sums.peakTorque = std::max({sums.peakTorque, std::fabs(T0), std::fabs(T1)});
-        // A speed that keeps its sign over the piece needs no breaks: it cannot pass 0 without
-        // turning unless its ends differ in sign.
-        const bool turns = (piece.startAccel < 0) != (piece.endAccel < 0);
-        const double endSpeed = speedAt(piece, piece.duration);
-        if (!turns && (piece.startSpeed < 0) == (endSpeed < 0)) {
-            sums.absoluteSpeed += std::fabs(speedIntegral(piece, piece.duration));
-            continue;
-        }
         const PieceBreaks breaks = pieceBreaks(piece);
         double before = 0.0;
         for (std::size_t i = 1; i < breaks.count; ++i) {

@@ -14,7 +14,7 @@ void addInside(PieceBreaks& breaks, double t, double duration)
 
 } // namespace
 
-PieceBreaks pieceBreaks(const OperatingPiece& piece)
+PieceBreaks breaksInside(const OperatingPiece& piece)
 {
     const double D = piece.duration;
     PieceBreaks breaks;
@@ -66,12 +66,6 @@ PieceBreaks pieceBreaks(const OperatingPiece& piece)
         breaks.times[j] = t;
     }
     return breaks;
-}
-
-double speedIntegral(const OperatingPiece& piece, double t)
-{
-    const double bend = piece.duration > 0 ? (piece.endAccel - piece.startAccel) / (2 * piece.duration) : 0.0;
-    return t * (piece.startSpeed + t * (piece.startAccel / 2 + t * (bend / 3)));
 }
 
 } // namespace servosel

@@ -48,9 +48,32 @@ struct PieceBreaks {
     std::size_t count = 0;
 };
 
-PieceBreaks pieceBreaks(const OperatingPiece& piece);
+// The breaks of a piece where the torque, the acceleration or the speed changes sign inside.
+PieceBreaks breaksInside(const OperatingPiece& piece);
+
+inline PieceBreaks pieceBreaks(const OperatingPiece& piece)
+{
+    // Most pieces keep every sign: their only stretch is the whole piece.
+    const bool torqueKeeps = (piece.startTorque < 0) == (piece.endTorque < 0) &&
+                             (piece.startTorque > 0) == (piece.endTorque > 0);
+    const bool accelKeeps = (piece.startAccel < 0) == (piece.endAccel < 0) &&
+                            (piece.startAccel > 0) == (piece.endAccel > 0);
+    const double endSpeed = speedAt(piece, piece.duration);
+    if (torqueKeeps && accelKeeps && (piece.startSpeed < 0) == (endSpeed < 0) && piece.duration > 0) {
+        PieceBreaks breaks;
+        breaks.times[0] = 0.0;
+        breaks.times[1] = piece.duration;
+        breaks.count = 2;
+        return breaks;
+    }
+    return breaksInside(piece);
+}
 
 // ∫n dt (rpm·s) from the piece's start to t.
-double speedIntegral(const OperatingPiece& piece, double t);
+inline double speedIntegral(const OperatingPiece& piece, double t)
+{
+    const double bend = piece.duration > 0 ? (piece.endAccel - piece.startAccel) / (2 * piece.duration) : 0.0;
+    return t * (piece.startSpeed + t * (piece.startAccel / 2 + t * (bend / 3)));
+}
 
 } // namespace servosel

@@ -54,12 +54,11 @@ PieceBreaks breaksInside(const OperatingPiece& piece);
 inline PieceBreaks pieceBreaks(const OperatingPiece& piece)
 {
     // Most pieces keep every sign: their only stretch is the whole piece.
-    const bool torqueKeeps = (piece.startTorque < 0) == (piece.endTorque < 0) &&
-                             (piece.startTorque > 0) == (piece.endTorque > 0);
-    const bool accelKeeps = (piece.startAccel < 0) == (piece.endAccel < 0) &&
-                            (piece.startAccel > 0) == (piece.endAccel > 0);
+    const auto changesSign = [](double from, double to) { return (from < 0 && to > 0) || (from > 0 && to < 0); };
+    const bool torqueKeeps = !changesSign(piece.startTorque, piece.endTorque);
+    const bool accelKeeps = !changesSign(piece.startAccel, piece.endAccel);
     const double endSpeed = speedAt(piece, piece.duration);
-    if (torqueKeeps && accelKeeps && (piece.startSpeed < 0) == (endSpeed < 0) && piece.duration > 0) {
+    if (torqueKeeps && accelKeeps && !changesSign(piece.startSpeed, endSpeed) && piece.duration > 0) {
         PieceBreaks breaks;
         breaks.times[0] = 0.0;
         breaks.times[1] = piece.duration;

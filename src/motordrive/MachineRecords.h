@@ -22,7 +22,8 @@ struct MotorRatings {
 
 // The electrical and thermal constants of a three-phase permanent-magnet motor. All of them or
 // none: the voltage limit needs the five electrical ones together, the winding's temperature the
-// rest.
+// rest. Each is positive (the inductance may be 0), as the catalogue's checks keep them: the
+// checks divide by Kt, the rated torque and τ.
 struct MotorElectrical {
     double torqueConstant = 0.0;      // Kt, N·m per A rms
     double backEmfConstant = 0.0;     // Ke, V rms line to line per 1000 rpm

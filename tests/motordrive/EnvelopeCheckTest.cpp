@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace servosel {
@@ -101,6 +102,43 @@ TEST(EnvelopeCheck, FindsTheWorstPointInsideAPiece)
     EXPECT_NEAR(share.worst.voltage->phaseVoltage, 100, 1e-12);
     EXPECT_NEAR(share.worst.voltage->emf, 60, 1e-4);
     EXPECT_NEAR(share.worst.voltage->current, 40, 1e-4);
+}
+
+// A cycle that repeats the piece finds the same worst point, in its first occurrence; a later,
+// harder repeat (22 N·m instead of 20) becomes the worst: 22/20 of 0.44194174 = 0.48613591 at
+// 0.5 + 1.5 + 0.29289322 s.
+TEST(EnvelopeCheck, RepeatedPiecesKeepTheirWorstPoint)
+{
+    MotorMachine motor;
+    motor.ratings = {10, 1000, 3000, 5000};
+    motor.electrical = MotorElectrical{1.0, 0.02 * std::sqrt(3.0) * 1000, 2.0, 0.0, 4, 20, 100, 155};
+    const TorqueEnvelope envelope = torqueEnvelope(motor, std::nullopt, 100 * std::sqrt(3.0) / 0.95);
+    const OperatingPiece dwell{0.5, 0, 0, 2000, 0, 0};
+    const OperatingPiece ramp{1.0, 20, 0, 2000, 4000, 0};
+    const std::vector<OperatingPiece> repeated{dwell, ramp, dwell, ramp, dwell, ramp};
+    const EnvelopeShare same = envelopeShare(envelope, repeated, 80);
+    EXPECT_NEAR(same.share, 0.44194174, 1e-8);
+    EXPECT_NEAR(same.worst.time, 0.5 + 0.29289322, 1e-6);
+
+    const std::vector<OperatingPiece> harder{dwell, ramp, dwell, {1.0, 22, 0, 2000, 4000, 0}, dwell, ramp};
+    const EnvelopeShare worse = envelopeShare(envelope, harder, 80);
+    EXPECT_NEAR(worse.share, 0.48613591, 1e-8);
+    EXPECT_NEAR(worse.worst.time, 2.0 + 0.29289322, 1e-6);
+}
+
+// The points-only motor of the envelope's tests at 200 V, 2.48 N·m held at 3000 rpm where T_int is
+// 3.1 N·m: 2.48/(0.8·3.1) = 1, exactly at the limit; at 3700 rpm, beyond its moved last point,
+// infinite.
+TEST(EnvelopeCheck, PointsOnlyMotorAtAnotherSupply)
+{
+    MotorMachine motor;
+    motor.ratings = {2, 6, 2000, 4000};
+    motor.intermittentCurve = TorqueCurve{{{0, 6}, {2000, 6}, {3000, 4}, {4000, 1}}, 220};
+    const TorqueEnvelope envelope = torqueEnvelope(motor, std::nullopt, 200);
+    EXPECT_NEAR(envelopeShare(envelope, std::vector<OperatingPiece>{straightPiece(1, 2.48, 2.48, 3000, 3000)}, 80).share,
+                1.0, 1e-12);
+    EXPECT_EQ(envelopeShare(envelope, std::vector<OperatingPiece>{straightPiece(1, 0.1, 0.1, 3700, 3700)}, 80).share,
+              std::numeric_limits<double>::infinity());
 }
 
 // On the inductive motor, over the end of an acceleration that runs into the voltage limit, the

@@ -57,6 +57,11 @@ struct PieceInstant {
 
 PieceInstant instantOf(const OperatingPiece& piece, double t)
 {
+    // The ends, which every piece has, straight from the piece's values.
+    if (t == 0)
+        return {t, piece.startSpeed, piece.startTorque};
+    if (t == piece.duration)
+        return {t, piece.startSpeed + piece.duration * (piece.startAccel + piece.endAccel) / 2, piece.endTorque};
     return {t, speedAt(piece, t), torqueAt(piece, t)};
 }
 

@@ -18,19 +18,24 @@ constexpr int kGridIntervals = 16;
 // changes by far less than a double's last digit across it.
 constexpr double kBracketShare = 1e-12;
 
-// The speed up to which T_int does not change: there the ratio follows |T|, linear in time, and
-// peaks at an end of the stretch.
-double flatUpTo(const TorqueEnvelope& envelope)
+// The speed up to which T_int does not change, and T_int there: below it the ratio follows |T|,
+// linear in time, and peaks at an end of a stretch.
+struct FlatPart {
+    double upTo = 0.0;  // rpm
+    double torque = 0.0; // N·m
+};
+
+FlatPart flatPartOf(const TorqueEnvelope& envelope)
 {
     switch (envelope.basis) {
     case EnvelopeBasis::Ratings:
-        return envelope.ratings.maxSpeed;
+        return {envelope.ratings.maxSpeed, envelope.ratings.maxTorque};
     case EnvelopeBasis::Constants:
-        return envelope.cornerSpeed;
+        return {envelope.cornerSpeed, envelope.torqueCap};
     case EnvelopeBasis::Points:
         break;
     }
-    return 0.0;
+    return {-1.0, 0.0};
 }
 
 // Whether T_int never grows with the speed. Braking, the voltage can leave more current at a
@@ -67,14 +72,17 @@ PieceInstant instantOf(const OperatingPiece& piece, double t)
 
 class WorstPoint {
 public:
-    WorstPoint(const TorqueEnvelope& envelope, double peakPercent) : envelope_(envelope), peak_(peakPercent / 100)
+    WorstPoint(const TorqueEnvelope& envelope, double peakPercent)
+        : envelope_(envelope), flat_(flatPartOf(envelope)), peak_(peakPercent / 100)
     {
     }
 
     // The share at an instant of the stretch, its speed and torque known; the worst so far is kept.
     double look(const Stretch& stretch, double t, double speed, double torque)
     {
-        const double available = peak_ * intermittentTorque(envelope_, speed, stretch.driving);
+        const double torqueThere = std::fabs(speed) <= flat_.upTo ? flat_.torque
+                                                                   : intermittentTorque(envelope_, speed, stretch.driving);
+        const double available = peak_ * torqueThere;
         const double share = available > 0 ? std::fabs(torque) / available : std::numeric_limits<double>::infinity();
         if (share > worst_.share) {
             worst_.share = share;
@@ -101,7 +109,7 @@ public:
         const double speedB = std::fabs(b.speed);
         const double low = std::min(speedA, speedB);
         const double high = std::max(speedA, speedB);
-        if (high <= flatUpTo(envelope_))
+        if (high <= flat_.upTo)
             return false;
         const double torqueA = std::fabs(a.torque);
         const double torqueB = std::fabs(b.torque);
@@ -176,6 +184,7 @@ public:
 
 private:
     const TorqueEnvelope& envelope_;
+    FlatPart flat_;
     double peak_;
     EnvelopeShare worst_;
 };

@@ -80,9 +80,9 @@ public:
     // The share at an instant of the stretch, its speed and torque known; the worst so far is kept.
     double look(const Stretch& stretch, double t, double speed, double torque)
     {
-        const double torqueThere = std::fabs(speed) <= flat_.upTo ? flat_.torque
-                                                                   : intermittentTorque(envelope_, speed, stretch.driving);
-        const double available = peak_ * torqueThere;
+        const double there = std::fabs(speed) <= flat_.upTo ? flat_.torque
+                                                            : intermittentTorque(envelope_, speed, stretch.driving);
+        const double available = peak_ * there;
         const double share = available > 0 ? std::fabs(torque) / available : std::numeric_limits<double>::infinity();
         if (share > worst_.share) {
             worst_.share = share;

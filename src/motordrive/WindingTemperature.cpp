@@ -34,7 +34,8 @@ DecayIntegrals decayIntegrals(double x)
     const double m1 = std::expm1(-x);
     const double decay = 1 + m1;
     if (x < kSeriesBelow) {
-        const double e1 = x * x * (1.0 / 2 - x * (1.0 / 3 - x * (1.0 / 8 - x * (1.0 / 30 - x * (1.0 / 144 - x / 840)))));
+        const double e1 =
+            x * x * (1.0 / 2 - x * (1.0 / 3 - x * (1.0 / 8 - x * (1.0 / 30 - x * (1.0 / 144 - x / 840)))));
         const double e2 =
             x * x * x / 2 * (1.0 / 3 - x * (1.0 / 4 - x * (1.0 / 10 - x * (1.0 / 36 - x * (1.0 / 168 - x / 960)))));
         return {decay, -m1, e1, e2};
@@ -257,7 +258,9 @@ std::vector<TemperaturePoint> windingRiseFromCold(const SteadyWinding& steady, s
         }
         return series;
     }
-    const std::int64_t stride = std::max<std::int64_t>(1, static_cast<std::int64_t>((2 * count + maxPoints - 1) / std::max<std::size_t>(maxPoints, 2)));
+    // Two points a cycle: every stride-th cycle, so that about maxPoints/2 of them are kept.
+    const std::size_t cyclesKept = std::max<std::size_t>(maxPoints / 2, 1);
+    const auto stride = static_cast<std::int64_t>((count + cyclesKept - 1) / cyclesKept);
     for (std::int64_t k = 0; k < cycles; k += stride) {
         series.push_back(fromCold(k, steady.pieceEnds.front()));
         series.push_back(fromCold(k, steady.peak));

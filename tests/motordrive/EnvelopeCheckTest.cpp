@@ -135,10 +135,10 @@ TEST(EnvelopeCheck, PointsOnlyMotorAtAnotherSupply)
     motor.ratings = {2, 6, 2000, 4000};
     motor.intermittentCurve = TorqueCurve{{{0, 6}, {2000, 6}, {3000, 4}, {4000, 1}}, 220};
     const TorqueEnvelope envelope = torqueEnvelope(motor, std::nullopt, 200);
-    EXPECT_NEAR(envelopeShare(envelope, std::vector<OperatingPiece>{straightPiece(1, 2.48, 2.48, 3000, 3000)}, 80).share,
-                1.0, 1e-12);
-    EXPECT_EQ(envelopeShare(envelope, std::vector<OperatingPiece>{straightPiece(1, 0.1, 0.1, 3700, 3700)}, 80).share,
-              std::numeric_limits<double>::infinity());
+    const std::vector<OperatingPiece> atLimit{straightPiece(1, 2.48, 2.48, 3000, 3000)};
+    EXPECT_NEAR(envelopeShare(envelope, atLimit, 80).share, 1.0, 1e-12);
+    const std::vector<OperatingPiece> beyond{straightPiece(1, 0.1, 0.1, 3700, 3700)};
+    EXPECT_EQ(envelopeShare(envelope, beyond, 80).share, std::numeric_limits<double>::infinity());
 }
 
 // On the inductive motor, over the end of an acceleration that runs into the voltage limit, the
@@ -154,7 +154,8 @@ TEST(EnvelopeCheck, MaximisationAgreesWithAFineScan)
     double scanned = 0;
     for (int i = 0; i <= kSamples; ++i) {
         const double t = piece.duration * i / kSamples;
-        scanned = std::fmax(scanned, std::fabs(torqueAt(piece, t)) / (0.8 * intermittentTorque(envelope, speedAt(piece, t), true)));
+        const double available = 0.8 * intermittentTorque(envelope, speedAt(piece, t), true);
+        scanned = std::fmax(scanned, std::fabs(torqueAt(piece, t)) / available);
     }
     EXPECT_GT(found.worst.time, 0.0);
     EXPECT_LT(found.worst.time, piece.duration);

@@ -89,7 +89,9 @@ std::vector<double> cycleHighsByIntegration(const std::vector<OperatingPiece>& c
             const auto steps = static_cast<int>(std::lround(piece.duration / step));
             for (int i = 0; i < steps; ++i) {
                 const double t = step * i;
-                const auto slope = [&](double at, double theta) { return (forcing(piece, at) - theta) / heating.timeConstant; };
+                const auto slope = [&](double at, double theta) {
+                    return (forcing(piece, at) - theta) / heating.timeConstant;
+                };
                 const double k1 = slope(t, rise);
                 const double k2 = slope(t + step / 2, rise + step / 2 * k1);
                 const double k3 = slope(t + step / 2, rise + step / 2 * k2);

@@ -281,11 +281,11 @@ TEST(ShippedDatabase, CurvesAreWhatTheConstantsGiveAt220V)
         ASSERT_GE(intermittent.points.size(), 2u);
         EXPECT_EQ(intermittent.points.back().speed, shipped.machine.ratings.maxSpeed);
         EXPECT_EQ(continuous.points.back().speed, shipped.machine.ratings.maxSpeed);
-        for (const CurvePoint& point : intermittent.points) {
+        for (const TorqueSpeedPoint& point : intermittent.points) {
             const double expected = intermittentTorque(fromConstants, point.speed, true);
             EXPECT_NEAR(point.torque, expected, 5e-4 * expected) << point.speed << " rpm";
         }
-        for (const CurvePoint& point : continuous.points)
+        for (const TorqueSpeedPoint& point : continuous.points)
             EXPECT_LE(point.torque, intermittentTorque(fromConstants, point.speed, true) * (1 + 5e-4)) << point.speed;
 
         shipped.machine.continuousCurve = continuous;

@@ -87,7 +87,8 @@ TEST(MachineTables, LeaveOutARowThatCannotBeUsedAndNameIt)
         {"UPDATE Motor_ELECTRICAL SET Ke = 'abc' WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "Ke"}, Lost::FirstConstants},
         {"UPDATE Motor_ELECTRICAL SET R_ohm = NULL WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "R_ohm"},
          Lost::FirstConstants},
-        {"UPDATE Motor_ELECTRICAL SET L_mH = -1 WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "L_mH"}, Lost::FirstConstants},
+        {"UPDATE Motor_ELECTRICAL SET L_mH = -1 WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "L_mH"},
+         Lost::FirstConstants},
         {"UPDATE Motor_ELECTRICAL SET pole_pairs = 4.5 WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "pole_pairs"},
          Lost::FirstConstants},
         {"UPDATE Motor_ELECTRICAL SET insulation_C = 1e999 WHERE rowid = 1", {"Motor_ELECTRICAL", 1, "insulation_C"},
@@ -97,7 +98,8 @@ TEST(MachineTables, LeaveOutARowThatCannotBeUsedAndNameIt)
         // The third intermittent point (row 4) no longer rises above the second.
         {"UPDATE Motor_CURVE SET speed_rpm = 6000 WHERE rowid = 2", {"Motor_CURVE", 4, "speed_rpm"},
          Lost::FirstIntermittent},
-        {"UPDATE Motor_CURVE SET voltage = 230 WHERE rowid = 4", {"Motor_CURVE", 4, "voltage"}, Lost::FirstIntermittent},
+        {"UPDATE Motor_CURVE SET voltage = 230 WHERE rowid = 4", {"Motor_CURVE", 4, "voltage"},
+         Lost::FirstIntermittent},
         {"UPDATE Motor_CURVE SET torque_Nm = -0.1 WHERE rowid = 3", {"Motor_CURVE", 3, "torque_Nm"},
          Lost::FirstContinuous},
         {"INSERT INTO Motor_CURVE VALUES ('SVD2-01A', 'SMQ-005H40-30', 'peak', 220, 0, 1)", {"Motor_CURVE", 6, "curve"},
@@ -122,7 +124,8 @@ TEST(MachineTables, LeaveOutARowThatCannotBeUsedAndNameIt)
         EXPECT_EQ(first.electrical, c.lost == Lost::FirstConstants ? std::nullopt : std::optional(kFirstConstants));
         EXPECT_EQ(first.intermittentCurve,
                   c.lost == Lost::FirstIntermittent ? std::nullopt : std::optional(kFirstIntermittent));
-        EXPECT_EQ(first.continuousCurve, c.lost == Lost::FirstContinuous ? std::nullopt : std::optional(kFirstContinuous));
+        EXPECT_EQ(first.continuousCurve,
+                  c.lost == Lost::FirstContinuous ? std::nullopt : std::optional(kFirstContinuous));
         EXPECT_EQ((*drives)[0].current, c.lost == Lost::DriveCurrent ? std::nullopt : std::optional(kDriveCurrent));
     }
 }

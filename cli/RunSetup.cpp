@@ -168,6 +168,8 @@ MotorList loadCatalogue(const CommandContext& context)
     const std::string warning = userCatalogueWarningText(catalogue);
     if (!warning.empty())
         context.warnings << "servosel-cli: " << printableText(warning, LineBreaks::Kept) << '\n';
+    for (const std::string& line : machineDataFaultLines(machineDataFaults(context.databasePath)))
+        context.warnings << "servosel-cli: " << printableText(line, LineBreaks::Kept) << '\n';
     return std::move(catalogue.motors);
 }
 

@@ -60,7 +60,9 @@ std::optional<CycleInput> chooseCycle(const std::optional<std::string>& cyclePat
 // "FILE: place: fault", for a cycle that cannot be laid out on the run.
 UsageError cycleRefusal(const CycleInput& input, const CycleError& error);
 
-// The motor catalogue, read once for however many runs; DataError when it cannot be read.
+// The motor catalogue, read once for however many runs; DataError when it cannot be read. What
+// the user's file or the machine-data tables have wrong (an older settings file lacks the
+// latter) is said on the warnings.
 MotorList loadCatalogue(const CommandContext& context);
 
 // The drives, for the braking resistors; none from a settings file made before they were

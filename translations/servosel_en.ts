@@ -1075,6 +1075,10 @@
         <source>无法读取设置数据库的英文文本表 %1（%2），其中的文字以中文显示</source>
         <translation>Cannot read the settings database&apos;s English text table %1 (%2); its texts are shown in Chinese</translation>
     </message>
+    <message>
+        <source>设置数据库的数据表 %1 第 %2 行的 %3 不可用，该行不予采用</source>
+        <translation>The settings database&apos;s table %1, row %2: its %3 cannot be used, so the row is left out</translation>
+    </message>
 </context>
 <context>
     <name>DriveTrainTables</name>

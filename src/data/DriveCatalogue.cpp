@@ -1,5 +1,6 @@
 #include "data/DriveCatalogue.h"
 
+#include "data/MachineTables.h"
 #include "data/NumberText.h"
 
 #include <algorithm>
@@ -40,6 +41,11 @@ Result<DriveList, DatabaseError> loadDriveCatalogue(const std::string& databaseP
     });
     if (!read)
         return Failure(std::move(read).error());
+    const DriveCurrentTable currents = loadDriveCurrentTable(databasePath);
+    for (DriveRecord& drive : list) {
+        if (const auto found = currents.drives.find(drive.model); found != currents.drives.end())
+            drive.current = found->second;
+    }
     return list;
 }
 

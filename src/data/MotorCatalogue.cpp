@@ -1,5 +1,6 @@
 #include "data/MotorCatalogue.h"
 
+#include "data/MachineTables.h"
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
@@ -118,6 +119,15 @@ Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databaseP
     if (!read)
         return Failure(std::move(read).error());
     applyModelNames(list);
+    const MotorMachineTables machines = loadMotorMachineTables(databasePath);
+    for (MotorRecord& motor : list) {
+        const auto found = machines.motors.find({motor.driveModel, motor.motorModel});
+        if (found == machines.motors.end())
+            continue;
+        motor.electrical = found->second.electrical;
+        motor.intermittentCurve = found->second.intermittentCurve;
+        motor.continuousCurve = found->second.continuousCurve;
+    }
     return list;
 }
 

@@ -2,7 +2,9 @@
 
 #include "data/Result.h"
 #include "data/SettingsDatabase.h"
+#include "motordrive/MachineRecords.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -34,6 +36,10 @@ struct MotorRecord {
     double EE = 0.0;              // J
     double ER = 0.0;              // J
     MotorOrigin origin = MotorOrigin::Shipped;
+    // What the maker's data sheet adds to the ratings; without it the motor is judged on them.
+    std::optional<MotorElectrical> electrical;
+    std::optional<TorqueCurve> intermittentCurve;
+    std::optional<TorqueCurve> continuousCurve;
 
     bool operator==(const MotorRecord&) const = default;
 };
@@ -80,7 +86,9 @@ std::span<const ModelNames> modelNames();
 // One row of Motor_PARAM, its cells in the table's column order (motorFields()), as stored.
 MotorRecord motorFromCells(const RowCells& cells);
 
-// The rows of Motor_PARAM, with the fixed model names of the first 41 records.
+// The rows of Motor_PARAM, with the fixed model names of the first 41 records, each with the
+// constants and curves the machine-data tables hold for its model pair (see MachineTables.h;
+// a file without those tables gives the motors without them, as before).
 Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath);
 
 // The rows of SYS_DENSITY as stored; no fix-up.

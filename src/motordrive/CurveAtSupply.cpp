@@ -9,18 +9,18 @@ namespace servosel {
 namespace {
 
 // The curve as drawn at speed n.
-double torqueAsDrawn(const std::vector<CurvePoint>& points, double n)
+double torqueAsDrawn(const std::vector<TorqueSpeedPoint>& points, double n)
 {
     if (points.empty() || n > points.back().speed)
         return 0.0;
     if (n <= points.front().speed)
         return points.front().torque;
     const auto next = std::upper_bound(points.begin(), points.end(), n,
-                                       [](double speed, const CurvePoint& point) { return speed < point.speed; });
+                                       [](double speed, const TorqueSpeedPoint& point) { return speed < point.speed; });
     if (next == points.end())
         return points.back().torque;
-    const CurvePoint& low = *(next - 1);
-    const CurvePoint& high = *next;
+    const TorqueSpeedPoint& low = *(next - 1);
+    const TorqueSpeedPoint& high = *next;
     return low.torque + (high.torque - low.torque) * ((n - low.speed) / (high.speed - low.speed));
 }
 
@@ -30,7 +30,7 @@ CurveAtSupply curveAtSupply(const TorqueCurve& curve, double supply)
 {
     CurveAtSupply moved{&curve, curve.voltage > 0 ? supply / curve.voltage : 1.0, 0.0};
     double greatest = -std::numeric_limits<double>::infinity();
-    for (const CurvePoint& point : curve.points) {
+    for (const TorqueSpeedPoint& point : curve.points) {
         if (point.torque >= greatest) {
             greatest = point.torque;
             moved.kneeSpeed = point.speed;
@@ -58,7 +58,7 @@ double leastTorqueOnCurve(const CurveAtSupply& moved, double lowSpeed, double hi
     // The moved curve bends only where a point lands, as drawn below the knee and moved above
     // it, and where the two parts meet.
     reach(moved.scale * moved.kneeSpeed);
-    for (const CurvePoint& point : moved.curve->points)
+    for (const TorqueSpeedPoint& point : moved.curve->points)
         reach(point.speed <= moved.kneeSpeed ? point.speed : point.speed * moved.scale);
     return least;
 }

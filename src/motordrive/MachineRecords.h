@@ -38,16 +38,16 @@ struct MotorElectrical {
 };
 
 // One point of a maker's torque–speed curve.
-struct CurvePoint {
+struct TorqueSpeedPoint {
     double speed = 0.0;  // rpm
     double torque = 0.0; // N·m
 
-    bool operator==(const CurvePoint&) const = default;
+    bool operator==(const TorqueSpeedPoint&) const = default;
 };
 
 // A maker's torque–speed curve and the supply it was drawn at. The points rise in speed.
 struct TorqueCurve {
-    std::vector<CurvePoint> points;
+    std::vector<TorqueSpeedPoint> points;
     double voltage = 0.0; // V rms line to line
 
     bool operator==(const TorqueCurve&) const = default;

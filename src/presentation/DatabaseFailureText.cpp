@@ -26,6 +26,21 @@ std::string databaseErrorText(const DatabaseError& error)
     return databaseFailureText(error.failure);
 }
 
+std::vector<std::string> machineDataFaultLines(const MachineDataFaults& faults)
+{
+    std::vector<std::string> lines;
+    // A file that cannot be opened at all is left to the other tables, which say so.
+    for (const DatabaseError& error : faults.unreadTables) {
+        if (error.failure != DatabaseFailure::CannotOpen)
+            lines.push_back(databaseErrorText(error));
+    }
+    for (const MachineRowFault& fault : faults.badRows) {
+        lines.push_back(fillIn(translate("DatabaseFailureText", "设置数据库的数据表 %1 第 %2 行的 %3 不可用，该行不予采用"),
+                               {fault.table, std::to_string(fault.row), fault.column}));
+    }
+    return lines;
+}
+
 void printDatabaseFailure(const DatabaseError& error)
 {
     printConsoleLine(databaseFailureText(error.failure));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MachineTables.h"
 #include "data/Result.h"
 #include "data/SettingsDatabase.h"
 #include "i18n/Translate.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace servosel {
 
@@ -28,6 +30,11 @@ std::string databaseFailureText(DatabaseFailure failure);
 // The line for one failed table: for a table the file lacks (isMissingTable) kMissingTableText
 // with the table's name, otherwise databaseFailureText.
 std::string databaseErrorText(const DatabaseError& error);
+
+// The lines for what the machine-data tables have wrong (see machineDataFaults): a table the
+// file lacks or cannot read as databaseErrorText says it (a file that cannot be opened at all is
+// left to the other tables), then each row left out with its place.
+std::vector<std::string> machineDataFaultLines(const MachineDataFaults& faults);
 
 // Writes a line to standard output, for whoever watches the console, and flushes it.
 void printConsoleLine(const std::string& text);

@@ -1073,6 +1073,24 @@ TEST(CliDriveTrain, ReducersAndDrivesListTheirTables)
     EXPECT_NE(drives.out.find("SVD2-75A"), std::string::npos);
 }
 
+// A settings file from before the motors' constants and curves and the drives' currents: the run
+// is as before, and each table it lacks is said once.
+TEST(CliDriveTrain, AnOlderSettingsFileWithoutMachineDataSaysEachMissingTableOnce)
+{
+    const test::TestDatabase old(test::shippedDatabaseSql());
+    old.exec("DROP TABLE Motor_ELECTRICAL; DROP TABLE Motor_CURVE; DROP TABLE Drive_CURRENT;");
+    const auto now = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"});
+    const auto before = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"}, {.database = old.path()});
+    ASSERT_EQ(before.status, kExitOk) << before.err;
+    EXPECT_EQ(before.out, now.out);
+    EXPECT_TRUE(now.err.empty()) << now.err;
+    for (const std::string table : {"Motor_ELECTRICAL", "Motor_CURVE", "Drive_CURRENT"}) {
+        const std::size_t first = before.err.find(table);
+        EXPECT_NE(first, std::string::npos) << before.err;
+        EXPECT_EQ(before.err.find(table, first + 1), std::string::npos) << before.err;
+    }
+}
+
 // A settings file from before the reducers and drives: size and cycle run as before with no
 // resistor, and the commands that list the new tables fail on them.
 TEST(CliDriveTrain, AnOlderSettingsFileRunsWithoutResistorsAndRefusesTheNewTables)

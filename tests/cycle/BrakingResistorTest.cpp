@@ -95,15 +95,15 @@ TEST(BrakingResistor, TheVerdictWeighsTheAverageAndThePeakAgainstTheDrive)
         double minPower;
         bool windowEmpty;
     } cases[] = {
-        {"no resistor of its own", {"D", 310, 0, 0, 40}, 14, ResistorNeed::External, 2 * average, false},
-        {"a built-in resistor too weak", {"D", 310, 40, 50, 40}, 14, ResistorNeed::External, 2 * average, false},
-        {"a built-in resistor strong enough", {"D", 310, 100, 50, 40}, 14, ResistorNeed::BuiltIn, 0, false},
-        {"a built-in resistance too high for the peak", {"D", 310, 100, 120, 40}, 14, ResistorNeed::External,
+        {"no resistor of its own", {"D", 310, 0, 0, 40, {}}, 14, ResistorNeed::External, 2 * average, false},
+        {"a built-in resistor too weak", {"D", 310, 40, 50, 40, {}}, 14, ResistorNeed::External, 2 * average, false},
+        {"a built-in resistor strong enough", {"D", 310, 100, 50, 40, {}}, 14, ResistorNeed::BuiltIn, 0, false},
+        {"a built-in resistance too high for the peak", {"D", 310, 100, 120, 40, {}}, 14, ResistorNeed::External,
          2 * average, false},
-        {"no resistance both allowed and enough for the peak", {"D", 310, 0, 0, 110}, 14, ResistorNeed::External,
+        {"no resistance both allowed and enough for the peak", {"D", 310, 0, 0, 110, {}}, 14, ResistorNeed::External,
          2 * average, true},
         // 0.9 · 80π = 226.19 J fit in capacitors of 300 J.
-        {"capacitors that store it all", {"D", 310, 0, 0, 40}, 300, ResistorNeed::None, 0, false},
+        {"capacitors that store it all", {"D", 310, 0, 0, 40, {}}, 300, ResistorNeed::None, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -136,7 +136,7 @@ TEST(BrakingResistor, AMotorWhoseDriveIsNotDescribedGetsNone)
 {
     const MotorRecord described = test::MotorBuilder("M1").drive("D1").rotorInertia(1);
     const MotorRecord unknown = test::MotorBuilder("M2").drive("D2").rotorInertia(1);
-    const auto sized = brakingResistors(loweringPlan(), {described, unknown}, {{"D1", 310, 0, 0, 40}}, 2);
+    const auto sized = brakingResistors(loweringPlan(), {described, unknown}, {{"D1", 310, 0, 0, 40, {}}}, 2);
     ASSERT_EQ(sized.size(), 2u);
     EXPECT_TRUE(sized[0]);
     EXPECT_FALSE(sized[1]);
@@ -152,7 +152,7 @@ TEST(BrakingResistor, AMoveThatNeverBrakesNeedsNothing)
     const MotorRecord motor = test::MotorBuilder("M1").drive("D").rotorInertia(1);
     const BrakingResistor resistor =
         sizeBrakingResistor(regeneratingIntervals(plan, motor), peakBrakingPower(plan, motor), plan.cycleTime, 0,
-                            {"D", 310, 0, 0, 40}, 2);
+                            {"D", 310, 0, 0, 40, {}}, 2);
     EXPECT_TRUE(resistor.intervals.empty());
     EXPECT_EQ(resistor.peakPower, 0);
     EXPECT_EQ(resistor.need, ResistorNeed::None);
@@ -195,7 +195,7 @@ TEST(BrakingResistor, AnUprightBallScrewLoweringItsLoadNeedsAnExternalResistor)
     ASSERT_TRUE(plan);
     EXPECT_TRUE(closeTo(plan->cycleTime, 2.4));
     const MotorRecord motor = test::workedMotor();
-    const auto sized = brakingResistors(*plan, {motor}, {{"D1", 310, 0, 0, 50}}, 2);
+    const auto sized = brakingResistors(*plan, {motor}, {{"D1", 310, 0, 0, 50, {}}}, 2);
     ASSERT_TRUE(sized.at(0));
     const BrakingResistor& resistor = *sized[0];
     ASSERT_EQ(resistor.intervals.size(), 2u);

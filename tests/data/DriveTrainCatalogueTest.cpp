@@ -39,7 +39,7 @@ TEST(DriveTrainCatalogue, ReadsEveryColumnInOrder)
 
     const auto drives = loadDriveCatalogue(db.path());
     ASSERT_TRUE(drives);
-    const DriveList expectedDrives{{"D1", 310, 0, 0, 50}, {"D2", 540, 120, 15.5, 12}};
+    const DriveList expectedDrives{{"D1", 310, 0, 0, 50, {}}, {"D2", 540, 120, 15.5, 12, {}}};
     EXPECT_EQ(*drives, expectedDrives);
     ASSERT_NE(findDrive(*drives, "D2"), nullptr);
     EXPECT_EQ(findDrive(*drives, "D2")->builtInResistance, 15.5);

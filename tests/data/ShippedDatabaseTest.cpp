@@ -6,6 +6,8 @@
 #include "data/NumberText.h"
 #include "data/ParameterSet.h"
 #include "data/ReducerCatalogue.h"
+#include "motordrive/MachineRecords.h"
+#include "motordrive/TorqueEnvelope.h"
 #include "TestDatabase.h"
 #include "TestRuns.h"
 
@@ -13,6 +15,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <memory>
 #include <set>
 #include <string>
@@ -174,6 +178,122 @@ TEST(ShippedDatabase, EveryDriveOfTheCatalogueIsDescribedOnce)
         EXPECT_GT(drive.minExternalResistance, 0);
     }
     EXPECT_EQ(described, std::multiset<std::string>(catalogueDrives.begin(), catalogueDrives.end()));
+}
+
+// One shipped motor's row of Motor_PARAM joined with its constants and its drive's current, as
+// the SQL source states them; a missing row leaves its cells empty.
+struct ShippedMachine {
+    std::string driveModel;
+    std::string motorModel;
+    MotorMachine machine;
+    DriveCurrent drive;
+};
+
+std::vector<ShippedMachine> shippedMachines(const std::string& path)
+{
+    const Rows rows = queryRows(
+        path, "SELECT p.drive_model, p.motor_model, p.rated_torque, p.max_torque, p.rated_speed, p.max_speed, "
+              "e.Kt, e.Ke, e.R_ohm, e.L_mH, e.pole_pairs, e.tau_min, e.rise_K, e.insulation_C, "
+              "c.rated_A, c.max_A, c.max_s FROM Motor_PARAM p "
+              "LEFT JOIN Motor_ELECTRICAL e ON e.drive_model = p.drive_model AND e.motor_model = p.motor_model "
+              "LEFT JOIN Drive_CURRENT c ON c.drive_model = p.drive_model;");
+    std::vector<ShippedMachine> machines;
+    for (const auto& row : rows) {
+        ShippedMachine shipped{row[0], row[1], {}, {}};
+        shipped.machine.ratings = {readNumber(row[2]), readNumber(row[3]), readNumber(row[4]), readNumber(row[5])};
+        shipped.machine.electrical = MotorElectrical{readNumber(row[6]),  readNumber(row[7]),
+                                                     readNumber(row[8]),  readNumber(row[9]),
+                                                     static_cast<int>(readNumber(row[10])),
+                                                     readNumber(row[11]), readNumber(row[12]),
+                                                     readNumber(row[13])};
+        shipped.drive = {readNumber(row[14]), readNumber(row[15]), readNumber(row[16])};
+        machines.push_back(std::move(shipped));
+    }
+    return machines;
+}
+
+TorqueCurve shippedCurve(const std::string& path, const ShippedMachine& shipped, const std::string& curve)
+{
+    const Rows rows = queryRows(path, "SELECT voltage, speed_rpm, torque_Nm FROM Motor_CURVE WHERE drive_model = '" +
+                                          shipped.driveModel + "' AND motor_model = '" + shipped.motorModel +
+                                          "' AND curve = '" + curve + "' ORDER BY rowid;");
+    TorqueCurve result;
+    for (const auto& row : rows) {
+        result.voltage = readNumber(row[0]);
+        result.points.push_back({readNumber(row[1]), readNumber(row[2])});
+    }
+    return result;
+}
+
+TEST(ShippedDatabase, EveryMotorAndDriveHasItsMachineData)
+{
+    const std::string path = shippedDatabasePath();
+    EXPECT_EQ(queryRows(path, "SELECT drive_model FROM Drive_PARAM;"),
+              queryRows(path, "SELECT drive_model FROM Drive_CURRENT;"));
+    EXPECT_EQ(queryRows(path, "SELECT drive_model, motor_model FROM Motor_PARAM;"),
+              queryRows(path, "SELECT drive_model, motor_model FROM Motor_ELECTRICAL;"));
+    for (const std::string curve : {"intermittent", "continuous"}) {
+        EXPECT_EQ(queryRows(path, "SELECT drive_model, motor_model FROM Motor_PARAM;"),
+                  queryRows(path, "SELECT drive_model, motor_model FROM Motor_CURVE WHERE curve = '" + curve +
+                                      "' GROUP BY drive_model, motor_model ORDER BY min(rowid);"))
+            << curve;
+    }
+    EXPECT_EQ(queryRows(path, "SELECT count(*) FROM Motor_CURVE WHERE curve NOT IN ('intermittent', 'continuous');"),
+              Rows{{"0"}});
+}
+
+// The constants follow the rules written beside them: the rated current Kt gives is within the
+// drive's, whose maximum is three times it; Ke is the sinusoidal machine's 1000·2π/60·Kt/√3
+// (e.g. Kt 0.461 → 27.88, shipped as 27.9).
+TEST(ShippedDatabase, MotorConstantsAgreeWithTheRatings)
+{
+    for (const ShippedMachine& shipped : shippedMachines(shippedDatabasePath())) {
+        SCOPED_TRACE(shipped.motorModel);
+        const MotorElectrical& electrical = *shipped.machine.electrical;
+        ASSERT_GT(electrical.torqueConstant, 0);
+        EXPECT_LE(shipped.machine.ratings.ratedTorque / electrical.torqueConstant, shipped.drive.rated);
+        EXPECT_NEAR(shipped.drive.max, 3 * shipped.drive.rated, 1e-9);
+        EXPECT_GT(shipped.drive.maxTime, 0);
+        const double sinusoidalKe = 1000 * 2 * std::numbers::pi / 60 * electrical.torqueConstant / std::sqrt(3.0);
+        EXPECT_NEAR(electrical.backEmfConstant, sinusoidalKe, 0.005 * sinusoidalKe);
+        EXPECT_GT(electrical.resistance, 0);
+        EXPECT_GT(electrical.inductance, 0);
+        EXPECT_GT(electrical.polePairs, 0);
+        EXPECT_GT(electrical.thermalTimeConstant, 0);
+        EXPECT_GT(electrical.ratedRise, 0);
+        EXPECT_EQ(electrical.insulationLimit, 155) << "class F";
+    }
+}
+
+// The shipped curves are what the shipped constants give at 220 V (to the 4 digits they are
+// written with), and every motor keeps its rated torque at its rated speed at 220 V.
+TEST(ShippedDatabase, CurvesAreWhatTheConstantsGiveAt220V)
+{
+    const std::string path = shippedDatabasePath();
+    for (ShippedMachine& shipped : shippedMachines(path)) {
+        SCOPED_TRACE(shipped.motorModel);
+        const TorqueEnvelope fromConstants = torqueEnvelope(shipped.machine, shipped.drive, 220);
+        ASSERT_EQ(fromConstants.basis, EnvelopeBasis::Constants);
+        const TorqueCurve intermittent = shippedCurve(path, shipped, "intermittent");
+        const TorqueCurve continuous = shippedCurve(path, shipped, "continuous");
+        EXPECT_EQ(intermittent.voltage, 220);
+        EXPECT_EQ(continuous.voltage, 220);
+        ASSERT_GE(intermittent.points.size(), 2u);
+        EXPECT_EQ(intermittent.points.back().speed, shipped.machine.ratings.maxSpeed);
+        EXPECT_EQ(continuous.points.back().speed, shipped.machine.ratings.maxSpeed);
+        for (const TorqueSpeedPoint& point : intermittent.points) {
+            const double expected = intermittentTorque(fromConstants, point.speed, true);
+            EXPECT_NEAR(point.torque, expected, 5e-4 * expected) << point.speed << " rpm";
+        }
+        for (const TorqueSpeedPoint& point : continuous.points)
+            EXPECT_LE(point.torque, intermittentTorque(fromConstants, point.speed, true) * (1 + 5e-4)) << point.speed;
+
+        shipped.machine.continuousCurve = continuous;
+        const TorqueEnvelope envelope = torqueEnvelope(shipped.machine, shipped.drive, 220);
+        const MotorRatings& ratings = shipped.machine.ratings;
+        EXPECT_GE(continuousTorque(envelope, ratings.ratedSpeed), ratings.ratedTorque);
+        EXPECT_GE(intermittentTorque(envelope, ratings.ratedSpeed, true), ratings.ratedTorque);
+    }
 }
 
 TEST(ShippedDatabase, EveryFlangeHasTheWholeRangeOfRatios)

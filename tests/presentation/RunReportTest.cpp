@@ -68,7 +68,7 @@ TEST(RunReport, DataOfARunTakesTheKindsResultAndLists)
 
     // Only M1's drive is described: M2 gets no braking resistor.
     const RunReportData data =
-        runReportData(MechanismKind::BallScrew, ballScrew, outcome, state, {DriveRecord{"D1", 310, 0, 0, 40}},
+        runReportData(MechanismKind::BallScrew, ballScrew, outcome, state, {DriveRecord{"D1", 310, 0, 0, 40, {}}},
                       MarginPolicy{});
 
     EXPECT_EQ(data.kind, MechanismKind::BallScrew);

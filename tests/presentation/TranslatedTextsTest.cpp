@@ -117,7 +117,7 @@ TEST_F(TranslatedTexts, CataloguesAndDriveTrainTablesHoldNoChinese)
 {
     MotorList catalogue = test::smallCatalogue();
     catalogue.back().origin = MotorOrigin::User;
-    const DriveList drives{{"DA", 310, 50, 100, 40}};
+    const DriveList drives{{"DA", 310, 50, 100, 40, {}}};
     const ReducerList reducers{{"R-5", 60, 5, 1, 0.95, 0.3, 20, 40, 6000, 3}};
 
     DriveTrainCandidate direct;

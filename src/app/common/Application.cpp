@@ -66,6 +66,10 @@ int Application::run()
         std::cerr << "servosel: one project file at most, not " << files.size() << '\n';
         return 2;
     }
+    // Said once, on the console as the other tables' faults are: the window's runs read the
+    // tables again and again.
+    for (const std::string& line : machineDataFaultLines(machineDataFaults(databasePath)))
+        printConsoleLine(line);
     WindowStart start;
     if (!files.isEmpty())
         start.projectFile = files.front().toStdString();

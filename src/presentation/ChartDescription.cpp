@@ -4,6 +4,7 @@
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
 #include "presentation/ChartScale.h"
+#include "presentation/LineThinning.h"
 #include "presentation/RatioScanChart.h"
 
 #include <algorithm>
@@ -185,7 +186,8 @@ ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord&
     }
     ChartDescription chart =
         speedTorqueChart(fillIn(translate("ChartDescription", "工作循环的运动曲线 — 电机 %1"), {motor.motorModel}),
-                         closestScale(time), speed, torque, motor.ratedTorque, motor.maxTorque);
+                         closestScale(time), thinnedForColumns(speed, kChartColumns),
+                         thinnedForColumns(torque, kChartColumns), motor.ratedTorque, motor.maxTorque);
     // The segments are named by their numbers in the segment list; beyond a few dozen the
     // numbers would run into each other.
     if (plan.segments.size() <= kMaxNamedSegments) {

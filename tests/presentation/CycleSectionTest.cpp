@@ -2,6 +2,7 @@
 // choice of that motor, the section of the report.
 #include "EnglishTexts.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/LineThinning.h"
 #include "CsvReader.h"
 #include "cycle/CycleFile.h"
 #include "cycle/CycleProfile.h"
@@ -110,6 +111,44 @@ TEST(CycleChartDescription, ACycleOfManySegmentsNamesNone)
     const auto planOfFewer = planCycle(MechanismKind::BallScrew, inputs, fewer);
     ASSERT_TRUE(planOfFewer);
     EXPECT_EQ(cycleChartDescription(*planOfFewer, test::smallCatalogue().front()).bands.size(), 24u);
+}
+
+TEST(CycleChartDescription, ALongCycleIsDrawnFromFewerPointsWithItsExtremesKept)
+{
+    // 20 000 out-and-back moves of 500 mm: forward at 3000 rpm, back at -3000 rpm, as above;
+    // far more samples than a chart has pixel columns.
+    DutyCycle cycle = cycleOf(R"({"segments": [{"move": 500}, {"move": -500}]})");
+    const std::vector<CycleSegment> pair = cycle.segments;
+    while (cycle.segments.size() < 20000)
+        cycle.segments.insert(cycle.segments.end(), pair.begin(), pair.end());
+    const auto plan =
+        planCycle(MechanismKind::BallScrew, extractInputs(MechanismKind::BallScrew, test::smallBallScrewSet()), cycle);
+    ASSERT_TRUE(plan);
+    const MotorRecord motor = test::smallCatalogue().front();
+    const ChartDescription chart = cycleChartDescription(*plan, motor);
+
+    const std::vector<ProfileSample> profile = cycleProfile(*plan, motor);
+    double mostTorque = 0.0;
+    double leastTorque = 0.0;
+    for (const ProfileSample& sample : profile) {
+        mostTorque = std::max(mostTorque, sample.torque);
+        leastTorque = std::min(leastTorque, sample.torque);
+    }
+    const auto extremes = [](const std::vector<CurvePoint>& points) {
+        const auto [low, high] = std::minmax_element(points.begin(), points.end(),
+                                                     [](const CurvePoint& a, const CurvePoint& b) { return a.y < b.y; });
+        return std::pair{low->y, high->y};
+    };
+    const ChartLine& speed = chart.lines[0];
+    const ChartLine& torque = chart.lines[1];
+    ASSERT_GT(profile.size(), 4 * kChartColumns);
+    EXPECT_LE(speed.points.size(), 4 * kChartColumns);
+    EXPECT_LE(torque.points.size(), 4 * kChartColumns);
+    const auto [slowest, fastest] = extremes(speed.points);
+    EXPECT_NEAR(fastest, 3000, 1e-9);
+    EXPECT_NEAR(slowest, -3000, 1e-9);
+    EXPECT_EQ(extremes(torque.points), (std::pair{leastTorque, mostTorque}));
+    EXPECT_NEAR(speed.points.back().x, plan->cycleTime, 1e-6) << "the line runs to the end of the cycle";
 }
 
 MotorVerdict verdict(std::size_t catalogueIndex, bool passes)

@@ -381,7 +381,7 @@ TEST_F(OptimiserWindowTest, AnOlderSettingsFileWithoutReducersSaysSoAndStillScan
     testing::internal::CaptureStdout();
     openByKeys();
     const std::string console = testing::internal::GetCapturedStdout();
-    const std::string missing = std::string(kMissingTableText) + "Reducer_PARAM";
+    const std::string missing = std::string(kMissingTableText).append("Reducer_PARAM");
     EXPECT_EQ(status().toStdString(), missing);
     EXPECT_NE(console.find(missing), std::string::npos) << console;
     EXPECT_EQ(shown().content.rows.size(), 0u);

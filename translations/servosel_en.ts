@@ -2905,5 +2905,17 @@ I=m*RO^2/2</translation>
         <source>-副本</source>
         <translation>-copy</translation>
     </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>电机 %1 的修改尚未保存：%2</source>
+        <translation>The change to motor %1 is not saved yet: %2</translation>
+    </message>
+    <message>
+        <source>电机 %1 的修改已保存</source>
+        <translation>The change to motor %1 is saved</translation>
+    </message>
 </context>
 </TS>

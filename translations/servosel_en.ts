@@ -2907,7 +2907,7 @@ I=m*RO^2/2</translation>
     </message>
     <message>
         <source>%1：%2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>电机 %1 的修改尚未保存：%2</source>

@@ -359,14 +359,7 @@ Outcome<void> attachMachineData(const std::string& path, MotorList& motors)
     if (!tables.faults.badRows.empty())
         return Failure(UserCatalogueError{UserCatalogueFault::BadStoredRow, path, 0, {}, {}, 0,
                                           tables.faults.badRows.front()});
-    for (MotorRecord& motor : motors) {
-        const auto found = tables.motors.find({motor.driveModel, motor.motorModel});
-        if (found == tables.motors.end())
-            continue;
-        motor.electrical = found->second.electrical;
-        motor.intermittentCurve = found->second.intermittentCurve;
-        motor.continuousCurve = found->second.continuousCurve;
-    }
+    applyMachineData(motors, tables);
     return {};
 }
 

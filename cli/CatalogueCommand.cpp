@@ -109,15 +109,20 @@ void addMotor(const CommandContext& context, const std::vector<std::string>& ass
         const auto field = motorFieldNamed(name);
         if (!field)
             throw UsageError(fillIn(translate("CliUsage", "没有叫“%1”的电机字段"), {name}));
-        if (fields[*field].text) {
+        if (*field < fields.size() && fields[*field].text) {
             motor.*fields[*field].text = trimmedBlanks(value);
-        } else if (const auto number = motorCellNumber(value)) {
-            motor.*fields[*field].number = *number;
-        } else {
-            // The number as motorCellNumber reads it, without the blanks around it.
+            continue;
+        }
+        // A value given empty is refused, where a CSV cell may be left empty.
+        const auto refusal = trimmedBlanks(value).empty() ? std::optional(MotorCellRefusal{CsvProblem::NotANumber})
+                                                          : readMotorCell(motor, *field, value);
+        if (!refusal)
+            continue;
+        // A number as motorCellNumber reads it, without the blanks around it.
+        if (refusal->problem == CsvProblem::NotANumber)
             throw UsageError(fillIn(translate("CliUsage", "%1 的值%2：“%3”"),
                                     {name, numberRefusal(trimmedBlanks(value)), value}));
-        }
+        throw UsageError(fillIn(translate("CliUsage", "%1 的值“%2”：%3"), {name, value, motorCellRefusalText(*refusal)}));
     }
     if (auto added = addUserMotors(context.userCataloguePath, {motor}, shippedMotors(context)); !added)
         failOnChange(added.error());

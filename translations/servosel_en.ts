@@ -122,6 +122,54 @@
         <source>用户</source>
         <translation>User</translation>
     </message>
+    <message>
+        <source>转矩常数Kt(N.m/A)</source>
+        <translation>Kt(N.m/A)</translation>
+    </message>
+    <message>
+        <source>反电势常数Ke(V/krpm)</source>
+        <translation>Ke(V/krpm)</translation>
+    </message>
+    <message>
+        <source>线电阻R(Ω)</source>
+        <translation>Resistance(Ω)</translation>
+    </message>
+    <message>
+        <source>线电感L(mH)</source>
+        <translation>Inductance(mH)</translation>
+    </message>
+    <message>
+        <source>极对数</source>
+        <translation>Pole pairs</translation>
+    </message>
+    <message>
+        <source>热时间常数(min)</source>
+        <translation>Thermal time constant(min)</translation>
+    </message>
+    <message>
+        <source>额定温升(K)</source>
+        <translation>Rated rise(K)</translation>
+    </message>
+    <message>
+        <source>绝缘限值(℃)</source>
+        <translation>Insulation limit(℃)</translation>
+    </message>
+    <message>
+        <source>峰值曲线(rpm:N.m;…)</source>
+        <translation>Peak curve(rpm:N.m;…)</translation>
+    </message>
+    <message>
+        <source>峰值曲线电压(V)</source>
+        <translation>Peak curve voltage(V)</translation>
+    </message>
+    <message>
+        <source>连续曲线(rpm:N.m;…)</source>
+        <translation>Continuous curve(rpm:N.m;…)</translation>
+    </message>
+    <message>
+        <source>连续曲线电压(V)</source>
+        <translation>Continuous curve voltage(V)</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -673,6 +721,10 @@
     <message>
         <source>STEPS 应为 1 到 %1 的整数</source>
         <translation>STEPS must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>%1 的值“%2”：%3</source>
+        <translation>the value &apos;%2&apos; of %1: %3</translation>
     </message>
 </context>
 <context>
@@ -2208,6 +2260,26 @@ I=m*RO^2/2</translation>
         <source>用户电机 %1：%2，已忽略</source>
         <translation>User motor %1: %2; left out</translation>
     </message>
+    <message>
+        <source>必须是 1 到 %1 的整数</source>
+        <translation>must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>各点的转速必须逐点增大</source>
+        <translation>the speeds of the points must rise point by point</translation>
+    </message>
+    <message>
+        <source>给出了电压却没有曲线的点</source>
+        <translation>a voltage is given but no points of its curve</translation>
+    </message>
+    <message>
+        <source>不是“转速:扭矩;转速:扭矩;…”形式的点列</source>
+        <translation>not points written &apos;rpm:N.m;rpm:N.m;…&apos;</translation>
+    </message>
+    <message>
+        <source>用户电机库 %1 的 %2 表第 %3 行的 %4 不可用，只使用标准电机库</source>
+        <translation>The %4 of row %3 of the table %2 of the user motor catalog %1 cannot be used; using the standard catalog only</translation>
+    </message>
 </context>
 <context>
     <name>UserMessages</name>
@@ -2832,6 +2904,18 @@ I=m*RO^2/2</translation>
     <message>
         <source>-副本</source>
         <translation>-copy</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>电机 %1 的修改尚未保存：%2</source>
+        <translation>The change to motor %1 is not saved yet: %2</translation>
+    </message>
+    <message>
+        <source>电机 %1 的修改已保存</source>
+        <translation>The change to motor %1 is saved</translation>
     </message>
 </context>
 </TS>

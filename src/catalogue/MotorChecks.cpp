@@ -1,5 +1,6 @@
 #include "catalogue/MotorChecks.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 
 #include <cmath>
@@ -66,6 +67,32 @@ std::optional<MotorCheck> valueFault(const MotorRecord& motor, const MotorField&
     return std::nullopt;
 }
 
+MotorCheck motorCheck(MachineValueFault fault)
+{
+    switch (fault) {
+    case MachineValueFault::NotFinite: return MotorCheck::NotFinite;
+    case MachineValueFault::NotPositive: return MotorCheck::NotPositive;
+    case MachineValueFault::Negative: return MotorCheck::Negative;
+    case MachineValueFault::NotWholeCount: return MotorCheck::NotWholeCount;
+    case MachineValueFault::SpeedNotRising: return MotorCheck::SpeedNotRising;
+    case MachineValueFault::NoPoints: return MotorCheck::NoPoints;
+    }
+    return MotorCheck::NotFinite;
+}
+
+std::optional<MachineValueFault> machineValueFault(const MotorRecord& motor, const MachineField& field)
+{
+    switch (field.kind) {
+    case MachineFieldKind::Constant:
+        return motor.electrical ? constantFault(field.rule, constantValue(*motor.electrical, field)) : std::nullopt;
+    case MachineFieldKind::CurvePoints:
+        return motor.*field.curve ? curvePointsFault((motor.*field.curve)->points) : std::nullopt;
+    case MachineFieldKind::CurveVoltage:
+        return motor.*field.curve ? curveVoltageFault((motor.*field.curve)->voltage) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
 using ModelPair = std::pair<std::string, std::string>;
 
 } // namespace
@@ -95,6 +122,10 @@ std::vector<MotorFault> checkMotors(const MotorList& candidates, const MotorList
                 faults.push_back({record, field, *check});
                 faultyFields.insert(field);
             }
+        }
+        for (const MachineField& field : machineFields()) {
+            if (const auto fault = machineValueFault(motor, field))
+                faults.push_back({record, motorValueIndex(field), motorCheck(*fault)});
         }
         // A maximum is compared only with a rated value that is itself sound.
         const auto compare = [&](double MotorRecord::*rated, double MotorRecord::*maximum, MotorCheck check) {

@@ -1,5 +1,6 @@
 #include "catalogue/UserCatalogue.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "data/SettingsDatabase.h"
 
@@ -15,6 +16,9 @@ namespace servosel {
 namespace {
 
 constexpr std::string_view kMotorTable = "Motor_PARAM";
+// The settings database's machine tables, of its shape (tools/settings/sysQVT.sql).
+constexpr std::string_view kElectricalTable = "Motor_ELECTRICAL";
+constexpr std::string_view kCurveTable = "Motor_CURVE";
 // "SvMo", in the header of every user catalogue this program makes.
 constexpr int kApplicationId = 0x53764D6F;
 // Another program writing the file (the window and the command line at once) holds it for
@@ -35,7 +39,7 @@ using Outcome = Result<T, UserCatalogueError>;
 
 Failure<UserCatalogueError> refusal(UserCatalogueFault fault, const std::string& path, sqlite3* db = nullptr)
 {
-    UserCatalogueError error{fault, path, 0, {}, {}};
+    UserCatalogueError error{fault, path, 0, {}, {}, 0, {}};
     if (db != nullptr) {
         error.sqliteCode = sqlite3_errcode(db);
         error.sqliteMessage = sqlite3_errmsg(db);
@@ -206,6 +210,159 @@ private:
     bool open_ = false;
 };
 
+bool hasMachineData(const MotorRecord& motor)
+{
+    return motor.electrical || motor.intermittentCurve || motor.continuousCurve;
+}
+
+std::string electricalTableSql()
+{
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + std::string(kElectricalTable) + " (drive_model TEXT, motor_model TEXT";
+    for (const MachineField& field : machineFields()) {
+        if (field.kind == MachineFieldKind::Constant)
+            sql += ", " + std::string(field.column) + (field.rule == MachineValueRule::WholeCount ? " INTEGER" : " REAL");
+    }
+    return sql + ")";
+}
+
+std::string curveTableSql()
+{
+    return "CREATE TABLE IF NOT EXISTS " + std::string(kCurveTable) +
+           " (drive_model TEXT, motor_model TEXT, curve TEXT, voltage REAL, speed_rpm REAL, torque_Nm REAL)";
+}
+
+void bindText(sqlite3_stmt* statement, int parameter, std::string_view text)
+{
+    sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Runs `sql` once for each set of values `bind` sets, until it sets none.
+template <class Bind>
+Outcome<void> runForEach(Change& change, const std::string& sql, Bind bind)
+{
+    const Statement statement = prepare(change.db(), sql);
+    if (!statement)
+        return change.failed();
+    while (bind(statement.get())) {
+        if (sqlite3_step(statement.get()) != SQLITE_DONE)
+            return change.failed();
+        sqlite3_reset(statement.get());
+        sqlite3_clear_bindings(statement.get());
+    }
+    return {};
+}
+
+bool tableExists(sqlite3* db, std::string_view table)
+{
+    return singleNumber(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" +
+                                std::string(table) + "'")
+               .value_or(0) > 0;
+}
+
+// Takes away the constants and curves stored for the pair, those of a motor being replaced or
+// removed and those an older program left behind when it removed or renamed a motor.
+Outcome<void> removeMachineData(Change& change, const ModelPair& pair)
+{
+    for (const std::string_view table : {kElectricalTable, kCurveTable}) {
+        if (!tableExists(change.db(), table))
+            continue;
+        bool done = false;
+        auto removed = runForEach(change, "DELETE FROM " + std::string(table) + " WHERE drive_model = ? AND motor_model = ?",
+                                  [&](sqlite3_stmt* statement) {
+                                      if (std::exchange(done, true))
+                                          return false;
+                                      bindText(statement, 1, pair.driveModel);
+                                      bindText(statement, 2, pair.motorModel);
+                                      return true;
+                                  });
+        if (!removed)
+            return removed;
+    }
+    return {};
+}
+
+Outcome<void> storeConstants(Change& change, const MotorRecord& motor)
+{
+    std::string sql = "INSERT INTO " + std::string(kElectricalTable) + " VALUES (?, ?";
+    for (const MachineField& field : machineFields())
+        sql += field.kind == MachineFieldKind::Constant ? ", ?" : "";
+    bool done = false;
+    return runForEach(change, sql + ")", [&](sqlite3_stmt* statement) {
+        if (std::exchange(done, true))
+            return false;
+        bindText(statement, 1, motor.driveModel);
+        bindText(statement, 2, motor.motorModel);
+        int parameter = 3;
+        for (const MachineField& field : machineFields()) {
+            if (field.kind != MachineFieldKind::Constant)
+                continue;
+            if (field.rule == MachineValueRule::WholeCount)
+                sqlite3_bind_int(statement, parameter++, motor.electrical->polePairs);
+            else
+                sqlite3_bind_double(statement, parameter++, constantValue(*motor.electrical, field));
+        }
+        return true;
+    });
+}
+
+Outcome<void> storeCurve(Change& change, const MotorRecord& motor, const MachineField& field)
+{
+    const TorqueCurve& curve = *(motor.*field.curve);
+    std::size_t point = 0;
+    return runForEach(change, "INSERT INTO " + std::string(kCurveTable) + " VALUES (?, ?, ?, ?, ?, ?)",
+                      [&](sqlite3_stmt* statement) {
+                          if (point == curve.points.size())
+                              return false;
+                          bindText(statement, 1, motor.driveModel);
+                          bindText(statement, 2, motor.motorModel);
+                          bindText(statement, 3, field.column);
+                          sqlite3_bind_double(statement, 4, curve.voltage);
+                          sqlite3_bind_double(statement, 5, curve.points[point].speed);
+                          sqlite3_bind_double(statement, 6, curve.points[point].torque);
+                          ++point;
+                          return true;
+                      });
+}
+
+// Stores the motor's constants and curves, making their tables when they are first needed.
+Outcome<void> storeMachineData(Change& change, const MotorRecord& motor)
+{
+    if (auto removed = removeMachineData(change, modelPairOf(motor)); !removed)
+        return removed;
+    if (!hasMachineData(motor))
+        return {};
+    if (!change.exec(electricalTableSql()) || !change.exec(curveTableSql()))
+        return change.failed();
+    if (motor.electrical) {
+        if (auto stored = storeConstants(change, motor); !stored)
+            return stored;
+    }
+    for (const MachineField& field : machineFields()) {
+        if (field.kind == MachineFieldKind::CurvePoints && motor.*field.curve) {
+            if (auto stored = storeCurve(change, motor, field); !stored)
+                return stored;
+        }
+    }
+    return {};
+}
+
+// The stored constants and curves, each given to its motor, read with the settings database's
+// checks; a file that never stored any has none of the tables.
+Outcome<void> attachMachineData(const std::string& path, MotorList& motors)
+{
+    MotorMachineTables tables = loadMotorMachineTables(path);
+    for (const DatabaseError& unread : tables.faults.unreadTables) {
+        if (!isMissingTable(unread))
+            return Failure(UserCatalogueError{UserCatalogueFault::CannotRead, path, unread.sqliteCode,
+                                              unread.sqliteMessage, {}, unread.systemErrno, {}});
+    }
+    if (!tables.faults.badRows.empty())
+        return Failure(UserCatalogueError{UserCatalogueFault::BadStoredRow, path, 0, {}, {}, 0,
+                                          tables.faults.badRows.front()});
+    applyMachineData(motors, tables);
+    return {};
+}
+
 // Binds the record's values to parameters 1 to 18.
 void bindMotor(sqlite3_stmt* statement, const MotorRecord& motor)
 {
@@ -258,7 +415,7 @@ Outcome<void> runStatement(Change& change, const std::string& sql, const MotorRe
 
 Failure<UserCatalogueError> motorsRefused(const std::string& path, std::vector<MotorFault> faults)
 {
-    return Failure(UserCatalogueError{UserCatalogueFault::MotorsRefused, path, 0, {}, std::move(faults)});
+    return Failure(UserCatalogueError{UserCatalogueFault::MotorsRefused, path, 0, {}, std::move(faults), 0, {}});
 }
 
 std::optional<std::size_t> placeOf(const MotorList& motors, const ModelPair& which)
@@ -295,6 +452,8 @@ Result<MotorList, UserCatalogueError> loadUserMotors(const std::string& path)
     auto stored = readMotors(db->get(), path, false);
     if (!stored)
         return Failure(std::move(stored).error());
+    if (auto attached = attachMachineData(path, stored->motors); !attached)
+        return Failure(std::move(attached).error());
     return std::move(stored->motors);
 }
 
@@ -321,6 +480,8 @@ Result<void, UserCatalogueError> addUserMotors(const std::string& path, const Mo
     for (const MotorRecord& motor : motors) {
         if (auto inserted = runStatement(**change, sql, &motor, std::nullopt); !inserted)
             return inserted;
+        if (auto stored = storeMachineData(**change, motor); !stored)
+            return stored;
     }
     return (*change)->commit();
 }
@@ -349,6 +510,10 @@ Result<void, UserCatalogueError> replaceUserMotor(const std::string& path, const
         return motorsRefused(path, std::move(faults));
     if (auto updated = runStatement(**change, updateSql(), &motor, stored->rowIds[*place]); !updated)
         return updated;
+    if (auto removed = removeMachineData(**change, which); !removed)
+        return removed;
+    if (auto storedData = storeMachineData(**change, motor); !storedData)
+        return storedData;
     return (*change)->commit();
 }
 
@@ -368,6 +533,8 @@ Result<void, UserCatalogueError> removeUserMotor(const std::string& path, const 
         return refusal(UserCatalogueFault::NoSuchMotor, path);
     const std::string sql = "DELETE FROM " + std::string(kMotorTable) + " WHERE rowid = ?";
     if (auto removed = runStatement(**change, sql, nullptr, stored->rowIds[*place]); !removed)
+        return removed;
+    if (auto removed = removeMachineData(**change, which); !removed)
         return removed;
     return (*change)->commit();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/MotorChecks.h"
+#include "data/MachineTables.h"
 #include "data/MotorCatalogue.h"
 #include "data/Result.h"
 
@@ -16,6 +17,12 @@ namespace servosel {
 // cut short by a crash leaves the motors as they were. A file of another program is neither read
 // nor written: one marked with another id, or unmarked and holding other tables than
 // Motor_PARAM (an unmarked file with Motor_PARAM alone was made before the mark existed).
+// A motor's constants and curves, when it has them, are kept in tables of the settings
+// database's shape beside it, Motor_ELECTRICAL and Motor_CURVE, made by the first change that
+// stores such data: a file that never had them is as before, and a program that knows only
+// Motor_PARAM still reads and changes every file (its motors then lose nothing but the data it
+// does not know; rows left for a pair no motor has are not read, and are replaced when a motor of
+// that pair is stored again).
 
 enum class UserCatalogueFault {
     CannotOpen,    // the file or its folder cannot be opened or made
@@ -25,6 +32,7 @@ enum class UserCatalogueFault {
     CannotWrite,   // a change could not be written (full disk, read-only, locked by another writer)
     NoSuchMotor,   // the model pair to change or remove is not in the file
     MotorsRefused, // the motors break the rules of motor values (motorFaults says which)
+    BadStoredRow,  // a stored constant or curve point breaks the rules of its values (storedRow says where)
 };
 
 struct UserCatalogueError {
@@ -34,6 +42,7 @@ struct UserCatalogueError {
     std::string sqliteMessage;     // SQLite's message when SQLite refused
     std::vector<MotorFault> motorFaults; // for MotorsRefused
     int systemErrno = 0;           // the system's error number behind SQLite's refusal (storageFailure), else 0
+    MachineRowFault storedRow{};   // for BadStoredRow
 
     bool operator==(const UserCatalogueError&) const = default;
 };

@@ -1,8 +1,8 @@
 #include "data/MachineTables.h"
 
+#include "data/MachineFields.h"
 #include "data/NumberText.h"
 
-#include <array>
 #include <cmath>
 #include <string_view>
 
@@ -25,27 +25,6 @@ std::optional<double> numberIn(const RowCells& cells, int column)
 }
 
 bool positive(std::optional<double> value) { return value && *value > 0.0; }
-bool notNegative(std::optional<double> value) { return value && *value >= 0.0; }
-
-// The numbers of Motor_ELECTRICAL; the pole pairs, being whole, are read apart.
-struct ElectricalColumn {
-    std::string_view name;
-    int index;
-    double MotorElectrical::*member;
-    bool zeroAllowed;
-};
-
-constexpr std::array<ElectricalColumn, 7> kElectricalColumns{{
-    {"Kt", 2, &MotorElectrical::torqueConstant, false},
-    {"Ke", 3, &MotorElectrical::backEmfConstant, false},
-    {"R_ohm", 4, &MotorElectrical::resistance, false},
-    {"L_mH", 5, &MotorElectrical::inductance, true},
-    {"tau_min", 7, &MotorElectrical::thermalTimeConstant, false},
-    {"rise_K", 8, &MotorElectrical::ratedRise, false},
-    {"insulation_C", 9, &MotorElectrical::insulationLimit, false},
-}};
-constexpr int kPolePairsColumn = 6;
-constexpr int kMostPolePairs = 1000;
 
 // The constants of one row, or the name of a column that cannot be used.
 struct ElectricalRow {
@@ -53,19 +32,21 @@ struct ElectricalRow {
     std::string_view faultColumn;
 };
 
+// Motor_ELECTRICAL holds the model pair, then the constants in the order of machineFields().
+constexpr int kFirstConstantColumn = 2;
+
 ElectricalRow readElectrical(const RowCells& cells)
 {
     MotorElectrical constants;
-    for (const ElectricalColumn& column : kElectricalColumns) {
-        const std::optional<double> value = numberIn(cells, column.index);
-        if (!(column.zeroAllowed ? notNegative(value) : positive(value)))
-            return {std::nullopt, column.name};
-        constants.*column.member = *value;
+    int column = kFirstConstantColumn;
+    for (const MachineField& field : machineFields()) {
+        if (field.kind != MachineFieldKind::Constant)
+            continue;
+        const std::optional<double> value = numberIn(cells, column++);
+        if (!value || constantFault(field.rule, *value))
+            return {std::nullopt, field.column};
+        setConstant(constants, field, *value);
     }
-    const std::optional<double> pairs = numberIn(cells, kPolePairsColumn);
-    if (!positive(pairs) || *pairs != std::floor(*pairs) || *pairs > kMostPolePairs)
-        return {std::nullopt, "pole_pairs"};
-    constants.polePairs = static_cast<int>(*pairs);
     return {constants, {}};
 }
 
@@ -101,11 +82,22 @@ struct CurveBeingRead {
     bool refused = false;
 };
 
+// A curve's name in Motor_CURVE is its points' column in machineFields().
+std::optional<TorqueCurve> MotorRecord::*curveNamed(std::string_view name)
+{
+    for (const MachineField& field : machineFields()) {
+        if (field.kind == MachineFieldKind::CurvePoints && field.column == name)
+            return field.curve;
+    }
+    return nullptr;
+}
+
 std::optional<TorqueCurve> MotorMachineData::*curveMember(std::string_view name)
 {
-    if (name == "intermittent")
+    const auto curve = curveNamed(name);
+    if (curve == &MotorRecord::intermittentCurve)
         return &MotorMachineData::intermittentCurve;
-    if (name == "continuous")
+    if (curve == &MotorRecord::continuousCurve)
         return &MotorMachineData::continuousCurve;
     return nullptr;
 }
@@ -121,11 +113,11 @@ std::string_view pointFault(const RowCells& cells, const TorqueCurve& before)
     const std::optional<double> voltage = numberIn(cells, kVoltageColumn);
     const std::optional<double> speed = numberIn(cells, kSpeedColumn);
     const std::optional<double> torque = numberIn(cells, kTorqueColumn);
-    if (!positive(voltage) || (!before.points.empty() && *voltage != before.voltage))
+    if (!voltage || curveVoltageFault(*voltage) || (!before.points.empty() && *voltage != before.voltage))
         return "voltage";
-    if (!notNegative(speed) || (!before.points.empty() && *speed <= before.points.back().speed))
+    if (!speed || pointSpeedFault(before.points, *speed))
         return "speed_rpm";
-    if (!notNegative(torque))
+    if (!torque || pointTorqueFault(*torque))
         return "torque_Nm";
     return {};
 }

@@ -119,15 +119,7 @@ Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databaseP
     if (!read)
         return Failure(std::move(read).error());
     applyModelNames(list);
-    const MotorMachineTables machines = loadMotorMachineTables(databasePath);
-    for (MotorRecord& motor : list) {
-        const auto found = machines.motors.find({motor.driveModel, motor.motorModel});
-        if (found == machines.motors.end())
-            continue;
-        motor.electrical = found->second.electrical;
-        motor.intermittentCurve = found->second.intermittentCurve;
-        motor.continuousCurve = found->second.continuousCurve;
-    }
+    applyMachineData(list, loadMotorMachineTables(databasePath));
     return list;
 }
 
@@ -144,6 +136,18 @@ Result<DensityList, DatabaseError> loadDensityTable(const std::string& databaseP
     if (!read)
         return Failure(std::move(read).error());
     return list;
+}
+
+void applyMachineData(MotorList& list, const MotorMachineTables& tables)
+{
+    for (MotorRecord& motor : list) {
+        const auto found = tables.motors.find({motor.driveModel, motor.motorModel});
+        if (found == tables.motors.end())
+            continue;
+        motor.electrical = found->second.electrical;
+        motor.intermittentCurve = found->second.intermittentCurve;
+        motor.continuousCurve = found->second.continuousCurve;
+    }
 }
 
 void applyModelNames(MotorList& list)

@@ -94,6 +94,11 @@ Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databaseP
 // The rows of SYS_DENSITY as stored; no fix-up.
 Result<DensityList, DatabaseError> loadDensityTable(const std::string& databasePath);
 
+struct MotorMachineTables;
+
+// Gives each motor the constants and curves the machine-data tables hold for its model pair.
+void applyMachineData(MotorList& list, const MotorMachineTables& tables);
+
 void applyModelNames(MotorList& list);
 void applyMaterialNames(DensityList& list);
 

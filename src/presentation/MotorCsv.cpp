@@ -1,5 +1,6 @@
 #include "presentation/MotorCsv.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
 #include "catalogue/MotorChecks.h"
@@ -143,22 +144,138 @@ std::optional<std::size_t> motorFieldNamed(std::string_view name)
         if (header == catalogueColumnTitle(fields[i]))
             return i;
     }
+    for (const MachineField& field : machineFields()) {
+        if (header == field.title)
+            return motorValueIndex(field);
+    }
     const std::string loose = looseName(header);
+    if (loose.empty())
+        return std::nullopt;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!loose.empty() && (loose == looseName(fields[i].key) || loose == looseName(fields[i].column)))
+        if (loose == looseName(fields[i].key) || loose == looseName(fields[i].column))
             return i;
+    }
+    for (const MachineField& field : machineFields()) {
+        if (loose == looseName(field.key) || loose == looseName(field.column))
+            return motorValueIndex(field);
     }
     return std::nullopt;
 }
 
 namespace {
 
-bool mayBeLeftOut(const MotorField& field)
+bool mayBeLeftOut(std::size_t field)
 {
-    return field.rule == MotorValueRule::Finite;
+    return machineFieldAt(field) != nullptr || motorFields()[field].rule == MotorValueRule::Finite;
+}
+
+constexpr char kPointSeparator = ';';
+constexpr char kSpeedTorqueSeparator = ':';
+
+// "rpm:N·m;rpm:N·m;…", blanks around each number allowed; none for anything else.
+std::optional<std::vector<TorqueSpeedPoint>> curvePoints(std::string_view cell)
+{
+    std::vector<TorqueSpeedPoint> points;
+    while (true) {
+        const std::size_t end = std::min(cell.find(kPointSeparator), cell.size());
+        const std::string_view point = cell.substr(0, end);
+        const std::size_t colon = point.find(kSpeedTorqueSeparator);
+        if (colon == std::string_view::npos)
+            return std::nullopt;
+        const auto speed = motorCellNumber(point.substr(0, colon));
+        const auto torque = motorCellNumber(point.substr(colon + 1));
+        if (!speed || !torque)
+            return std::nullopt;
+        points.push_back({*speed, *torque});
+        if (end == cell.size())
+            return points;
+        cell.remove_prefix(end + 1);
+    }
+}
+
+std::string curveText(const std::vector<TorqueSpeedPoint>& points)
+{
+    std::string text;
+    for (const TorqueSpeedPoint& point : points) {
+        text += text.empty() ? "" : std::string(1, kPointSeparator);
+        text += formatRoundTrip(point.speed) + kSpeedTorqueSeparator + formatRoundTrip(point.torque);
+    }
+    return text;
+}
+
+// The curve a cell fills, begun by whichever of its cells comes first.
+TorqueCurve& curveOf(MotorRecord& motor, const MachineField& field)
+{
+    std::optional<TorqueCurve>& curve = motor.*field.curve;
+    if (!curve)
+        curve.emplace();
+    return *curve;
+}
+
+std::optional<MotorCellRefusal> readMachineCell(MotorRecord& motor, const MachineField& field, std::string_view cell)
+{
+    if (trimmedBlanks(cell).empty())
+        return std::nullopt;
+    if (field.kind == MachineFieldKind::CurvePoints) {
+        auto points = curvePoints(cell);
+        if (!points)
+            return MotorCellRefusal{CsvProblem::NotACurve};
+        curveOf(motor, field).points = std::move(*points);
+        return std::nullopt;
+    }
+    const auto value = motorCellNumber(cell);
+    if (!value)
+        return MotorCellRefusal{CsvProblem::NotANumber};
+    if (field.kind == MachineFieldKind::CurveVoltage) {
+        curveOf(motor, field).voltage = *value;
+        return std::nullopt;
+    }
+    // Pole pairs are kept whole, so a fraction is refused here and not by the checks.
+    if (field.rule == MachineValueRule::WholeCount && constantFault(field.rule, *value))
+        return MotorCellRefusal{CsvProblem::MotorRefused, MotorCheck::NotWholeCount};
+    if (!motor.electrical)
+        motor.electrical.emplace();
+    setConstant(*motor.electrical, field, *value);
+    return std::nullopt;
 }
 
 } // namespace
+
+std::optional<MotorCellRefusal> readMotorCell(MotorRecord& motor, std::size_t field, std::string_view cell)
+{
+    if (const MachineField* machine = machineFieldAt(field))
+        return readMachineCell(motor, *machine, cell);
+    const MotorField& column = motorFields()[field];
+    if (column.text) {
+        motor.*column.text = csvCellText(trimmedBlanks(cell));
+        return std::nullopt;
+    }
+    if (mayBeLeftOut(field) && trimmedBlanks(cell).empty())
+        return std::nullopt;
+    const auto value = motorCellNumber(cell);
+    if (!value)
+        return MotorCellRefusal{CsvProblem::NotANumber};
+    motor.*column.number = *value;
+    return std::nullopt;
+}
+
+std::string motorCellText(const MotorRecord& motor, std::size_t field)
+{
+    const MachineField* machine = machineFieldAt(field);
+    if (!machine) {
+        const MotorField& column = motorFields()[field];
+        return column.text ? motor.*column.text : formatRoundTrip(motor.*column.number);
+    }
+    switch (machine->kind) {
+    case MachineFieldKind::Constant:
+        return motor.electrical ? formatRoundTrip(constantValue(*motor.electrical, *machine)) : std::string();
+    case MachineFieldKind::CurvePoints:
+        return motor.*machine->curve ? curveText((motor.*machine->curve)->points) : std::string();
+    case MachineFieldKind::CurveVoltage:
+        return motor.*machine->curve ? formatRoundTrip((motor.*machine->curve)->voltage) : std::string();
+    }
+    return {};
+}
 
 std::optional<double> motorCellNumber(std::string_view cell)
 {
@@ -224,9 +341,9 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
     if (rows.empty())
         return Failure(std::move(faults));
 
-    const auto fields = motorFields();
+    const std::size_t valueCount = motorValueCount();
     MotorCsvRows read;
-    read.columnOfField.assign(fields.size(), 0);
+    read.columnOfField.assign(valueCount, 0);
     const CsvRow& header = rows.front();
     for (std::size_t cell = 0; cell < header.fields.size(); ++cell) {
         const int column = static_cast<int>(cell) + 1;
@@ -238,8 +355,8 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
         else
             read.columnOfField[*field] = column;
     }
-    for (std::size_t field = 0; field < fields.size(); ++field) {
-        if (read.columnOfField[field] == 0 && !mayBeLeftOut(fields[field]))
+    for (std::size_t field = 0; field < valueCount; ++field) {
+        if (read.columnOfField[field] == 0 && !mayBeLeftOut(field))
             faults.push_back({header.line, 0, CsvProblem::MissingColumn, field});
     }
     if (!faults.empty())
@@ -253,21 +370,13 @@ Result<MotorCsvRows, std::vector<MotorCsvFault>> readMotorCsv(std::string_view b
         }
         MotorRecord motor;
         bool readable = true;
-        for (std::size_t field = 0; field < fields.size(); ++field) {
+        for (std::size_t field = 0; field < valueCount; ++field) {
             const int column = read.columnOfField[field];
             if (column == 0)
                 continue;
             const std::string& cell = row->fields[static_cast<std::size_t>(column - 1)].text;
-            if (fields[field].text) {
-                motor.*fields[field].text = csvCellText(trimmedBlanks(cell));
-                continue;
-            }
-            if (mayBeLeftOut(fields[field]) && trimmedBlanks(cell).empty())
-                continue;
-            if (const auto value = motorCellNumber(cell)) {
-                motor.*fields[field].number = *value;
-            } else {
-                faults.push_back({row->line, column, CsvProblem::NotANumber, field});
+            if (const auto refusal = readMotorCell(motor, field, cell)) {
+                faults.push_back({row->line, column, refusal->problem, field, refusal->check});
                 readable = false;
             }
         }
@@ -303,11 +412,13 @@ std::string motorCsv(const MotorList& motors)
     std::vector<std::string> header;
     for (const MotorField& field : motorFields())
         header.emplace_back(catalogueColumnTitle(field));
+    for (const MachineField& field : machineFields())
+        header.emplace_back(field.title);
     std::string csv = csvRecord(header);
     for (const MotorRecord& motor : motors) {
         std::vector<std::string> cells;
-        for (const MotorField& field : motorFields())
-            cells.push_back(field.text ? motor.*field.text : formatRoundTrip(motor.*field.number));
+        for (std::size_t field = 0; field < motorValueCount(); ++field)
+            cells.push_back(motorCellText(motor, field));
         csv += csvRecord(cells);
     }
     return csv;

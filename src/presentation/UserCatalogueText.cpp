@@ -1,5 +1,6 @@
 #include "presentation/UserCatalogueText.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "data/StorageFailure.h"
 #include "i18n/Translate.h"
@@ -12,6 +13,8 @@ namespace {
 
 std::string fieldTitle(std::size_t field)
 {
+    if (const MachineField* machine = machineFieldAt(field))
+        return translate("CatalogueView", machine->title);
     const auto fields = motorFields();
     if (field >= fields.size())
         return {};
@@ -34,6 +37,10 @@ std::string checkText(MotorCheck check)
     case MotorCheck::MaxTorqueBelowRated: return translate("UserCatalogueText", "不能小于额定扭矩");
     case MotorCheck::MaxSpeedBelowRated: return translate("UserCatalogueText", "不能小于额定转速");
     case MotorCheck::PairTaken: return translate("UserCatalogueText", "这一驱动器与电机型号的组合已在电机库中");
+    case MotorCheck::NotWholeCount:
+        return fillIn(translate("UserCatalogueText", "必须是 1 到 %1 的整数"), {std::to_string(kMostPolePairs)});
+    case MotorCheck::SpeedNotRising: return translate("UserCatalogueText", "各点的转速必须逐点增大");
+    case MotorCheck::NoPoints: return translate("UserCatalogueText", "给出了电压却没有曲线的点");
     }
     return {};
 }
@@ -49,6 +56,7 @@ std::string problemText(const MotorCsvFault& fault)
     case CsvProblem::UnclosedQuote: return translate("UserCatalogueText", "引号没有结束");
     case CsvProblem::TextAfterQuote: return translate("UserCatalogueText", "引号结束后还有文字");
     case CsvProblem::NotANumber: return translate("UserCatalogueText", "不是数字");
+    case CsvProblem::NotACurve: return translate("UserCatalogueText", "不是“转速:扭矩;转速:扭矩;…”形式的点列");
     case CsvProblem::NotUtf8: return translate("UserCatalogueText", "有不是 UTF-8 编码的字节");
     case CsvProblem::FieldTooLong:
         return fillIn(translate("UserCatalogueText", "字段超过 %1 字节"), {std::to_string(kMaxMotorCsvFieldBytes)});
@@ -63,7 +71,8 @@ std::string problemText(const MotorCsvFault& fault)
 bool namesField(CsvProblem problem)
 {
     return problem == CsvProblem::RepeatedColumn || problem == CsvProblem::MissingColumn ||
-           problem == CsvProblem::NotANumber || problem == CsvProblem::MotorRefused;
+           problem == CsvProblem::NotANumber || problem == CsvProblem::NotACurve ||
+           problem == CsvProblem::MotorRefused;
 }
 
 // A full disk or a file the user may not read or write is said in the user's words, so that it is
@@ -81,6 +90,11 @@ std::string sqliteDetail(const UserCatalogueError& error)
 std::string motorFaultText(const MotorFault& fault)
 {
     return fillIn(translate("UserCatalogueText", "%1：%2"), {fieldTitle(fault.field), checkText(fault.check)});
+}
+
+std::string motorCellRefusalText(const MotorCellRefusal& refusal)
+{
+    return problemText({0, 0, refusal.problem, 0, refusal.check});
 }
 
 std::string motorCsvFaultText(const MotorCsvFault& fault)
@@ -113,6 +127,9 @@ std::string userCatalogueErrorText(const UserCatalogueError& error)
                       {error.path, sqliteDetail(error)});
     case UserCatalogueFault::NoSuchMotor:
         return fillIn(translate("UserCatalogueText", "用户电机库 %1 中没有这台电机"), {error.path});
+    case UserCatalogueFault::BadStoredRow:
+        return fillIn(translate("UserCatalogueText", "用户电机库 %1 的 %2 表第 %3 行的 %4 不可用，只使用标准电机库"),
+                      {error.path, error.storedRow.table, std::to_string(error.storedRow.row), error.storedRow.column});
     case UserCatalogueFault::MotorsRefused: {
         std::string text;
         for (const MotorFault& fault : error.motorFaults)

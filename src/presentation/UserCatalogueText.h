@@ -13,6 +13,9 @@ namespace servosel {
 // "额定扭矩(N.m)：必须大于 0"
 std::string motorFaultText(const MotorFault& fault);
 
+// "不是数字", "必须是 1 到 1000 的整数": why a cell cannot be the value.
+std::string motorCellRefusalText(const MotorCellRefusal& refusal);
+
 // "第 3 行第 5 列（额定扭矩(N.m)）：不是数字"
 std::string motorCsvFaultText(const MotorCsvFault& fault);
 

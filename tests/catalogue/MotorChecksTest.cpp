@@ -1,5 +1,6 @@
 #include "catalogue/MotorChecks.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "UserMotorFixture.h"
 
@@ -11,6 +12,8 @@
 namespace servosel {
 namespace {
 
+using test::dataSheetMotor;
+using test::soundConstants;
 using test::soundMotor;
 
 // The motorFields() index of a field key, found by its name so that a test reads as the rule.
@@ -21,8 +24,19 @@ std::size_t field(std::string_view key)
         if (fields[i].key == key)
             return i;
     }
+    for (const MachineField& machine : machineFields()) {
+        if (machine.key == key)
+            return motorValueIndex(machine);
+    }
     ADD_FAILURE() << "no field " << key;
     return 0;
+}
+
+MotorElectrical constantsWith(double MotorElectrical::*member, double value)
+{
+    MotorElectrical constants = soundConstants();
+    constants.*member = value;
+    return constants;
 }
 
 TEST(MotorFields, FollowMotorParamColumnByColumn)
@@ -79,6 +93,48 @@ TEST(MotorChecks, EachRuleNamesTheFieldItRefuses)
         const std::vector<MotorFault> expected{{0, bad.field, bad.check}};
         EXPECT_EQ(checkMotors({bad.motor}, {}), expected) << bad.what;
     }
+}
+
+TEST(MotorChecks, TheDataSheetsValuesFollowTheRulesOfTheMachineTables)
+{
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    MotorElectrical noPolePairs = soundConstants();
+    noPolePairs.polePairs = 0;
+    MotorElectrical tooManyPolePairs = soundConstants();
+    tooManyPolePairs.polePairs = kMostPolePairs + 1;
+    const BadValue cases[] = {
+        {"zero Kt", dataSheetMotor("D", "M").electrical(constantsWith(&MotorElectrical::torqueConstant, 0)),
+         field("kt"), MotorCheck::NotPositive},
+        {"NaN Ke", dataSheetMotor("D", "M").electrical(constantsWith(&MotorElectrical::backEmfConstant, nan)),
+         field("ke"), MotorCheck::NotFinite},
+        {"negative inductance", dataSheetMotor("D", "M").electrical(constantsWith(&MotorElectrical::inductance, -1)),
+         field("inductance"), MotorCheck::Negative},
+        {"no pole pairs", dataSheetMotor("D", "M").electrical(noPolePairs), field("polePairs"),
+         MotorCheck::NotWholeCount},
+        {"1001 pole pairs", dataSheetMotor("D", "M").electrical(tooManyPolePairs), field("polePairs"),
+         MotorCheck::NotWholeCount},
+        {"zero insulation limit",
+         dataSheetMotor("D", "M").electrical(constantsWith(&MotorElectrical::insulationLimit, 0)),
+         field("insulationLimit"), MotorCheck::NotPositive},
+        {"a speed repeated", dataSheetMotor("D", "M").intermittentCurve({{{0, 3.81}, {3000, 3.81}, {3000, 2}}, 220}),
+         field("peakCurve"), MotorCheck::SpeedNotRising},
+        {"a negative torque", dataSheetMotor("D", "M").continuousCurve({{{0, 1.27}, {3000, -0.1}}, 220}),
+         field("continuousCurve"), MotorCheck::Negative},
+        {"a negative first speed", dataSheetMotor("D", "M").continuousCurve({{{-1, 1.27}, {3000, 1}}, 220}),
+         field("continuousCurve"), MotorCheck::Negative},
+        {"a curve without points", dataSheetMotor("D", "M").intermittentCurve({{}, 220}), field("peakCurve"),
+         MotorCheck::NoPoints},
+        {"a curve at 0 V", dataSheetMotor("D", "M").continuousCurve({{{0, 1.27}}, 0}), field("continuousCurveVoltage"),
+         MotorCheck::NotPositive},
+    };
+    for (const BadValue& bad : cases) {
+        const std::vector<MotorFault> expected{{0, bad.field, bad.check}};
+        EXPECT_EQ(checkMotors({bad.motor}, {}), expected) << bad.what;
+    }
+    // A winding whose inductance is not given is no fault; neither is a motor with only a curve.
+    EXPECT_TRUE(checkMotors({dataSheetMotor("D", "M").electrical(constantsWith(&MotorElectrical::inductance, 0))}, {})
+                    .empty());
+    EXPECT_TRUE(checkMotors({soundMotor("D", "M").continuousCurve({{{0, 1.27}}, 380})}, {}).empty());
 }
 
 TEST(MotorChecks, ModelsOfSixtyFourCharactersPassAndBlanksAroundAreTrimmed)

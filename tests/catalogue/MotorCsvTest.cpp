@@ -1,5 +1,6 @@
 #include "presentation/MotorCsv.h"
 
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "RecordPrinting.h"
 #include "UserMotorFixture.h"
@@ -16,6 +17,7 @@ void PrintTo(const MotorCsvFault& fault, std::ostream* out)
 
 namespace {
 
+using test::dataSheetMotor;
 using test::soundMotor;
 
 const std::string kHeader =
@@ -180,6 +182,75 @@ TEST(MotorCsv, AnExportReadsBackToTheSameValues)
     const std::string csv = motorCsv(motors);
     EXPECT_TRUE(csv.starts_with("驱动器型号,电机型号,电机功率(kw),"));
     EXPECT_EQ(readOrFail(csv), motors);
+}
+
+// The index of a data sheet's value, by its key.
+std::size_t machineField(std::string_view key)
+{
+    for (const MachineField& field : machineFields()) {
+        if (field.key == key)
+            return motorValueIndex(field);
+    }
+    ADD_FAILURE() << "no field " << key;
+    return 0;
+}
+
+TEST(MotorCsv, TheDataSheetsValuesRoundTripAndMayBeLeftOut)
+{
+    MotorRecord thirds = dataSheetMotor("D", "THIRDS");
+    thirds.electrical->torqueConstant = 1.0 / 3.0;
+    thirds.continuousCurve->points[1].torque = 0.1 + 0.2;
+    const MotorList motors{dataSheetMotor("D", "FULL"), soundMotor("D", "PLAIN"), thirds};
+    const std::string csv = motorCsv(motors);
+    // The first motor's cells, written by hand from its data sheet.
+    EXPECT_NE(csv.find(",0.5,30.2,4.6,9.8,5,16,60,155,0:3.81;3500:3.81;6000:1.9,220,0:1.27;3000:1.27;6000:0.95,220\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_EQ(readOrFail(csv), motors);
+
+    // A curve by its points alone, named in English words, in a file separated by semicolons.
+    const std::string pointsOnly =
+        "driveModel;motorModel;power;ratedTorque;maxTorque;ratedSpeed;maxSpeed;rotorInertia;capacitorEnergy;flange;"
+        "\"Peak curve (rpm:N·m;…)\";peak curve voltage\n"
+        "D;M;0.4;1.27;3.81;3000;6000;0.3;9;60;\"0:3.81; 2500 : 3.81;5000:2\";380\n";
+    EXPECT_EQ(readOrFail(pointsOnly),
+              MotorList{soundMotor("D", "M").intermittentCurve({{{0, 3.81}, {2500, 3.81}, {5000, 2}}, 380})});
+}
+
+TEST(MotorCsv, EveryFaultOfTheDataSheetsCellsIsNamedWithItsLineAndColumn)
+{
+    const std::string header = "driveModel,motorModel,power,ratedTorque,maxTorque,ratedSpeed,maxSpeed,rotorInertia,"
+                               "capacitorEnergy,flange,kt,ke,resistance,inductance,polePairs,thermalTimeConstant,"
+                               "ratedRise,insulationLimit,peakCurve,peakCurveVoltage\n";
+    const std::string ratings = "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,";
+    const std::string constants = "0.5,30.2,4.6,9.8,5,16,60,155,";
+    const BadFile cases[] = {
+        {"a constant that is no number", header + ratings + "0.5,x,4.6,9.8,5,16,60,155,,\n",
+         {{2, 12, CsvProblem::NotANumber, machineField("ke")}}},
+        {"pole pairs that are no whole number", header + ratings + "0.5,30.2,4.6,9.8,4.5,16,60,155,,\n",
+         {{2, 15, CsvProblem::MotorRefused, machineField("polePairs"), MotorCheck::NotWholeCount}}},
+        {"a constant left empty beside the others", header + ratings + "0.5,30.2,,9.8,5,16,60,155,,\n",
+         {{2, 13, CsvProblem::MotorRefused, machineField("resistance"), MotorCheck::NotPositive}}},
+        {"a curve without a colon", header + ratings + constants + "0:3.81;3000,220\n",
+         {{2, 19, CsvProblem::NotACurve, machineField("peakCurve")}}},
+        {"a curve ending in a semicolon", header + ratings + constants + "0:3.81;,220\n",
+         {{2, 19, CsvProblem::NotACurve, machineField("peakCurve")}}},
+        {"a curve whose speeds fall", header + ratings + constants + "0:3.81;3000:3.81;2000:2,220\n",
+         {{2, 19, CsvProblem::MotorRefused, machineField("peakCurve"), MotorCheck::SpeedNotRising}}},
+        {"a curve without its voltage", header + ratings + constants + "0:3.81,\n",
+         {{2, 20, CsvProblem::MotorRefused, machineField("peakCurveVoltage"), MotorCheck::NotPositive}}},
+        {"a voltage without its curve", header + ratings + constants + ",220\n",
+         {{2, 19, CsvProblem::MotorRefused, machineField("peakCurve"), MotorCheck::NoPoints}}},
+    };
+    for (const BadFile& bad : cases) {
+        auto read = readMotorCsv(bad.csv, {});
+        ASSERT_FALSE(read) << bad.what;
+        EXPECT_EQ(read.error(), bad.faults) << bad.what;
+    }
+    EXPECT_EQ(motorCsvFaultText({2, 19, CsvProblem::NotACurve, machineField("peakCurve")}),
+              "第 2 行第 19 列（峰值曲线(rpm:N.m;…)）：不是“转速:扭矩;转速:扭矩;…”形式的点列");
+    EXPECT_EQ(motorCsvFaultText({2, 15, CsvProblem::MotorRefused, machineField("polePairs"), MotorCheck::NotWholeCount}),
+              "第 2 行第 15 列（极对数）：必须是 1 到 1000 的整数");
 }
 
 // Models a spreadsheet would take for formulas are written as text and read back as they were;

@@ -21,6 +21,7 @@ namespace servosel {
 namespace {
 
 using test::asUsers;
+using test::dataSheetMotor;
 using test::soundMotor;
 
 // The user's file in a fresh folder that does not exist yet, below a temporary one.
@@ -365,6 +366,91 @@ TEST_F(UserCatalogueTest, MotorsThatBreakTheRulesAreLeftOutOfTheRunsAndNamed)
                                                   "用户电机 ZERO：额定扭矩(N.m)必须大于 0，已忽略\n"
                                                   "用户电机 A：这一驱动器与电机型号的组合已在电机库中，已忽略\n"
                                                   "用户电机 SMQ-005L40-30：这一驱动器与电机型号的组合已在电机库中，已忽略");
+}
+
+// The data sheet's values live in tables of the settings database's shape, made by the first
+// motor that has such values; Motor_PARAM keeps its 18 columns, so a program that knows only it
+// reads every file.
+TEST_F(UserCatalogueTest, TheDataSheetsValuesRoundTripInTablesOfTheSettingsShape)
+{
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "PLAIN")}, shipped()));
+    EXPECT_EQ(column("SELECT name FROM sqlite_master WHERE type = 'table'"), std::vector<std::string>{"Motor_PARAM"});
+
+    const MotorRecord full = dataSheetMotor("D", "FULL");
+    ASSERT_TRUE(addUserMotors(path(), {full}, shipped()));
+    EXPECT_EQ(loaded(), (MotorList{asUsers(soundMotor("D", "PLAIN")), asUsers(full)}));
+    EXPECT_EQ(column("SELECT count(*) FROM pragma_table_info('Motor_PARAM')"), std::vector<std::string>{"18"});
+    EXPECT_EQ(column("SELECT Kt || ' ' || pole_pairs || ' ' || insulation_C FROM Motor_ELECTRICAL"),
+              std::vector<std::string>{"0.5 5 155.0"});
+    // Three points of each curve, a row a point.
+    EXPECT_EQ(column("SELECT curve || ' ' || count(*) FROM Motor_CURVE GROUP BY curve ORDER BY curve"),
+              (std::vector<std::string>{"continuous 3", "intermittent 3"}));
+
+    // Replacing the motor replaces its data; a motor without it leaves no rows.
+    MotorRecord renamed = dataSheetMotor("D", "RENAMED").continuousCurve({{{0, 1.1}, {5000, 0.8}}, 380});
+    renamed.intermittentCurve.reset();
+    ASSERT_TRUE(replaceUserMotor(path(), {"D", "FULL"}, renamed, shipped()));
+    EXPECT_EQ(loaded().back(), asUsers(renamed));
+    EXPECT_EQ(column("SELECT motor_model || ' ' || count(*) FROM Motor_CURVE GROUP BY motor_model"),
+              std::vector<std::string>{"RENAMED 2"});
+    ASSERT_TRUE(removeUserMotor(path(), {"D", "RENAMED"}));
+    EXPECT_EQ(column("SELECT count(*) FROM Motor_ELECTRICAL"), std::vector<std::string>{"0"});
+    EXPECT_EQ(column("SELECT count(*) FROM Motor_CURVE"), std::vector<std::string>{"0"});
+}
+
+// A file made before the data sheet's values existed (unmarked, Motor_PARAM alone) reads as before
+// and takes a motor with them; rows an older program left for a motor it removed are not read,
+// and go when a motor of that pair is stored again.
+TEST_F(UserCatalogueTest, AnOlderFileKeepsWorkingAndRowsLeftByAnOlderProgramAreNotRead)
+{
+    std::filesystem::create_directories(std::filesystem::path(path()).parent_path());
+    execOnFile("CREATE TABLE Motor_PARAM (drive_model TEXT, motor_model TEXT, power_kW REAL, rated_torque REAL,"
+               " max_torque REAL, rated_speed REAL, max_speed REAL, rotor_inertia REAL, capacitor_J REAL,"
+               " flange_mm REAL, Trms REAL, TA REAL, TD REAL, Pr REAL, EA REAL, ED REAL, EE REAL, ER REAL);"
+               "INSERT INTO Motor_PARAM VALUES ('D', 'OLD', 0.4, 1.27, 3.81, 3000, 6000, 0.3, 9, 60,"
+               " 0, 0, 0, 0, 0, 0, 0, 0)");
+    EXPECT_EQ(loaded(), MotorList{asUsers(soundMotor("D", "OLD"))});
+
+    ASSERT_TRUE(addUserMotors(path(), {dataSheetMotor("D", "NEW")}, shipped()));
+    EXPECT_EQ(loaded(), (MotorList{asUsers(soundMotor("D", "OLD")), asUsers(dataSheetMotor("D", "NEW"))}));
+
+    // An older program removes the motor from Motor_PARAM alone.
+    execOnFile("DELETE FROM Motor_PARAM WHERE motor_model = 'NEW'");
+    EXPECT_EQ(loaded(), MotorList{asUsers(soundMotor("D", "OLD"))});
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "NEW")}, shipped()));
+    EXPECT_EQ(loaded().back(), asUsers(soundMotor("D", "NEW")));
+    EXPECT_EQ(column("SELECT count(*) FROM Motor_CURVE"), std::vector<std::string>{"0"});
+}
+
+// A stored value the rules refuse is named by its table, row and column, and the file is not used.
+TEST_F(UserCatalogueTest, ABadStoredConstantOrPointIsNamed)
+{
+    const struct {
+        const char* change;
+        MachineRowFault where;
+        const char* text;
+    } cases[] = {
+        {"UPDATE Motor_ELECTRICAL SET Kt = -0.5", {"Motor_ELECTRICAL", 1, "Kt"},
+         "的 Motor_ELECTRICAL 表第 1 行的 Kt 不可用，只使用标准电机库"},
+        {"UPDATE Motor_ELECTRICAL SET pole_pairs = 2.5", {"Motor_ELECTRICAL", 1, "pole_pairs"},
+         "的 Motor_ELECTRICAL 表第 1 行的 pole_pairs 不可用，只使用标准电机库"},
+        // The third point of the peak curve, drawn at another voltage than the two before it.
+        {"UPDATE Motor_CURVE SET voltage = 380 WHERE rowid = 3", {"Motor_CURVE", 3, "voltage"},
+         "的 Motor_CURVE 表第 3 行的 voltage 不可用，只使用标准电机库"},
+        // The continuous curve's last point (rows 4 to 6) slower than the one before it.
+        {"UPDATE Motor_CURVE SET speed_rpm = 100 WHERE rowid = 6", {"Motor_CURVE", 6, "speed_rpm"},
+         "的 Motor_CURVE 表第 6 行的 speed_rpm 不可用，只使用标准电机库"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder.path() / "data");
+        ASSERT_TRUE(addUserMotors(path(), {dataSheetMotor("D", "M")}, shipped()));
+        execOnFile(c.change);
+        auto read = loadUserMotors(path());
+        ASSERT_FALSE(read) << c.change;
+        EXPECT_EQ(read.error().fault, UserCatalogueFault::BadStoredRow) << c.change;
+        EXPECT_EQ(read.error().storedRow, c.where) << c.change;
+        EXPECT_EQ(userCatalogueErrorText(read.error()), "用户电机库 " + path() + " " + c.text);
+    }
 }
 
 TEST(UserDataLocation, FollowsXdgDataHomeElseHomeThenTheProgramsFolders)

@@ -149,8 +149,10 @@ TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
     ASSERT_EQ(run({"catalogue", "export", output}).status, kExitOk);
     const std::string expected = "驱动器型号,电机型号,电机功率(kw),额定扭矩(N.m),最大扭矩(N.m),额定转速(rpm),"
                                  "最高转速(rpm),转子转动惯量(10^-4kg.m^2),EC电容储存能量(J),电机法兰(mm),"
-                                 "Trms,TA,TD,Pr,EA,ED,EE,ER\r\n"
-                                 "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0\r\n";
+                                 "Trms,TA,TD,Pr,EA,ED,EE,ER,转矩常数Kt(N.m/A),反电势常数Ke(V/krpm),线电阻R(Ω),"
+                                 "线电感L(mH),极对数,热时间常数(min),额定温升(K),绝缘限值(℃),峰值曲线(rpm:N.m;…),"
+                                 "峰值曲线电压(V),连续曲线(rpm:N.m;…),连续曲线电压(V)\r\n"
+                                 "D,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0,,,,,,,,,,,,\r\n";
     EXPECT_EQ(test::readFile(output), expected);
     EXPECT_EQ(exported(), expected);
     EXPECT_EQ(run({"catalogue", "export", "-"}).out, expected);
@@ -163,6 +165,52 @@ TEST_F(CatalogueCli, AddRemoveAndExportToAFile)
     ASSERT_EQ(run({"catalogue", "remove", "--drive", "D", "--motor", "M"}).status, kExitOk);
     EXPECT_EQ(run({"catalogue", "remove", "--drive", "D", "--motor", "M"}).status, kExitUsageError);
     EXPECT_EQ(run({"--format", "json", "catalogue"}).out.find("\"用户\""), std::string::npos);
+}
+
+// The data sheet's values are fields like the ratings; a curve is its points in one value.
+TEST_F(CatalogueCli, AddTakesTheDataSheetsValuesAndRefusesABadCurveInTheLanguageInUse)
+{
+    const std::vector<std::string> ratings{"catalogue", "add", "--set", "driveModel=D", "--set", "motorModel=M",
+                                           "--set", "power=0.4", "--set", "ratedTorque=1.27", "--set",
+                                           "maxTorque=3.81", "--set", "ratedSpeed=3000", "--set", "maxSpeed=6000",
+                                           "--set", "rotorInertia=0.3", "--set", "capacitorEnergy=9", "--set",
+                                           "flange=60"};
+    const auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> args = ratings;
+        for (std::string& value : more) {
+            args.push_back("--set");
+            args.push_back(std::move(value));
+        }
+        return args;
+    };
+    const auto badCurve = run(with({"peakCurve=0:3.81;3000", "peakCurveVoltage=220"}));
+    EXPECT_TRUE(test::refusedWithOneLine(badCurve));
+    EXPECT_EQ(badCurve.err,
+              "servosel-cli: peakCurve 的值“0:3.81;3000”：不是“转速:扭矩;转速:扭矩;…”形式的点列\n");
+    const auto fallingCurve = run(with({"continuousCurve=0:1.27;3000:1.27;2000:1", "continuousCurveVoltage=220"}));
+    EXPECT_EQ(fallingCurve.status, kExitUsageError);
+    EXPECT_NE(fallingCurve.err.find("连续曲线(rpm:N.m;…)：各点的转速必须逐点增大"), std::string::npos) << fallingCurve.err;
+    EXPECT_FALSE(std::filesystem::exists(userPath()));
+
+    const auto added = run(with({"kt=0.5", "ke=30.2", "resistance=4.6", "inductance=9.8", "polePairs=5",
+                                 "thermalTimeConstant=16", "ratedRise=60", "insulationLimit=155",
+                                 "peakCurve=0:3.81;3500:3.81;6000:1.9", "peakCurveVoltage=220",
+                                 "continuousCurve=0:1.27;3000:1.27;6000:0.95", "continuousCurveVoltage=220"}));
+    ASSERT_EQ(added.status, kExitOk) << added.err;
+    EXPECT_NE(exported().find(
+                  "\r\nD,M,0.4,1.27,3.81,3000,6000,0.3,9,60,0,0,0,0,0,0,0,0,0.5,30.2,4.6,9.8,5,16,60,155,"
+                  "0:3.81;3500:3.81;6000:1.9,220,0:1.27;3000:1.27;6000:0.95,220\r\n"),
+              std::string::npos)
+        << exported();
+
+#ifdef SERVOSEL_CLI_TRANSLATIONS
+    test::CliSetting english;
+    english.userCatalogue = userPath();
+    english.language = Language::English;
+    const auto refused = test::runCommandLine(with({"polePairs=4.5"}), english);
+    EXPECT_TRUE(test::refusedWithOneLine(refused));
+    EXPECT_EQ(refused.err, "servosel-cli: the value '4.5' of polePairs: must be a whole number from 1 to 1000\n");
+#endif
 }
 
 TEST_F(CatalogueCli, ADamagedUserCatalogueIsToldAndTheRunGoesOn)

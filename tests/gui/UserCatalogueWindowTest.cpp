@@ -156,6 +156,50 @@ TEST_F(UserCatalogueWindowTest, RefusedEditsChangeNothingAndSayWhy)
     EXPECT_EQ(stored()[0].power, 1.5);
 }
 
+// The data sheet's values follow the ratings as columns, in the cells a CSV file holds. A curve
+// typed before its voltage waits beside the stored motor and is written with the voltage.
+TEST_F(UserCatalogueWindowTest, ACurveIsEnteredCellByCellAndABadCellSaysWhereAndWhat)
+{
+    ASSERT_TRUE(addUserMotors(userPath(), {MotorBuilder("A").drive("D").power(1).ratedTorque(2).maxTorque(4)
+                                               .ratedSpeed(3000).maxSpeed(5000).rotorInertia(1).flange(80)},
+                              {}));
+    const MotorList before = stored();
+    UserCatalogueDialog& editor = openEditor();
+    QTableView& list = table(editor);
+    constexpr int kPeakCurve = 18;
+    constexpr int kPeakCurveVoltage = 19;
+    EXPECT_EQ(list.model()->headerData(kPeakCurve, Qt::Horizontal).toString(), "峰值曲线(rpm:N.m;…)");
+    EXPECT_EQ(list.model()->headerData(kPeakCurveVoltage, Qt::Horizontal).toString(), "峰值曲线电压(V)");
+    EXPECT_EQ(list.model()->index(0, kPeakCurve).data().toString(), "");
+
+    list.setCurrentIndex(list.model()->index(0, kPeakCurve));
+    typeIntoCurrentCell(list, "0:4;3000:x");
+    EXPECT_EQ(faults(editor), "峰值曲线(rpm:N.m;…)：不是“转速:扭矩;转速:扭矩;…”形式的点列");
+    EXPECT_EQ(stored(), before);
+
+    typeIntoCurrentCell(list, "0:4; 3000:4;5000:2");
+    EXPECT_EQ(faults(editor), "");
+    EXPECT_EQ(editor.findChild<QLabel*>("userCatalogueStatus")->text(),
+              "电机 A 的修改尚未保存：峰值曲线电压(V)：必须大于 0");
+    EXPECT_EQ(list.model()->index(0, kPeakCurve).data().toString(), "0:4;3000:4;5000:2");
+    EXPECT_EQ(stored(), before);
+
+    list.setCurrentIndex(list.model()->index(0, kPeakCurveVoltage));
+    typeIntoCurrentCell(list, "220");
+    ASSERT_EQ(stored().size(), 1u);
+    EXPECT_EQ(stored()[0].intermittentCurve, (TorqueCurve{{{0, 4}, {3000, 4}, {5000, 2}}, 220}));
+    EXPECT_EQ(editor.findChild<QLabel*>("userCatalogueStatus")->text(), "电机 A 的修改已保存");
+
+    // Emptying the curve's cell takes the curve away.
+    list.setCurrentIndex(list.model()->index(0, kPeakCurve));
+    QTest::keyClick(&list, Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(stored(), before);
+}
+
 TEST_F(UserCatalogueWindowTest, CopyRemoveImportAndExport)
 {
     UserCatalogueDialog& editor = openEditor();

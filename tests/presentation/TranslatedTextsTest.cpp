@@ -1,6 +1,8 @@
 // Every text the views show goes through the translation hook: under a pseudo translation no
 // table, report, chart or sentence holds Chinese, and a sentence still names the facts it carries.
+#include "data/MachineFields.h"
 #include "data/MechanismKind.h"
+#include "data/MotorFields.h"
 #include "data/NumberText.h"
 #include "KnownRun.h"
 #include "PseudoTranslation.h"
@@ -210,13 +212,21 @@ TEST_F(TranslatedTexts, CatalogueAndDatabaseSentencesHoldNoChineseAndKeepTheirFa
     }
     error.fault = UserCatalogueFault::CannotRead;
     expectTranslatedWithItsFact({userCatalogueErrorText(error), "disk I/O error"});
+    error.fault = UserCatalogueFault::BadStoredRow;
+    error.storedRow = {"Motor_CURVE", 27, "speed_rpm"};
+    for (const std::string& fact : {path, std::string("Motor_CURVE"), std::string("27"), std::string("speed_rpm")})
+        expectTranslatedWithItsFact({userCatalogueErrorText(error), fact});
 
     error.fault = UserCatalogueFault::MotorsRefused;
     for (const MotorCheck check : {MotorCheck::EmptyModel, MotorCheck::NotFinite, MotorCheck::Subnormal,
                                    MotorCheck::NotPositive,
                                    MotorCheck::Negative, MotorCheck::MaxTorqueBelowRated,
-                                   MotorCheck::MaxSpeedBelowRated, MotorCheck::PairTaken})
+                                   MotorCheck::MaxSpeedBelowRated, MotorCheck::PairTaken, MotorCheck::NotWholeCount,
+                                   MotorCheck::SpeedNotRising, MotorCheck::NoPoints})
         error.motorFaults.push_back({0, 3, check});
+    // The data sheet's fields past the ratings are named in English too.
+    for (std::size_t field = motorFields().size(); field < motorValueCount(); ++field)
+        error.motorFaults.push_back({0, field, MotorCheck::NotPositive});
     const std::string refused = userCatalogueErrorText(error);
     EXPECT_FALSE(hasChinese(refused)) << refused;
     EXPECT_EQ(std::count(refused.begin(), refused.end(), '\n') + 1, std::ssize(error.motorFaults)) << refused;
@@ -224,7 +234,7 @@ TEST_F(TranslatedTexts, CatalogueAndDatabaseSentencesHoldNoChineseAndKeepTheirFa
     for (const CsvProblem problem :
          {CsvProblem::NoHeader, CsvProblem::UnknownColumn, CsvProblem::RepeatedColumn, CsvProblem::MissingColumn,
           CsvProblem::FieldCount, CsvProblem::UnclosedQuote, CsvProblem::TextAfterQuote, CsvProblem::NotANumber,
-          CsvProblem::MotorRefused}) {
+          CsvProblem::NotACurve, CsvProblem::MotorRefused}) {
         const std::string text = motorCsvFaultText({12, 34, problem, 3, MotorCheck::NotPositive});
         expectTranslatedWithItsFact({text, "12"});
         expectTranslatedWithItsFact({text, "34"});

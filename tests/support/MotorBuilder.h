@@ -35,6 +35,9 @@ public:
     MotorBuilder& ED(double J) { return set(record_.ED, J); }
     MotorBuilder& EE(double J) { return set(record_.EE, J); }
     MotorBuilder& ER(double J) { return set(record_.ER, J); }
+    MotorBuilder& electrical(MotorElectrical constants) { return set(record_.electrical, std::move(constants)); }
+    MotorBuilder& intermittentCurve(TorqueCurve curve) { return set(record_.intermittentCurve, std::move(curve)); }
+    MotorBuilder& continuousCurve(TorqueCurve curve) { return set(record_.continuousCurve, std::move(curve)); }
 
     operator MotorRecord() const { return record_; }
 

@@ -85,6 +85,8 @@ void UserCatalogueDialog::connectControls()
 {
     connect(model, &UserMotorModel::catalogueChanged, this, &UserCatalogueDialog::catalogueChanged);
     connect(model, &UserMotorModel::catalogueChanged, faultList, &QWidget::hide);
+    // An edit taken, stored or not yet complete, clears the fault an earlier one showed.
+    connect(model, &UserMotorModel::dataChanged, faultList, &QWidget::hide);
     connect(model, &UserMotorModel::fault, this, &UserCatalogueDialog::showFault);
     connect(model, &UserMotorModel::pending, this, &UserCatalogueDialog::showStatus);
     connect(addButton, &QPushButton::clicked, this, &UserCatalogueDialog::addMotor);

@@ -1,6 +1,7 @@
 #include "app/usermotors/UserMotorModel.h"
 
 #include "catalogue/UserCatalogue.h"
+#include "data/MachineFields.h"
 #include "data/MotorFields.h"
 #include "data/NumberText.h"
 #include "presentation/CatalogueView.h"
@@ -11,6 +12,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace servosel {
 
 namespace {
@@ -18,9 +21,25 @@ namespace {
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
 
 // A column's title as the catalogue view marks it for translation.
-QString columnTitle(const MotorField& field)
+QString columnTitle(std::size_t field)
 {
-    return QCoreApplication::translate("CatalogueView", std::string(catalogueColumnTitle(field)).c_str());
+    if (const MachineField* machine = machineFieldAt(field))
+        return QCoreApplication::translate("CatalogueView", machine->title);
+    return QCoreApplication::translate("CatalogueView", std::string(catalogueColumnTitle(motorFields()[field])).c_str());
+}
+
+std::pair<std::string, std::string> pairKey(const MotorRecord& motor)
+{
+    return {motor.driveModel, motor.motorModel};
+}
+
+// An emptied cell of the data sheet takes away the values it belongs to.
+void clearDataSheetValue(MotorRecord& motor, const MachineField& field)
+{
+    if (field.kind == MachineFieldKind::Constant)
+        motor.electrical.reset();
+    else
+        (motor.*field.curve).reset();
 }
 
 QString faultLines(const std::vector<MotorCsvFault>& faults)
@@ -51,6 +70,8 @@ UserMotorModel::UserMotorModel(std::string userPath, std::string settingsPath, Q
         if (fields[i].rule != MotorValueRule::Finite)
             columns.push_back(i);
     }
+    for (const MachineField& field : machineFields())
+        columns.push_back(motorValueIndex(field));
 }
 
 bool UserMotorModel::reload()
@@ -58,6 +79,7 @@ bool UserMotorModel::reload()
     auto loaded = loadUserMotors(userPath);
     beginResetModel();
     stored = loaded ? std::move(*loaded) : MotorList{};
+    drafts.clear();
     endResetModel();
     if (!loaded)
         emit fault(toQString(userCatalogueErrorText(loaded.error())));
@@ -69,14 +91,18 @@ MotorList UserMotorModel::shippedMotors() const
     return loadedOrEmpty(loadMotorCatalogue(settingsPath));
 }
 
-const MotorField& UserMotorModel::fieldAt(int column) const
+std::size_t UserMotorModel::fieldAt(int column) const
 {
-    return motorFields()[columns[static_cast<std::size_t>(column)]];
+    return columns[static_cast<std::size_t>(column)];
 }
 
 const MotorRecord& UserMotorModel::motorAt(int row) const
 {
-    return static_cast<std::size_t>(row) < stored.size() ? stored[static_cast<std::size_t>(row)] : *newMotor;
+    if (static_cast<std::size_t>(row) >= stored.size())
+        return *newMotor;
+    const MotorRecord& motor = stored[static_cast<std::size_t>(row)];
+    const auto draft = drafts.find(pairKey(motor));
+    return draft != drafts.end() ? draft->second : motor;
 }
 
 int UserMotorModel::rowCount(const QModelIndex& parent) const
@@ -94,15 +120,18 @@ QVariant UserMotorModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const MotorRecord& motor = motorAt(index.row());
-    const MotorField& field = fieldAt(index.column());
+    const std::size_t value = fieldAt(index.column());
+    if (machineFieldAt(value))
+        return toQString(motorCellText(motor, value));
+    const MotorField& field = motorFields()[value];
     if (field.text)
         return toQString(motor.*field.text);
-    const double value = motor.*field.number;
+    const double number = motor.*field.number;
     // A new motor's values not yet entered show empty rather than as a zero that means nothing.
-    if (static_cast<std::size_t>(index.row()) >= stored.size() && value == 0.0)
+    if (static_cast<std::size_t>(index.row()) >= stored.size() && number == 0.0)
         return QString();
     // Edited with all its digits, so that leaving a cell unchanged changes nothing.
-    return toQString(role == Qt::EditRole ? formatRoundTrip(value) : formatNumber(value));
+    return toQString(role == Qt::EditRole ? formatRoundTrip(number) : formatNumber(number));
 }
 
 QVariant UserMotorModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -123,15 +152,19 @@ bool UserMotorModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    const MotorField& field = fieldAt(index.column());
+    const std::size_t field = fieldAt(index.column());
+    const MachineField* dataSheetField = machineFieldAt(field);
     MotorRecord edited = motorAt(index.row());
     const std::string text = value.toString().trimmed().toStdString();
-    if (field.text) {
-        edited.*field.text = text;
-    } else if (const auto number = motorCellNumber(text)) {
-        edited.*field.number = *number;
-    } else {
+    if (dataSheetField && text.empty()) {
+        clearDataSheetValue(edited, *dataSheetField);
+    } else if (!dataSheetField && motorFields()[field].text) {
+        edited.*motorFields()[field].text = text;
+    } else if (!dataSheetField && !motorCellNumber(text)) {
         emit fault(tr("%1：不是数字").arg(columnTitle(field)));
+        return false;
+    } else if (const auto refusal = readMotorCell(edited, field, text)) {
+        emit fault(tr("%1：%2").arg(columnTitle(field), toQString(motorCellRefusalText(*refusal))));
         return false;
     }
 
@@ -142,14 +175,36 @@ bool UserMotorModel::setData(const QModelIndex& index, const QVariant& value, in
         storeNewMotorIfComplete();
         return true;
     }
+    if (!storeEdit(row, edited, dataSheetField != nullptr))
+        return false;
+    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    return true;
+}
+
+bool UserMotorModel::storeEdit(std::size_t row, const MotorRecord& edited, bool dataSheetEdit)
+{
+    const auto key = pairKey(stored[row]);
+    MotorList taken = shippedMotors();
+    for (std::size_t other = 0; other < stored.size(); ++other) {
+        if (other != row)
+            taken.push_back(stored[other]);
+    }
+    const auto faults = checkMotors({edited}, taken);
+    const bool onlyDataSheet = std::ranges::all_of(faults, [](const MotorFault& f) { return machineFieldAt(f.field); });
+    if (dataSheetEdit && !faults.empty() && onlyDataSheet) {
+        drafts[key] = edited;
+        emit pending(tr("电机 %1 的修改尚未保存：%2").arg(toQString(edited.motorModel), motorFaultLines(faults)));
+        return true;
+    }
     auto replaced = replaceUserMotor(userPath, modelPairOf(stored[row]), edited, shippedMotors());
     if (!replaced) {
         emit fault(toQString(userCatalogueErrorText(replaced.error())));
         return false;
     }
-    edited.origin = MotorOrigin::User;
+    if (drafts.erase(key) > 0)
+        emit pending(tr("电机 %1 的修改已保存").arg(toQString(edited.motorModel)));
     stored[row] = edited;
-    emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    stored[row].origin = MotorOrigin::User;
     emit catalogueChanged();
     return true;
 }
@@ -232,6 +287,7 @@ void UserMotorModel::remove(int row)
         return;
     }
     beginRemoveRows({}, row, row);
+    drafts.erase(pairKey(stored[static_cast<std::size_t>(row)]));
     stored.erase(stored.begin() + row);
     endRemoveRows();
     emit catalogueChanged();

@@ -4,19 +4,22 @@
 
 #include <QAbstractTableModel>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace servosel {
 
-struct MotorField;
-
 // The user's own motors as an editable list, one row per motor of the user's file and, while
 // one is being entered, a last row for the new motor. The columns are the motor's own values
-// (not the per-run ones). An edit of a stored motor is written to the file at once, or refused
-// and the motor kept as it was; the new motor is written as soon as its values pass the checks,
-// and kept in the list until then, so that nothing typed is lost.
+// (not the per-run ones), then its data sheet's (machineFields()), each cell as a CSV file writes
+// it. An edit of a stored motor is written to the file at once, or refused and the motor kept as
+// it was; the new motor is written as soon as its values pass the checks, and kept in the list
+// until then, so that nothing typed is lost. The data sheet's values are entered one cell at a
+// time though the checks take the constants together and a curve with its voltage: such an edit
+// of a stored motor is kept beside it until its data sheet's values pass, and written then. An
+// emptied cell of the data sheet takes away the constants, or the curve, that it belongs to.
 class UserMotorModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -56,8 +59,11 @@ signals:
     void pending(const QString& text);
 
 private:
-    const MotorField& fieldAt(int column) const;
+    std::size_t fieldAt(int column) const;
     const MotorRecord& motorAt(int row) const;
+    // Writes the edited stored motor at `row`, or keeps it aside while only its data sheet's
+    // values are incomplete; false when refused.
+    bool storeEdit(std::size_t row, const MotorRecord& edited, bool dataSheetEdit);
     // Stores the new motor when it passes the checks; true when stored.
     bool storeNewMotorIfComplete();
 
@@ -65,7 +71,9 @@ private:
     std::string settingsPath;
     MotorList stored;
     std::optional<MotorRecord> newMotor;
-    std::vector<std::size_t> columns; // motorFields() indexes shown
+    // Stored motors whose data sheet's values are being entered, by model pair (drive, motor).
+    std::map<std::pair<std::string, std::string>, MotorRecord> drafts;
+    std::vector<std::size_t> columns; // the indexes of the motor's values shown (MotorFault::field)
 };
 
 } // namespace servosel

@@ -599,6 +599,16 @@ struct CycleFile {
     explicit CycleFile(std::string_view text = kLiftCycle) { test::writeFile(path, text); }
 };
 
+// The JSON of `cycle` on the ball screw's defaults over `cycle`, with `extra` options after it.
+nlohmann::json cycleJson(const CycleFile& cycle, const std::vector<std::string>& extra)
+{
+    std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const auto run = runCommandLine(args);
+    EXPECT_EQ(run.status, kExitOk) << run.err;
+    return run.status == kExitOk ? run.json() : nlohmann::json::object();
+}
+
 TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
 {
     const CycleFile file;
@@ -841,21 +851,14 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
     const std::string projectPath = (folder.path() / "lift.json").string();
     ASSERT_TRUE(saveProjectFile(projectPath, project));
 
-    const auto cycleWith = [&](std::vector<std::string> extra) {
-        std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
-        args.insert(args.end(), extra.begin(), extra.end());
-        const auto run = runCommandLine(args);
-        EXPECT_EQ(run.status, kExitOk) << run.err;
-        return run.status == kExitOk ? run.json() : nlohmann::json::object();
-    };
-    const auto plain = cycleWith({});
+    const auto plain = cycleJson(cycle, {});
     EXPECT_EQ(plain["policy"], (nlohmann::json{{"rms", 80.0}, {"peak", 80.0}, {"speed", 100.0}, {"inertia", 15.0},
                                                {"ambient", 40.0}, {"resistorFactor", 2.0}, {"supply", 220.0},
                                                {"thermalMargin", 10.0}}));
-    const auto fromFile = cycleWith({"--policy", policyPath});
+    const auto fromFile = cycleJson(cycle, {"--policy", policyPath});
     EXPECT_EQ(fromFile["policy"]["rms"], 60.0);
     EXPECT_EQ(fromFile["policy"]["ambient"], 50.0);
-    const auto margins = cycleWith({"--policy", policyPath, "--margin", "rms=90", "--margin", "inertia=5"});
+    const auto margins = cycleJson(cycle, {"--policy", policyPath, "--margin", "rms=90", "--margin", "inertia=5"});
     EXPECT_EQ(margins["policy"]["rms"], 90.0);
     EXPECT_EQ(margins["policy"]["ambient"], 50.0);
     EXPECT_EQ(margins["policy"]["inertia"], 5.0);
@@ -906,17 +909,10 @@ TEST(CliPolicy, ALowerSupplyFailsAMotorThatPassesAt220Volts)
 {
     const CycleFile cycle(R"({"segments": [{"move": 300, "speed": 29.5}, {"dwell": 0.3},
                                            {"move": -300, "speed": 29.5}, {"dwell": 0.3}]})");
-    const auto judged = [&](std::vector<std::string> supply) {
-        std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
-        args.insert(args.end(), supply.begin(), supply.end());
-        const auto run = runCommandLine(args);
-        EXPECT_EQ(run.status, kExitOk) << run.err;
-        return run.status == kExitOk ? run.json() : nlohmann::json::object();
-    };
-    const auto mains = judged({});
-    const auto low = judged({"--supply", "200"});
+    const auto mains = cycleJson(cycle, {});
+    const auto low = cycleJson(cycle, {"--supply", "200"});
     EXPECT_EQ(low["policy"]["supply"], 200.0);
-    EXPECT_EQ(judged({"--margin", "supply=200"})["motors"], low["motors"]);
+    EXPECT_EQ(cycleJson(cycle, {"--margin", "supply=200"})["motors"], low["motors"]);
     ASSERT_EQ(mains["motors"].size(), low["motors"].size());
     bool found = false;
     for (std::size_t i = 0; i < mains["motors"].size(); ++i) {

@@ -121,6 +121,10 @@ TEST(PolicyFile, NamesAProjectsPolicyFromTheTopOfTheProject)
     ASSERT_FALSE(notObject);
     EXPECT_EQ(policyErrorText(notObject.error()), "policy: must be an object");
     EXPECT_EQ(projectPolicy(R"({"peak": 60})").value_or({}).peakPercent, 60);
+    // A project saved before the supply was kept has the default; one saved since keeps its own.
+    EXPECT_EQ(projectPolicy(R"({"peak": 60})").value_or({}).supply, 220);
+    const MarginPolicy saved{70, 75, 90, 10, 45, 1.5, 380, 25};
+    EXPECT_EQ(projectPolicy(policyToJson(saved)).value_or({}), saved);
 }
 
 TEST(PolicyFile, OpensAFileAndNamesAnUnreadableOne)

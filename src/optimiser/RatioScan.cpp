@@ -130,6 +130,7 @@ CycleResult<RatioScan> scanRatios(MechanismKind kind, const SizingInputs& table,
     scan.ratios.reserve(count);
     scan.margins.reserve(count);
     scan.shares.reserve(count);
+    scan.machines.reserve(count);
     const MotorList motors{motor};
     CyclePlan scaled = *model ? (*model)->unit() : CyclePlan{};
     bool inRun = false;
@@ -152,6 +153,7 @@ CycleResult<RatioScan> scanRatios(MechanismKind kind, const SizingInputs& table,
         scan.ratios.push_back(ratio);
         scan.margins.push_back(verdict.margin);
         scan.shares.push_back(verdict.shares);
+        scan.machines.push_back(std::move(verdict.machine));
         if (verdict.passes() && !inRun)
             runStart = ratio;
         if (!verdict.passes() && inRun)

@@ -20,7 +20,8 @@ constexpr std::size_t kScanRatioCount = 10000;
 struct RatioScan {
     std::vector<double> ratios;
     std::vector<double> margins;       // the worst share at each ratio
-    std::vector<LimitShares> shares;   // every share at each ratio
+    std::vector<LimitShares> shares;   // every share of the policy's limits at each ratio
+    std::vector<MachineShares> machines; // the motor's and drive's checks at each ratio
     std::vector<std::pair<double, double>> feasible; // maximal runs of passing ratios, [from, to]
     std::optional<double> bestRatio;   // the ratio of the smallest margin; none when no margin is a number
 };

@@ -98,12 +98,17 @@ TableContent ratioScanTable(const RatioScan& scan, NumberFormat number)
     TableContent table;
     addColumns(table, {QT_TRANSLATE_NOOP("OptimiserTables", "减速比"), QT_TRANSLATE_NOOP("OptimiserTables", "RMS占比"),
                        QT_TRANSLATE_NOOP("OptimiserTables", "峰值占比"), QT_TRANSLATE_NOOP("OptimiserTables", "转速占比"),
-                       QT_TRANSLATE_NOOP("OptimiserTables", "惯量比占比"),
-                       QT_TRANSLATE_NOOP("OptimiserTables", "限值占比")});
+                       QT_TRANSLATE_NOOP("OptimiserTables", "惯量比占比")});
+    addMachineColumns(table, kColumnWidth);
+    addColumns(table, {QT_TRANSLATE_NOOP("OptimiserTables", "限值占比")});
     for (std::size_t i = 0; i < scan.ratios.size(); ++i) {
         const LimitShares& shares = scan.shares[i];
-        table.rows.push_back({number(scan.ratios[i]), number(shares.rms), number(shares.peak), number(shares.speed),
-                              number(shares.inertia), number(scan.margins[i])});
+        TableRow& row = table.rows.emplace_back(TableRow{number(scan.ratios[i]), number(shares.rms),
+                                                         number(shares.peak), number(shares.speed),
+                                                         number(shares.inertia)});
+        std::vector<CellTone>& tones = table.tones.emplace_back(row.size(), CellTone::Plain);
+        addMachineCells(row, tones, i < scan.machines.size() ? scan.machines[i] : MachineShares{}, number);
+        row.push_back(number(scan.margins[i]));
     }
     return table;
 }

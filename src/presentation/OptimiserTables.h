@@ -20,7 +20,8 @@ std::string reducerText(const DriveTrainCandidate& candidate, const ReducerList&
 TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& candidates,
                                      const ReducerList& reducers, NumberFormat number);
 
-// One row per scanned ratio: the ratio, every share of the motor's limits and the margin.
+// One row per scanned ratio: the ratio, every share of the policy's limits, the motor-and-drive
+// columns (MachineColumns.h) and the margin.
 TableContent ratioScanTable(const RatioScan& scan, NumberFormat number);
 
 } // namespace servosel

@@ -104,7 +104,7 @@ TEST_F(TranslatedTexts, ReportOfARunWithItsCycleAndItsChartsHoldsNoChinese)
     EXPECT_FALSE(hasChinese(withoutCaption(stoppedHtml, data.kind))) << stoppedHtml;
 
     const MotorRecord& motor = data.chartMotor;
-    RatioScan scan{{5, 10}, {0.5, 1.5}, {{}, {}}, {{5, 7}}, 5};
+    RatioScan scan{{5, 10}, {0.5, 1.5}, {{}, {}}, {{}, {}}, {{5, 7}}, 5};
     for (const ChartDescription& chart :
          {motionChartDescription(motionCurves(run.result, run.inputs, motor), motor.motorModel),
           torqueSpeedChartDescription(torqueSpeedChart(run.result, motor), motor.motorModel),
@@ -128,7 +128,7 @@ TEST_F(TranslatedTexts, CataloguesAndDriveTrainTablesHoldNoChinese)
     DriveTrainCandidate geared = direct;
     geared.reducerIndex = 0;
     geared.reducerShares = ReducerShares{};
-    RatioScan scan{{5}, {0.5}, {{}}, {}, std::nullopt};
+    RatioScan scan{{5}, {0.5}, {{}}, {{}}, {}, std::nullopt};
 
     BrakingResistor noWindow;
     noWindow.need = ResistorNeed::External;

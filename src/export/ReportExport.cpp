@@ -3,6 +3,7 @@
 #include "data/AtomicFile.h"
 #include "i18n/Translate.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
 #include "export/ChartPainting.h"
 #include "presentation/UserMessages.h"
 
@@ -49,6 +50,8 @@ std::string mechanismPng(const std::string& picturePath)
 ReportImages reportImages(const RunReportData& data, const std::string& picturePath)
 {
     ReportImages images;
+    MachinePolicy machine;
+    machine.ambientC = data.policy.ambientC;
     images.mechanismPng = mechanismPng(picturePath);
     if (data.completed && !data.chartMotor.motorModel.empty()) {
         const std::string& model = data.chartMotor.motorModel;
@@ -56,14 +59,24 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
             motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model), kChartSize,
             kChartPixelRatio));
         images.torqueSpeedChartPng = pngBytes(renderChart(
-            torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model), kChartSize,
-            kChartPixelRatio));
+            torqueSpeedChartDescription(
+                strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, std::nullopt, machine),
+                model),
+            kChartSize, kChartPixelRatio));
     }
     // The cycle is laid out on its own, whatever became of the single stroke.
     if (data.cycle && data.cycle->evaluated && !data.cycle->chartMotor.motorModel.empty()) {
-        images.cycleChartPng = pngBytes(renderChart(
-            cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor), kChartSize,
-            kChartPixelRatio));
+        const CyclePlan& plan = data.cycle->evaluated->plan;
+        const MotorRecord& motor = data.cycle->chartMotor;
+        const auto png = [](const ChartDescription& chart) {
+            return pngBytes(renderChart(chart, kChartSize, kChartPixelRatio));
+        };
+        images.cycleChartPng = png(cycleChartDescription(plan, motor));
+        images.cycleTorqueSpeedChartPng =
+            png(torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, std::nullopt, machine),
+                                            motor.motorModel));
+        if (const auto winding = cycleWindingCurve(plan, motor, machine))
+            images.windingChartPng = png(windingChartDescription(*winding, motor.motorModel));
     }
     return images;
 }

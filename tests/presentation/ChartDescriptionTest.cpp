@@ -143,62 +143,6 @@ TEST(MotionChartDescription, PointsThatAreNotFiniteAreLeftOutAndTheAxesStayFinit
     EXPECT_EQ(labelsOf(*chart.rightAxis), (std::vector<std::string>{"-1", "0", "1", "2", "3", "4", "5"}));
 }
 
-TEST(TorqueSpeedChartDescription, LimitsAndOperatingPoints)
-{
-    const KnownRun run;
-    const ChartDescription chart = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
-
-    EXPECT_EQ(chart.title, "扭矩–转速 — 电机 M1");
-    // The limits reach 5000 rpm: 5200 / 4 = 1300 rounds to 2000. Torque reaches 3.8 N·m:
-    // 3.952 / 5 = 0.7904 rounds to 1.
-    EXPECT_EQ(chart.x.title, "电机转速 (rpm)");
-    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "2000", "4000", "6000", "8000"}));
-    EXPECT_EQ(chart.y.title, "扭矩 (N·m)");
-    EXPECT_EQ(labelsOf(chart.y), (std::vector<std::string>{"0", "1", "2", "3", "4", "5"}));
-    expectEvenTicks(chart.x);
-    expectEvenTicks(chart.y);
-    EXPECT_FALSE(chart.rightAxis.has_value());
-    EXPECT_TRUE(chart.bands.empty());
-
-    ASSERT_EQ(chart.lines.size(), 2u);
-    EXPECT_EQ(chart.lines[0].id, "ratedLimitSeries");
-    EXPECT_EQ(chart.lines[0].legend, "额定扭矩（样本值，矩形）");
-    EXPECT_EQ(chart.lines[0].points, (std::vector<CurvePoint>{{0, 1.27}, {5000, 1.27}, {5000, 0}}));
-    EXPECT_EQ(chart.lines[0].style, LineStyle::Solid);
-    EXPECT_EQ(chart.lines[1].id, "maxLimitSeries");
-    EXPECT_EQ(chart.lines[1].legend, "最大扭矩（样本值，矩形）");
-    EXPECT_EQ(chart.lines[1].points, (std::vector<CurvePoint>{{0, 3.8}, {5000, 3.8}, {5000, 0}}));
-    EXPECT_EQ(chart.lines[1].style, LineStyle::Dashed);
-
-    // Each point at the run's speed, labelled with its symbol and its torque in six digits.
-    std::vector<std::tuple<std::string, std::string, CurvePoint, MarkerShape>> markers;
-    for (const ChartMarker& marker : chart.markers)
-        markers.emplace_back(marker.name, marker.label, marker.at, marker.shape);
-    EXPECT_EQ(markers, (std::vector<std::tuple<std::string, std::string, CurvePoint, MarkerShape>>{
-                           {"|TA|", "|TA| 1.4423", {3000, 1.4423}, MarkerShape::Circle},
-                           {"|TD|", "|TD| 0.4423", {3000, 0.4423}, MarkerShape::Square},
-                           {"TL", "TL 0.5", {3000, 0.5}, MarkerShape::Triangle},
-                           {"Trms", "Trms 0.58583", {3000, 0.58583}, MarkerShape::Star},
-                       }));
-}
-
-TEST(TorqueSpeedChartDescription, PointsThatAreNotFiniteAreLeftOut)
-{
-    KnownRun run;
-    run.motor.TD = -kInf;
-    run.motor.maxSpeed = kNaN;
-    const ChartDescription chart = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
-
-    EXPECT_EQ(chart.lines[0].points, (std::vector<CurvePoint>{{0, 1.27}}));
-    EXPECT_EQ(chart.lines[1].points, (std::vector<CurvePoint>{{0, 3.8}}));
-    std::vector<std::string> names;
-    for (const ChartMarker& marker : chart.markers)
-        names.push_back(marker.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"|TA|", "TL", "Trms"}));
-    // The speeds left are 0 and 3000: 3120 / 4 = 780 rounds to 1000.
-    EXPECT_EQ(labelsOf(chart.x), (std::vector<std::string>{"0", "1000", "2000", "3000", "4000"}));
-}
-
 // The colours tie the charts together: each value axis wears the colour of its curve, a limit
 // has one colour in both charts, and no two entries of a legend share one.
 TEST(ChartDescriptionColours, AxesWearTheirCurvesColoursAndLimitsKeepTheirsAcrossCharts)
@@ -206,29 +150,38 @@ TEST(ChartDescriptionColours, AxesWearTheirCurvesColoursAndLimitsKeepTheirsAcros
     const KnownRun run;
     const ChartDescription motion =
         motionChartDescription(motionCurves(run.result, run.inputs, run.motor), "SMQ-020L60-30");
-    const ChartDescription torqueSpeed = torqueSpeedChartDescription(torqueSpeedChart(run.result, run.motor), "M1");
+    MotorMachine machine;
+    machine.ratings = {run.motor.ratedTorque, run.motor.maxTorque, run.motor.ratedSpeed, run.motor.maxSpeed};
+    const std::vector<OperatingPiece> stroke{straightPiece(0.1, 1.4423, 1.4423, 0, 3000)};
+    const ChartDescription rectangles =
+        torqueSpeedChartDescription(torqueSpeedCurves(machine, std::nullopt, 220, stroke), "M1");
+    machine.electrical = MotorElectrical{0.8, 48.4, 2.0, 8.0, 4, 20.0, 100.0, 155.0};
+    const ChartDescription envelope =
+        torqueSpeedChartDescription(torqueSpeedCurves(machine, std::nullopt, 220, stroke), "M1");
 
     EXPECT_EQ(motion.y.lineColour, lineOf(motion, "speedSeries").colour);
     EXPECT_EQ(motion.y.labelColour, lineOf(motion, "speedSeries").colour);
     EXPECT_EQ(motion.rightAxis->lineColour, lineOf(motion, "torqueSeries").colour);
     EXPECT_EQ(motion.rightAxis->labelColour, lineOf(motion, "torqueSeries").colour);
-    EXPECT_EQ(lineOf(torqueSpeed, "ratedLimitSeries").colour, lineOf(motion, "ratedTorqueLine").colour);
-    EXPECT_EQ(lineOf(torqueSpeed, "maxLimitSeries").colour, lineOf(motion, "maxTorqueLine").colour);
-    for (const ChartDescription* chart : {&motion, &torqueSpeed}) {
+    EXPECT_EQ(lineOf(rectangles, "ratedLimitSeries").colour, lineOf(motion, "ratedTorqueLine").colour);
+    EXPECT_EQ(lineOf(rectangles, "maxLimitSeries").colour, lineOf(motion, "maxTorqueLine").colour);
+    EXPECT_EQ(lineOf(envelope, "continuousSeries").colour, lineOf(motion, "ratedTorqueLine").colour);
+    EXPECT_EQ(lineOf(envelope, "intermittentSeries").colour, lineOf(motion, "maxTorqueLine").colour);
+    EXPECT_EQ(lineOf(envelope, "pathSeries").colour, lineOf(motion, "torqueSeries").colour);
+    for (const ChartDescription* chart : {&motion, &rectangles, &envelope}) {
         std::set<std::tuple<int, int, int>> colours;
         for (const ChartLine& line : chart->lines)
             colours.emplace(line.colour.red, line.colour.green, line.colour.blue);
         EXPECT_EQ(colours.size(), chart->lines.size()) << chart->title;
     }
     // A marker's border and label are its fill at half the brightness, rounded up.
-    ASSERT_EQ(torqueSpeed.markers.size(), 4u);
-    for (const ChartMarker& marker : torqueSpeed.markers) {
+    ASSERT_EQ(envelope.markers.size(), 1u);
+    for (const ChartMarker& marker : envelope.markers) {
         SCOPED_TRACE(marker.name);
         EXPECT_EQ(marker.outline.red, (marker.fill.red + 1) / 2);
         EXPECT_EQ(marker.outline.green, (marker.fill.green + 1) / 2);
         EXPECT_EQ(marker.outline.blue, (marker.fill.blue + 1) / 2);
     }
-    EXPECT_EQ(torqueSpeed.markers[0].fill, lineOf(motion, "torqueSeries").colour) << "|TA| in the torque's colour";
 }
 
 // Read out by hand from the picture: the title, each axis with its range, the lines, the named

@@ -382,7 +382,15 @@ void MainWindow::showMotionCurves()
     refreshCharts();
 }
 
-void MainWindow::refreshCharts() { motionPage->showMotor(chartMotor(), resultOfSelectedKind(), runOutcome.inputs); }
+void MainWindow::refreshCharts()
+{
+    const std::optional<MotorRecord> motor = chartMotor();
+    const DriveRecord* drive = motor ? findDrive(catalogues.drives(), motor->driveModel) : nullptr;
+    MachinePolicy machine;
+    machine.ambientC = policy.ambientC;
+    motionPage->showMotor(motor, drive != nullptr ? drive->current : std::nullopt, selectedKind(),
+                          resultOfSelectedKind(), runOutcome.inputs, machine);
+}
 
 void MainWindow::onLowerListClick(int row)
 {
@@ -541,6 +549,8 @@ void MainWindow::showPolicy()
 {
     if (lowerView == LowerView::Suggestions)
         showSuggestions();
+    else if (lowerView == LowerView::Motion)
+        refreshCharts(); // the envelope follows the supply
     windows.follow(judgedDesign());
 }
 

@@ -222,8 +222,8 @@
         <translation>Path of operating points</translation>
     </message>
     <message>
-        <source>均方根扭矩 %1 N·m，平均转速 %2 rpm</source>
-        <translation>RMS torque %1 N·m, mean speed %2 rpm</translation>
+        <source>Trms %1 N·m，%2 rpm</source>
+        <translation>Trms %1 N·m, %2 rpm</translation>
     </message>
     <message>
         <source>绕组温度（自冷态起）— 电机 %1</source>

@@ -244,7 +244,7 @@ ChartDescription torqueSpeedChartDescription(const TorqueSpeedCurves& curves, co
 
     if (!curves.path.empty() && std::isfinite(curves.rms.x) && std::isfinite(curves.rms.y))
         chart.markers.push_back({"rmsPoint",
-                                 fillIn(translate("ChartDescription", "均方根扭矩 %1 N·m，平均转速 %2 rpm"),
+                                 fillIn(translate("ChartDescription", "Trms %1 N·m，%2 rpm"),
                                         {formatNumber(curves.rms.y), formatNumber(curves.rms.x)}),
                                  curves.rms, MarkerShape::Star, 12.0, kRmsColour, darker(kRmsColour)});
     return chart;

@@ -86,12 +86,12 @@ TEST(TorqueSpeedChart, EnvelopeAtTheSupplyThePathAndTheRmsPoint)
     ASSERT_EQ(chart.markers.size(), 1u);
     EXPECT_EQ(chart.markers[0].at.x, 1750);
     EXPECT_NEAR(chart.markers[0].at.y, 2.6076810, 1e-7);
-    EXPECT_EQ(chart.markers[0].label, "均方根扭矩 2.60768 N·m，平均转速 1750 rpm");
+    EXPECT_EQ(chart.markers[0].label, "Trms 2.60768 N·m，1750 rpm");
 
     // The x axis reaches past the no-load speed; what a screen reader hears names the curves.
     EXPECT_GE(chart.x.high, 4318.1818);
     const std::string reading = chartReading(chart);
-    for (const char* words : {"瞬时扭矩（驱动）", "连续扭矩", "工作点轨迹", "均方根扭矩"})
+    for (const char* words : {"瞬时扭矩（驱动）", "连续扭矩", "工作点轨迹", "Trms 2.60768"})
         EXPECT_NE(reading.find(words), std::string::npos) << words;
 }
 

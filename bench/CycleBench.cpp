@@ -40,7 +40,8 @@ void evaluate(benchmark::State& state, std::size_t segments)
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(segments));
 }
 
-// The target: at most 5 ms.
+// The target: at most 10 ms with every check, the motors' envelopes at the supply, their drives'
+// currents and their windings' temperatures included (the shipped motors have all the data).
 void BM_Cycle1000SegmentsShippedCatalogue(benchmark::State& state)
 {
     evaluate(state, 1000);

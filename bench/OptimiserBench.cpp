@@ -31,7 +31,7 @@ struct Setup {
     }
 };
 
-// The target: at most 50 ms.
+// The target: at most 50 ms, every train judged by every check of its motor and drive too.
 void BM_OptimiseShippedCatalogue100Segments(benchmark::State& state)
 {
     const Setup setup;

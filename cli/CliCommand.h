@@ -26,6 +26,7 @@ struct OptionValues {
     std::vector<std::string> units;
     std::string policyPath;
     std::vector<std::string> margins;
+    std::string supply;
     std::string reportType;
     std::string outputPath;
     std::string vary;

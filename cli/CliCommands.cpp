@@ -42,7 +42,10 @@ void addPolicyOptions(CLI::App& command, Values& values)
                        translate("CliHelp", "裕量策略文件（JSON）（默认：--params 中的策略，否则为默认值）"));
     command.add_option("--margin", values.margins,
                        translate("CliHelp", "NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，"
-                                            "ambient 以 °C 计，resistorFactor）"));
+                                            "ambient 以 °C 计，resistorFactor，supply 以 V 计，"
+                                            "thermalMargin 以 K 计）"));
+    command.add_option("--supply", values.supply,
+                       translate("CliHelp", "V：驱动器的交流供电线电压有效值，同 --margin supply=V"));
 }
 
 void addRunAndPolicyOptions(CLI::App& command, Values& values)
@@ -64,6 +67,8 @@ SizeRequest runRequest(const CLI::App& command, const Values& values)
         request.policyPath = values.policyPath;
     if (command.get_option_no_throw("--margin") != nullptr)
         request.margins = values.margins;
+    if (command.get_option_no_throw("--supply") != nullptr && command.count("--supply") > 0)
+        request.supply = values.supply;
     return request;
 }
 

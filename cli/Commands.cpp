@@ -2,6 +2,7 @@
 
 #include "CliInput.h"
 #include "cycle/BrakingResistor.h"
+#include "cycle/StrokeMachineShares.h"
 #include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ReducerCatalogue.h"
@@ -37,10 +38,12 @@ void printJson(const CommandContext& context, const nlohmann::json& value)
 
 // The braking resistor of each suggested motor over the stroke, in its order.
 using StrokeResistors = std::vector<std::optional<BrakingResistor>>;
+// The motor-and-drive checks of each suggested motor over the stroke, in its order.
+using StrokeMachines = std::vector<std::optional<MachineShares>>;
 
 void printSizeText(const CommandContext& context, MechanismKind kind, const ParameterSet& set,
-                   const RunOutcome& outcome, const RunState& state, const StrokeResistors& resistors,
-                   const MarginPolicy& policy)
+                   const RunOutcome& outcome, const RunState& state, const StrokeMachines& machines,
+                   const StrokeResistors& resistors, const MarginPolicy& policy)
 {
     auto& out = context.out;
     const auto& result = state.results[kindNumber(kind) - 1];
@@ -55,7 +58,7 @@ void printSizeText(const CommandContext& context, MechanismKind kind, const Para
         out << runCountText(outcome, state) << '\n';
     if (!state.suggestedList.empty()) {
         out << '\n';
-        printTable(out, suggestionTableWithMargins(state.suggestedList, result, resistors, policy));
+        printTable(out, suggestionTableWithMargins(state.suggestedList, result, machines, resistors, policy));
     }
     const auto report =
         buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed);
@@ -73,23 +76,28 @@ nlohmann::json suggestedJson(const MotorList& suggested, const StrokeResistors& 
     return motors;
 }
 
-// Per suggested motor, the shares of the policy's limits the stroke uses and the largest.
-nlohmann::json strokeMarginsJson(const MotorList& suggested, const SizingResult& result, const MarginPolicy& policy)
+// Per suggested motor, the shares of the policy's limits the stroke uses and the largest, and
+// the motor-and-drive figures over the stroke (null each without them).
+nlohmann::json strokeMarginsJson(const MotorList& suggested, const SizingResult& result,
+                                 const StrokeMachines& machines, const MarginPolicy& policy)
 {
     auto margins = nlohmann::json::array();
-    for (const MotorRecord& motor : suggested) {
-        const LimitShares shares = strokeShares(result, motor, policy);
-        margins.push_back({
-            {"motorModel", motor.motorModel},
+    for (std::size_t i = 0; i < suggested.size(); ++i) {
+        const LimitShares shares = strokeShares(result, suggested[i], policy);
+        nlohmann::json margin = {
+            {"motorModel", suggested[i].motorModel},
             {"shares", toJson(shares)},
             {"margin", jsonNumber(worstShare(shares))},
-        });
+        };
+        if (i < machines.size() && machines[i])
+            margin.update(machineJson(*machines[i]));
+        margins.push_back(std::move(margin));
     }
     return margins;
 }
 
 nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOutcome& outcome, const RunState& state,
-                        const StrokeResistors& resistors, const MarginPolicy& policy)
+                        const StrokeMachines& machines, const StrokeResistors& resistors, const MarginPolicy& policy)
 {
     const auto& result = state.results[kindNumber(kind) - 1];
     return {
@@ -104,7 +112,7 @@ nlohmann::json sizeJson(MechanismKind kind, const ParameterSet& set, const RunOu
         {"firstStage", toJson(state.firstStageList)},
         {"suggested", suggestedJson(state.suggestedList, resistors)},
         {"policy", toJson(policy)},
-        {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, policy)},
+        {"suggestedMargins", strokeMarginsJson(state.suggestedList, result, machines, policy)},
         {"resultsTable", resultsTableRowsJson(resultsTable(kind, result, outcome.completed))},
         {"report",
          toJson(buildCalculationReport(kind, result, state.firstStageList, state.suggestedList, outcome.completed))},
@@ -165,13 +173,14 @@ void sizeCommand(const CommandContext& context, const SizeRequest& request)
     const MotorList catalogue = loadCatalogue(context);
     RunState state;
     const auto outcome = runSizingOnCatalogue(catalogue, kind, set, state);
-    const StrokeResistors resistors =
-        strokeBrakingResistors(kind, outcome.inputs, state.results[kindNumber(kind) - 1], state.suggestedList,
-                               loadDrivesIfAny(context), policy.resistorFactor);
+    const SizingResult& result = state.results[kindNumber(kind) - 1];
+    const StrokeResistors resistors = strokeBrakingResistors(kind, outcome.inputs, result, state.suggestedList,
+                                                             loadDrivesIfAny(context), policy.resistorFactor);
+    const StrokeMachines machines = strokeMachineShares(kind, outcome.inputs, result, state.suggestedList, policy);
     if (context.format == OutputFormat::Json)
-        printJson(context, sizeJson(kind, set, outcome, state, resistors, policy));
+        printJson(context, sizeJson(kind, set, outcome, state, machines, resistors, policy));
     else
-        printSizeText(context, kind, set, outcome, state, resistors, policy);
+        printSizeText(context, kind, set, outcome, state, machines, resistors, policy);
 }
 
 void reducersCommand(const CommandContext& context)

@@ -45,6 +45,7 @@ struct SizeRequest {
     std::vector<std::string> units;         // NAME=UNIT
     std::optional<std::string> policyPath;  // --policy FILE
     std::vector<std::string> margins;       // --margin NAME=VALUE
+    std::optional<std::string> supply;      // --supply V, the policy's supply after the margins
 };
 
 enum class ReportType { Pdf, Html, Csv };

@@ -115,7 +115,11 @@ nlohmann::json verdictJson(const MotorVerdict& verdict)
     auto failures = nlohmann::json::array();
     for (const CycleCheck check : verdict.failures)
         failures.push_back(cycleCheckName(check));
-    return {
+    // Every check's share by its name, the machine checks' too where the motor's data allow them.
+    auto shares = nlohmann::json::object();
+    for (const auto& [check, share] : checkShares(verdict))
+        shares[std::string(cycleCheckName(check))] = jsonNumber(share);
+    nlohmann::json object = {
         {"driveModel", verdict.driveModel},
         {"motorModel", verdict.motorModel},
         {"Trms", jsonNumber(verdict.Trms)},
@@ -126,11 +130,13 @@ nlohmann::json verdictJson(const MotorVerdict& verdict)
         {"regenEnergy", jsonNumber(verdict.regenEnergy)},
         {"resistorEnergy", jsonNumber(verdict.resistorEnergy)},
         {"regenPower", jsonNumber(verdict.regenPower)},
-        {"shares", toJson(verdict.shares)},
+        {"shares", std::move(shares)},
         {"margin", jsonNumber(verdict.margin)},
         {"pass", verdict.passes()},
         {"failures", std::move(failures)},
     };
+    object.update(machineJson(verdict.machine));
+    return object;
 }
 
 void cycleCommand(const CommandContext& context, const CycleRequest& request)

@@ -157,6 +157,34 @@ nlohmann::json toJson(const MarginPolicy& policy)
     return object;
 }
 
+nlohmann::json machineJson(const MachineShares& shares)
+{
+    const auto basisName = [](EnvelopeBasis basis) {
+        switch (basis) {
+        case EnvelopeBasis::Ratings: return "ratings";
+        case EnvelopeBasis::Points: return "points";
+        case EnvelopeBasis::Constants: return "constants";
+        }
+        return "";
+    };
+    nlohmann::json object = {
+        {"envelope", std::isinf(shares.envelope.share) ? nlohmann::json(nullptr) : jsonNumber(shares.envelope.share)},
+        {"envelopeBasis", basisName(shares.basis)},
+        {"continuous", jsonNumber(shares.continuous.share)},
+        {"current", nullptr},
+        {"thermal", nullptr},
+    };
+    if (shares.current) {
+        object["current"] = {{"peak", jsonNumber(shares.current->peakCurrent)},
+                             {"rms", jsonNumber(shares.current->rmsCurrent)}};
+    }
+    if (shares.thermal) {
+        object["thermal"] = {{"peakTemperature", jsonNumber(shares.thermal->peakTemperature)},
+                             {"cyclesToSteady", shares.thermal->cyclesToSteady}};
+    }
+    return object;
+}
+
 nlohmann::json toJson(const LimitShares& shares)
 {
     return {

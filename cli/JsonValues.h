@@ -4,6 +4,7 @@
 #include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "motordrive/MachineChecks.h"
 #include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 #include "presentation/TableContent.h"
@@ -35,6 +36,11 @@ nlohmann::json toJson(const ParameterSet& set);
 nlohmann::json toJson(const MarginPolicy& policy);
 // {"rms": …, "peak": …, "speed": …, "inertia": …}
 nlohmann::json toJson(const LimitShares& shares);
+// The motor-and-drive figures of a verdict: {"envelope": its share, null when the motor cannot
+// reach a speed of the cycle; "envelopeBasis": "ratings", "points" or "constants"; "continuous":
+// its share; "current": {"peak", "rms"} in A, null without the motor's Kt and the drive's
+// current; "thermal": {"peakTemperature" (°C), "cyclesToSteady"}, null without the constants}.
+nlohmann::json machineJson(const MachineShares& shares);
 // {"columns": [titles], "rows": [[cells]]}
 nlohmann::json toJson(const TableContent& table);
 nlohmann::json toJson(const CalculationReport& report);

@@ -54,7 +54,7 @@ PreparedSet fromProject(const SizeRequest& request)
     return prepared;
 }
 
-// --policy FILE in place of what the run had, then each --margin on top.
+// --policy FILE in place of what the run had, then each --margin on top, then --supply.
 void applyPolicy(MarginPolicy& policy, const SizeRequest& request)
 {
     if (request.policyPath) {
@@ -70,6 +70,12 @@ void applyPolicy(MarginPolicy& policy, const SizeRequest& request)
     for (const std::string& margin : request.margins) {
         if (auto problem = assignPolicyValue(policy, margin))
             throw UsageError("--margin " + policyErrorText(*problem));
+    }
+    if (request.supply) {
+        if (auto problem = assignPolicyValue(policy, "supply=" + *request.supply)) {
+            problem->place = "--supply";
+            throw UsageError(policyErrorText(*problem));
+        }
     }
 }
 

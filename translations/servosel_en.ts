@@ -368,10 +368,6 @@
         <translation>a margin policy file (JSON) (default: the policy of --params, else the defaults)</translation>
     </message>
     <message>
-        <source>NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，ambient 以 °C 计，resistorFactor）</source>
-        <translation>NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor)</translation>
-    </message>
-    <message>
         <source>pdf、html 或 csv</source>
         <translation>pdf, html or csv</translation>
     </message>
@@ -526,6 +522,14 @@
     <message>
         <source>utf-8|gbk：按这种编码读取文件（默认：按文件的字节判断）</source>
         <translation>utf-8|gbk: read the file in this encoding (default: as its bytes show)</translation>
+    </message>
+    <message>
+        <source>NAME=VALUE：策略中的一个值（rms、peak、speed 以 % 计，inertia，ambient 以 °C 计，resistorFactor，supply 以 V 计，thermalMargin 以 K 计）</source>
+        <translation>NAME=VALUE: a policy value (rms, peak, speed in %, inertia, ambient in °C, resistorFactor, supply in V, thermalMargin in K)</translation>
+    </message>
+    <message>
+        <source>V：驱动器的交流供电线电压有效值，同 --margin supply=V</source>
+        <translation>V: the AC supply of the drives, rms line to line, as --margin supply=V</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1194,18 @@
         <source>驱动器型号</source>
         <translation>Drive model</translation>
     </message>
+    <message>
+        <source>额定电流(A)</source>
+        <translation>Rated current (A)</translation>
+    </message>
+    <message>
+        <source>最大电流(A)</source>
+        <translation>Maximum current (A)</translation>
+    </message>
+    <message>
+        <source>最大电流时间(s)</source>
+        <translation>Maximum current time (s)</translation>
+    </message>
 </context>
 <context>
     <name>FileErrorText</name>
@@ -1467,6 +1483,45 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>MachineColumns</name>
+    <message>
+        <source>包络占比(%)</source>
+        <translation>Envelope share (%)</translation>
+    </message>
+    <message>
+        <source>持续扭矩占比(%)</source>
+        <translation>Continuous torque share (%)</translation>
+    </message>
+    <message>
+        <source>峰值电流占比(%)</source>
+        <translation>Peak current share (%)</translation>
+    </message>
+    <message>
+        <source>有效电流占比(%)</source>
+        <translation>RMS current share (%)</translation>
+    </message>
+    <message>
+        <source>绕组温度(°C)</source>
+        <translation>Winding temperature (°C)</translation>
+    </message>
+    <message>
+        <source>判定依据</source>
+        <translation>Judged on</translation>
+    </message>
+    <message>
+        <source>按额定值判定（无曲线数据）</source>
+        <translation>judged on the ratings (no curve data)</translation>
+    </message>
+    <message>
+        <source>按厂家曲线判定</source>
+        <translation>judged on the maker&apos;s curves</translation>
+    </message>
+    <message>
+        <source>按电气常数判定</source>
+        <translation>judged on the electrical constants</translation>
+    </message>
+</context>
+<context>
     <name>MarginPolicyDialog</name>
     <message>
         <source>有效扭矩上限(&amp;R)：额定扭矩（降额后）的</source>
@@ -1495,6 +1550,14 @@ I=m*RO^2/2</translation>
     <message>
         <source>制动电阻安全系数(&amp;F)</source>
         <translation>Braking resistor safety &amp;factor</translation>
+    </message>
+    <message>
+        <source>供电电压(&amp;V)：交流线电压有效值</source>
+        <translation>Supply &amp;voltage: AC, rms line to line</translation>
+    </message>
+    <message>
+        <source>绕组温度裕量(&amp;W)：低于绝缘等级限值</source>
+        <translation>&amp;Winding temperature margin below the insulation limit</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "catalogue/CombinedCatalogue.h"
 
+#include "data/MachineTables.h"
+
 namespace servosel {
 
 CombinedCatalogue loadCombinedCatalogue(const std::string& settingsPath, const std::string& userPath)
@@ -30,6 +32,8 @@ CombinedCatalogue loadCombinedCatalogue(const std::string& settingsPath, const s
         }
         combined.motors.push_back(std::move((*user)[record]));
     }
+    // A user's motor is paired with a drive by its model name, as a shipped one is.
+    joinDriveCurrents(std::span(combined.motors).subspan(combined.shippedCount), loadDriveCurrentTable(settingsPath));
     return combined;
 }
 

@@ -1,6 +1,7 @@
 #include "cycle/CycleEvaluation.h"
 
 #include "cycle/CycleMath.h"
+#include "cycle/CyclePieces.h"
 #include "sizing/ExtractInputs.h"
 
 #include <algorithm>
@@ -198,8 +199,25 @@ void addMove(const PlannedSegment& move, SquareTerms& squares, std::vector<Motor
         tally.brake(driven, J + tally.rotorInertia);
 }
 
+// Its shares, margin and failures, the machine shares already found.
+void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy)
+{
+    verdict.shares = limitShares({verdict.Trms, verdict.peakTorque, verdict.maxSpeed, verdict.inertiaRatio}, motor,
+                                 policy);
+    verdict.failures.clear();
+    verdict.margin = 0.0;
+    for (const auto& [check, share] : checkShares(verdict)) {
+        // The largest share, where one that is not a number wins and stays, as worstShare has it.
+        if (!std::isnan(verdict.margin) && !(share <= verdict.margin))
+            verdict.margin = share;
+        if (!withinLimit(share))
+            verdict.failures.push_back(check);
+    }
+}
+
 MotorVerdict verdict(const CyclePlan& plan, const SquareTerms& squares, double largestInertia,
-                     const MotorRecord& motor, const MotorTally& tally, std::size_t index, const MarginPolicy& policy)
+                     const MotorRecord& motor, const MotorTally& tally, std::size_t index, const MarginPolicy& policy,
+                     CyclePieces& pieces)
 {
     const double JM = tally.rotorInertia;
     MotorVerdict verdict;
@@ -214,6 +232,8 @@ MotorVerdict verdict(const CyclePlan& plan, const SquareTerms& squares, double l
     verdict.regenEnergy = tally.regenerated;
     verdict.resistorEnergy = tally.resistor;
     verdict.regenPower = tally.resistor / plan.cycleTime;
+    verdict.machine =
+        machineShares(motorMachineOf(motor), motor.driveCurrent, machinePolicyOf(policy), pieces.forRotor(JM));
     judgeVerdict(verdict, motor, policy);
     return verdict;
 }
@@ -254,9 +274,10 @@ std::vector<MotorVerdict> verdicts(const CyclePlan& plan, const CycleTally& tall
 {
     std::vector<MotorVerdict> verdicts;
     verdicts.reserve(catalogue.size());
+    CyclePieces pieces(plan);
     for (std::size_t i = 0; i < catalogue.size(); ++i)
         verdicts.push_back(
-            verdict(plan, tally.squares, tally.largestInertia, catalogue[i], tally.motors[i], i, policy));
+            verdict(plan, tally.squares, tally.largestInertia, catalogue[i], tally.motors[i], i, policy, pieces));
     return verdicts;
 }
 
@@ -269,26 +290,35 @@ std::string_view cycleCheckName(CycleCheck check)
     case CycleCheck::Peak: return "peak";
     case CycleCheck::Speed: return "speed";
     case CycleCheck::Inertia: return "inertia";
+    case CycleCheck::Envelope: return "envelope";
+    case CycleCheck::Continuous: return "continuous";
+    case CycleCheck::DriveCurrent: return "driveCurrent";
+    case CycleCheck::DriveRms: return "driveRms";
+    case CycleCheck::DriveOverload: return "driveOverload";
+    case CycleCheck::Thermal: return "thermal";
     }
     return {};
 }
 
-void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy)
+std::vector<CheckShare> checkShares(const MotorVerdict& verdict)
 {
-    verdict.shares = limitShares({verdict.Trms, verdict.peakTorque, verdict.maxSpeed, verdict.inertiaRatio}, motor,
-                                 policy);
-    verdict.margin = worstShare(verdict.shares);
-    verdict.failures.clear();
-    const std::pair<CycleCheck, double> checks[] = {
+    const MachineShares& machine = verdict.machine;
+    std::vector<CheckShare> shares{
         {CycleCheck::Rms, verdict.shares.rms},
         {CycleCheck::Peak, verdict.shares.peak},
         {CycleCheck::Speed, verdict.shares.speed},
         {CycleCheck::Inertia, verdict.shares.inertia},
+        {CycleCheck::Envelope, machine.envelope.share},
+        {CycleCheck::Continuous, machine.continuous.share},
     };
-    for (const auto& [check, share] : checks) {
-        if (!withinLimit(share))
-            verdict.failures.push_back(check);
+    if (machine.current) {
+        shares.push_back({CycleCheck::DriveCurrent, machine.current->peakShare});
+        shares.push_back({CycleCheck::DriveRms, machine.current->rmsShare});
+        shares.push_back({CycleCheck::DriveOverload, machine.current->overloadShare});
     }
+    if (machine.thermal)
+        shares.push_back({CycleCheck::Thermal, machine.thermal->share});
+    return shares;
 }
 
 std::vector<MotorVerdict> evaluateMotors(const CyclePlan& plan, const MotorList& catalogue,

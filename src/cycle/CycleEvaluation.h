@@ -5,6 +5,7 @@
 #include "cycle/DutyCycle.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
+#include "motordrive/MachineChecks.h"
 #include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 
@@ -14,16 +15,24 @@
 
 namespace servosel {
 
-// The checks a motor must pass over the cycle, in the order a verdict lists its failures: each
-// keeps a figure within the margin policy's limit (LimitShares).
+// The checks a motor must pass over the cycle, in the order a verdict lists its failures: the
+// first four keep a figure within the margin policy's limit (LimitShares), the rest are the
+// motor's and drive's as machines (MachineShares).
 enum class CycleCheck {
-    Rms,     // RMS torque within its share of the derated rated torque
-    Peak,    // peak torque within its share of the maximum torque
-    Speed,   // top speed within its share of the maximum speed
-    Inertia, // inertia ratio within the policy's ratio
+    Rms,           // RMS torque within its share of the derated rated torque
+    Peak,          // peak torque within its share of the maximum torque
+    Speed,         // top speed within its share of the maximum speed
+    Inertia,       // inertia ratio within the policy's ratio
+    Envelope,      // every operating point within its share of T_int at its speed
+    Continuous,    // RMS torque within its share of the derated continuous torque at the mean speed
+    DriveCurrent,  // peak current within the drive's maximum current
+    DriveRms,      // RMS current within the drive's rated current
+    DriveOverload, // every stretch above the rated current within the drive's overload budget
+    Thermal,       // the winding's steady peak within the insulation limit less the margin
 };
 
-// "rms", "peak", "speed", "inertia": the checks' names in files and on the command line.
+// "rms", "peak", "speed", "inertia", "envelope", "continuous", "driveCurrent", "driveRms",
+// "driveOverload", "thermal": the checks' names in files and on the command line.
 std::string_view cycleCheckName(CycleCheck check);
 
 // One motor of the catalogue over the whole cycle.
@@ -40,7 +49,8 @@ struct MotorVerdict {
     double resistorEnergy = 0.0;  // J, per such interval max(0, 0.9·E − EC), summed
     double regenPower = 0.0;      // W, resistorEnergy averaged over the cycle time
     LimitShares shares;               // of the policy's limits, 1 exactly at a limit
-    double margin = 0.0;              // the largest of the shares (worstShare)
+    MachineShares machine;            // the motor's and drive's checks at the policy's supply
+    double margin = 0.0;              // the largest share of any check (checkShares)
     std::vector<CycleCheck> failures; // the checks whose share is beyond 1; empty when the motor passes
 
     bool passes() const { return failures.empty(); }
@@ -68,8 +78,13 @@ struct MotorsOverCycle {
 MotorsOverCycle evaluateMotorsWithIntervals(const CyclePlan& plan, const MotorList& catalogue,
                                             const MarginPolicy& policy);
 
-// A motor's figures judged against `policy`: its shares, margin and failures.
-void judgeVerdict(MotorVerdict& verdict, const MotorRecord& motor, const MarginPolicy& policy);
+// Each check a verdict has a share for, in CycleCheck order: a machine check without its data
+// (no Kt, no drive current, no thermal constants) is not there.
+struct CheckShare {
+    CycleCheck check;
+    double share;
+};
+std::vector<CheckShare> checkShares(const MotorVerdict& verdict);
 
 // The energy (J, a magnitude) of each interval of negative power T·ω of one motor over the
 // planned cycle, in time order: the intervals whose sum is the verdict's regenEnergy.

@@ -202,6 +202,14 @@ DriveCurrentTable loadDriveCurrentTable(const std::string& databasePath)
     return table;
 }
 
+void joinDriveCurrents(std::span<MotorRecord> motors, const DriveCurrentTable& table)
+{
+    for (MotorRecord& motor : motors) {
+        const auto found = table.drives.find(motor.driveModel);
+        motor.driveCurrent = found != table.drives.end() ? std::optional(found->second) : std::nullopt;
+    }
+}
+
 MachineDataFaults machineDataFaults(const std::string& databasePath)
 {
     MachineDataFaults faults = loadMotorMachineTables(databasePath).faults;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "data/MotorCatalogue.h"
 #include "data/SettingsDatabase.h"
 #include "motordrive/MachineRecords.h"
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -61,6 +63,9 @@ MotorMachineTables loadMotorMachineTables(const std::string& databasePath);
 // Drive_CURRENT, checked likewise: a positive rated current, a maximum not below it, a positive
 // time for the maximum.
 DriveCurrentTable loadDriveCurrentTable(const std::string& databasePath);
+
+// Gives each motor the current of its drive model, where the table has one, and none else.
+void joinDriveCurrents(std::span<MotorRecord> motors, const DriveCurrentTable& table);
 
 // Everything the three tables have wrong, for a front end to tell once.
 MachineDataFaults machineDataFaults(const std::string& databasePath);

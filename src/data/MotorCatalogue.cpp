@@ -110,6 +110,14 @@ int materialEntryFor(std::string_view text)
     return same != kMaterials.end() ? static_cast<int>(same - kMaterials.begin()) : -1;
 }
 
+MotorMachine motorMachineOf(const MotorRecord& motor)
+{
+    return {{motor.ratedTorque, motor.maxTorque, motor.ratedSpeed, motor.maxSpeed},
+            motor.electrical,
+            motor.intermittentCurve,
+            motor.continuousCurve};
+}
+
 Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath)
 {
     MotorList list;
@@ -128,6 +136,7 @@ Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databaseP
         motor.intermittentCurve = found->second.intermittentCurve;
         motor.continuousCurve = found->second.continuousCurve;
     }
+    joinDriveCurrents(list, loadDriveCurrentTable(databasePath));
     return list;
 }
 

@@ -40,9 +40,15 @@ struct MotorRecord {
     std::optional<MotorElectrical> electrical;
     std::optional<TorqueCurve> intermittentCurve;
     std::optional<TorqueCurve> continuousCurve;
+    // The output current of the drive it is paired with (driveModel), joined from Drive_CURRENT
+    // where the catalogue is read; without it the drive's current is not judged.
+    std::optional<DriveCurrent> driveCurrent;
 
     bool operator==(const MotorRecord&) const = default;
 };
+
+// The motor as the motor-and-drive checks take it: its ratings and its data sheet's additions.
+MotorMachine motorMachineOf(const MotorRecord& motor);
 
 // The note of a density row is kept to 79 bytes, the size of the buffer the settings files were made for.
 constexpr std::size_t kMaxNoteBytes = 79;
@@ -87,8 +93,8 @@ std::span<const ModelNames> modelNames();
 MotorRecord motorFromCells(const RowCells& cells);
 
 // The rows of Motor_PARAM, with the fixed model names of the first 41 records, each with the
-// constants and curves the machine-data tables hold for its model pair (see MachineTables.h;
-// a file without those tables gives the motors without them, as before).
+// constants and curves the machine-data tables hold for its model pair and its drive's current
+// (see MachineTables.h; a file without those tables gives the motors without them, as before).
 Result<MotorList, DatabaseError> loadMotorCatalogue(const std::string& databasePath);
 
 // The rows of SYS_DENSITY as stored; no fix-up.

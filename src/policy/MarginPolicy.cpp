@@ -14,7 +14,7 @@ constexpr PolicyRange kPercent{0.0, false, 100.0};
 // The rated torque holds up to this ambient temperature and loses 1 % per kelvin above it.
 constexpr double kDeratingFromC = 40.0;
 
-constexpr std::array<PolicyKey, 6> kPolicyKeys{{
+constexpr std::array<PolicyKey, 8> kPolicyKeys{{
     {"rms", &MarginPolicy::rmsPercent, kPercent},
     {"peak", &MarginPolicy::peakPercent, kPercent},
     {"speed", &MarginPolicy::speedPercent, kPercent},
@@ -25,6 +25,12 @@ constexpr std::array<PolicyKey, 6> kPolicyKeys{{
     // A resistor smaller than the power it must take would be no safety factor at all.
     // and one a hundred times larger is no longer a factor but another resistor.
     {"resistorFactor", &MarginPolicy::resistorFactor, {1.0, true, 100.0}},
+    // Low-voltage servo drives run from a few tens of volts; the largest industrial mains that
+    // drives of this class are built for is 690 V.
+    {"supply", &MarginPolicy::supply, {0.0, false, 690.0}},
+    // No margin runs the winding up to its insulation limit; a hundred kelvins below 155 °C would
+    // leave less rise than any motor has at its rating.
+    {"thermalMargin", &MarginPolicy::thermalMargin, {0.0, true, 100.0}},
 }};
 
 bool inRange(double value, const PolicyRange& range)
@@ -84,6 +90,18 @@ double ratedTorqueDerating(double ambientC)
     const double above = std::fmax(0.0, ambientC - kDeratingFromC);
     // 1 % per kelvin, as a division so that whole kelvins give the nearest double of the share.
     return std::fmax(0.0, 1.0 - above / 100.0);
+}
+
+MachinePolicy machinePolicyOf(const MarginPolicy& policy)
+{
+    return {
+        .supply = policy.supply,
+        .peakPercent = policy.peakPercent,
+        .rmsPercent = policy.rmsPercent,
+        .ratedDerating = ratedTorqueDerating(policy.ambientC),
+        .ambientC = policy.ambientC,
+        .thermalMargin = policy.thermalMargin,
+    };
 }
 
 LimitShares limitShares(const MotorDuty& duty, const MotorRecord& motor, const MarginPolicy& policy)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MotorCatalogue.h"
+#include "motordrive/MachineChecks.h"
 #include "policy/PolicyError.h"
 #include "sizing/MotorSelection.h"
 
@@ -20,6 +21,8 @@ struct MarginPolicy {
     double inertiaRatio = kInertiaRatioLimit; // load inertia at most this many times the rotor's
     double ambientC = 40.0;      // ambient temperature, °C
     double resistorFactor = 2.0; // an external braking resistor is sized for this many times the power
+    double supply = 220.0;       // AC mains at the drives, V rms line to line
+    double thermalMargin = 10.0; // K the winding's steady peak keeps below its insulation limit
 
     bool operator==(const MarginPolicy&) const = default;
 };
@@ -32,7 +35,8 @@ struct PolicyKey {
     PolicyRange range;
 };
 
-// rms, peak, speed, inertia, ambient, resistorFactor: the order files are written in.
+// rms, peak, speed, inertia, ambient, resistorFactor, supply, thermalMargin: the order files are
+// written in.
 std::span<const PolicyKey> policyKeys();
 
 // The key of that name; none for a name that is not a policy key.
@@ -49,6 +53,9 @@ std::optional<PolicyError> checkPolicy(const MarginPolicy& policy);
 // above, never below 0 (from 140 °C on nothing is left). Not a number for a temperature that is
 // not one.
 double ratedTorqueDerating(double ambientC);
+
+// What the motor-and-drive checks take of the policy.
+MachinePolicy machinePolicyOf(const MarginPolicy& policy);
 
 // What a motor has to carry, in its own units: N·m, rpm and the ratio of inertias.
 struct MotorDuty {

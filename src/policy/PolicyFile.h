@@ -9,7 +9,8 @@
 namespace servosel {
 
 // The policy file (JSON, UTF-8), every key optional, a key left out keeping its default:
-//   {"rms": 80, "peak": 80, "speed": 100, "inertia": 15, "ambient": 40, "resistorFactor": 2}
+//   {"rms": 80, "peak": 80, "speed": 100, "inertia": 15, "ambient": 40, "resistorFactor": 2,
+//    "supply": 220, "thermalMargin": 10}
 // Refuses the whole text at the first fault: not JSON, not an object, a key given twice, an
 // unknown key, a value that is not a number or lies outside its key's range.
 PolicyResult<MarginPolicy> policyFromJson(std::string_view text);

@@ -1,6 +1,7 @@
 #include "presentation/CycleTables.h"
 
 #include "i18n/Translate.h"
+#include "presentation/MachineColumns.h"
 #include "presentation/ResistorColumns.h"
 #include "presentation/SuggestionMargins.h"
 
@@ -108,6 +109,7 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
     addColumn(table, QT_TRANSLATE_NOOP("CycleTables", "驱动器型号"));
     addColumn(table, QT_TRANSLATE_NOOP("CycleTables", "电机型号"));
     addNumberColumns(table, kVerdictNumbers);
+    addMachineColumns(table, kColumnWidth);
     addResistorColumns(table, kColumnWidth);
     addColumn(table, QT_TRANSLATE_NOOP("CycleTables", "结果"));
     table.rows.reserve(motors.size());
@@ -116,11 +118,12 @@ TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
         row.push_back(verdict.driveModel);
         row.push_back(verdict.motorModel);
         addNumbers(row, verdict, kVerdictNumbers, number);
+        std::vector<CellTone>& tones = table.tones.emplace_back(row.size(), CellTone::Plain);
+        tones[kMarginColumn] = shareTone(verdict.margin);
+        addMachineCells(row, tones, verdict.machine, number);
         const bool sized = verdict.catalogueIndex < resistors.size();
         addResistorCells(row, sized ? resistors[verdict.catalogueIndex] : std::nullopt, number);
         row.push_back(verdictText(verdict));
-        std::vector<CellTone>& tones = table.tones.emplace_back(row.size(), CellTone::Plain);
-        tones[kMarginColumn] = shareTone(verdict.margin);
     }
     return table;
 }

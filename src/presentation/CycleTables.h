@@ -18,8 +18,8 @@ namespace servosel {
 TableContent cycleSegmentTable(const CyclePlan& plan, NumberFormat number);
 
 // One row per motor, in the verdicts' order: the models, the cycle's figures, the largest share
-// of the margin policy's limits (toned as the suggestions' margins), the braking resistor's
-// columns (ResistorColumns.h) from `resistors`, which holds one per catalogue record by
+// of every check (toned as the suggestions' margins), the motor-and-drive columns
+// (MachineColumns.h), the braking resistor's columns (ResistorColumns.h) from `resistors`, which holds one per catalogue record by
 // catalogue index, and the result, "通过" or the failed checks by name ("rms,peak").
 TableContent cycleVerdictTable(const std::vector<MotorVerdict>& motors,
                                const std::vector<std::optional<BrakingResistor>>& resistors, NumberFormat number);

@@ -35,6 +35,13 @@ constexpr std::array<NumberColumn<DriveRecord>, 4> kDriveNumbers{{
     {QT_TRANSLATE_NOOP("DriveTrainTables", "最小外接电阻(Ω)"), &DriveRecord::minExternalResistance},
 }};
 
+// The output current, where the settings file gives it.
+constexpr std::array<NumberColumn<DriveCurrent>, 3> kCurrentNumbers{{
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "额定电流(A)"), &DriveCurrent::rated},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "最大电流(A)"), &DriveCurrent::max},
+    {QT_TRANSLATE_NOOP("DriveTrainTables", "最大电流时间(s)"), &DriveCurrent::maxTime},
+}};
+
 } // namespace
 
 TableContent reducerTable(const ReducerList& reducers)
@@ -60,11 +67,15 @@ TableContent driveTable(const DriveList& drives)
     table.columns = {{translate("DriveTrainTables", "驱动器型号"), kColumnWidth}};
     for (const auto& column : kDriveNumbers)
         table.columns.push_back({translate("DriveTrainTables", column.title), kColumnWidth});
+    for (const auto& column : kCurrentNumbers)
+        table.columns.push_back({translate("DriveTrainTables", column.title), kColumnWidth});
     for (const DriveRecord& drive : drives) {
         TableRow& row = table.rows.emplace_back();
         row.push_back(drive.model);
         for (const auto& column : kDriveNumbers)
             row.push_back(formatNumber(drive.*column.field));
+        for (const auto& column : kCurrentNumbers)
+            row.push_back(drive.current ? formatNumber(*drive.current.*column.field) : std::string());
     }
     return table;
 }

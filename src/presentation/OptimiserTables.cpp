@@ -1,6 +1,7 @@
 #include "presentation/OptimiserTables.h"
 
 #include "i18n/Translate.h"
+#include "presentation/MachineColumns.h"
 #include "presentation/SuggestionMargins.h"
 
 #include <initializer_list>
@@ -54,11 +55,12 @@ TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& can
                        QT_TRANSLATE_NOOP("OptimiserTables", "最高转速(rpm)"), QT_TRANSLATE_NOOP("OptimiserTables", "惯量比"),
                        QT_TRANSLATE_NOOP("OptimiserTables", "减速机RMS占比"),
                        QT_TRANSLATE_NOOP("OptimiserTables", "减速机峰值占比"),
-                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机转速占比"),
-                       QT_TRANSLATE_NOOP("OptimiserTables", "限值占比"), QT_TRANSLATE_NOOP("OptimiserTables", "结论")});
+                       QT_TRANSLATE_NOOP("OptimiserTables", "减速机转速占比")});
+    addMachineColumns(table, kColumnWidth);
+    addColumns(table, {QT_TRANSLATE_NOOP("OptimiserTables", "限值占比"), QT_TRANSLATE_NOOP("OptimiserTables", "结论")});
     for (const DriveTrainCandidate& candidate : candidates) {
         const MotorVerdict& verdict = candidate.verdict;
-        table.rows.push_back({
+        TableRow& row = table.rows.emplace_back(TableRow{
             verdict.driveModel,
             verdict.motorModel,
             reducerText(candidate, reducers),
@@ -71,21 +73,22 @@ TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& can
             shareText(candidate.reducerShares, &ReducerShares::rms, number),
             shareText(candidate.reducerShares, &ReducerShares::peak, number),
             shareText(candidate.reducerShares, &ReducerShares::speed, number),
-            number(candidate.margin),
-            verdictText(candidate),
         });
         // The figures of a limit are toned by the share of it they use, as in the other lists.
         const LimitShares& shares = verdict.shares;
         const std::optional<ReducerShares>& reducer = candidate.reducerShares;
-        table.tones.push_back({
+        std::vector<CellTone>& tones = table.tones.emplace_back(std::vector<CellTone>{
             CellTone::Plain, CellTone::Plain, CellTone::Plain, CellTone::Plain, CellTone::Plain,
             shareTone(shares.rms), shareTone(shares.peak), shareTone(shares.speed), shareTone(shares.inertia),
             reducer ? shareTone(reducer->rms) : CellTone::Plain,
             reducer ? shareTone(reducer->peak) : CellTone::Plain,
             reducer ? shareTone(reducer->speed) : CellTone::Plain,
-            shareTone(candidate.margin),
-            candidate.passes() ? CellTone::Plain : CellTone::Over,
         });
+        addMachineCells(row, tones, verdict.machine, number);
+        row.push_back(number(candidate.margin));
+        tones.push_back(shareTone(candidate.margin));
+        row.push_back(verdictText(candidate));
+        tones.push_back(candidate.passes() ? CellTone::Plain : CellTone::Over);
     }
     return table;
 }

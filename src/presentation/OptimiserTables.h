@@ -15,7 +15,7 @@ namespace servosel {
 std::string reducerText(const DriveTrainCandidate& candidate, const ReducerList& reducers);
 
 // One row per candidate: models, reducer and ratio, the motor's figures and the reducer's
-// shares ("-" with direct drive), the margin and the verdict ("通过" or the failed checks). Each
+// shares ("-" with direct drive), the motor-and-drive columns (MachineColumns.h), the margin and the verdict ("通过" or the failed checks). Each
 // figure of a limit is toned by its share of the limit (shareTone), a failed verdict Over.
 TableContent optimiserCandidateTable(const std::vector<DriveTrainCandidate>& candidates,
                                      const ReducerList& reducers, NumberFormat number);

@@ -23,7 +23,7 @@ std::string rangeText(const PolicyRange& range)
                              : fillIn(translate("PolicyErrorText", "必须大于 %1 且不大于 %2"), {low, high});
 }
 
-// "rms, peak, speed, inertia, ambient or resistorFactor"
+// "rms, peak, speed, inertia, ambient, resistorFactor, supply or thermalMargin"
 std::string keyNames()
 {
     const auto keys = policyKeys();

@@ -1,5 +1,6 @@
 #include "presentation/RunReport.h"
 
+#include "cycle/StrokeMachineShares.h"
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
 #include "presentation/CsvText.h"
@@ -56,6 +57,7 @@ table.wide th, table.wide td {
   font-size: 7.5pt; line-height: 15px; padding: 2px 3px;
 }
 table.wider th, table.wider td { font-size: 6.5pt; line-height: 13px; padding: 1px 2px; }
+table.widest th, table.widest td { font-size: 5pt; line-height: 11px; padding: 1px 1px; }
 pre { font-family: "DejaVu Sans Mono", Consolas, "Noto Sans Mono CJK SC", monospace; font-size: 8pt; }
 )";
 
@@ -183,12 +185,16 @@ void appendParagraph(std::string& html, std::string_view text)
 void appendTable(std::string& html, const TableContent& table)
 {
     // The attributes serve renderers that know little CSS; a table of many columns takes a
-    // smaller type to fit the page, and one of very many, such as the verdicts with their
-    // braking resistor, a smaller one still.
+    // smaller type to fit the page, one of very many a smaller one still, and the suggestions and
+    // the verdicts, with their margins, the motor's and drive's checks and the braking resistor,
+    // the smallest.
     constexpr std::size_t kWideColumns = 8;
     constexpr std::size_t kWiderColumns = 14;
+    constexpr std::size_t kWidestColumns = 22;
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"";
-    if (table.columns.size() > kWiderColumns)
+    if (table.columns.size() > kWidestColumns)
+        html += " class=\"wide wider widest\">\n<tr>";
+    else if (table.columns.size() > kWiderColumns)
         html += " class=\"wide wider\">\n<tr>";
     else
         html += table.columns.size() > kWideColumns ? " class=\"wide\">\n<tr>" : ">\n<tr>";
@@ -268,6 +274,7 @@ RunReportData runReportData(MechanismKind kind, const ParameterSet& parameters, 
         data.result = state.results[kindNumber(kind) - 1];
     data.firstStage = state.firstStageList;
     data.suggested = state.suggestedList;
+    data.suggestedMachines = strokeMachineShares(kind, outcome.inputs, data.result, data.suggested, policy);
     data.suggestedResistors = strokeBrakingResistors(kind, outcome.inputs, data.result, data.suggested, drives,
                                                      policy.resistorFactor);
     data.policy = policy;
@@ -295,7 +302,8 @@ CalculationReport reportLines(const RunReportData& data)
 
 TableContent reportSuggestions(const RunReportData& data)
 {
-    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors, data.policy);
+    return suggestionTableWithMargins(data.suggested, data.result, data.suggestedMachines, data.suggestedResistors,
+                                      data.policy);
 }
 
 TableContent reportCycleSegments(const RunReportData& data)

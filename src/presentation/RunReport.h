@@ -2,6 +2,7 @@
 
 #include "presentation/CalculationReport.h"
 #include "cycle/BrakingResistor.h"
+#include "motordrive/MachineChecks.h"
 #include "data/DriveCatalogue.h"
 #include "data/MotorCatalogue.h"
 #include "data/ParameterSet.h"
@@ -23,6 +24,7 @@ struct RunReportData {
     MotorList firstStage;
     MotorList suggested;
     // The braking resistor of each suggested motor over the stroke, in its order.
+    std::vector<std::optional<MachineShares>> suggestedMachines; // over the single stroke
     std::vector<std::optional<BrakingResistor>> suggestedResistors;
     bool completed = true;
     RunStop stop; // why the run stopped when it did not complete

@@ -2,6 +2,7 @@
 
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
+#include "presentation/MachineColumns.h"
 #include "presentation/ResistorColumns.h"
 #include "presentation/SuggestionTable.h"
 
@@ -70,6 +71,7 @@ CellTone shareTone(double share)
 }
 
 TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result,
+                                        const std::vector<std::optional<MachineShares>>& machines,
                                         const std::vector<std::optional<BrakingResistor>>& resistors,
                                         const MarginPolicy& policy)
 {
@@ -77,6 +79,8 @@ TableContent suggestionTableWithMargins(const MotorList& suggested, const Sizing
     const std::size_t plainColumns = table.columns.size();
     for (const MarginColumn& column : kMarginColumns)
         table.columns.push_back({translate("SuggestionMargins", column.title), kMarginColumnWidth});
+    addMachineColumns(table, kMarginColumnWidth);
+    const std::size_t machineColumns = table.columns.size() - plainColumns - kMarginColumns.size();
     addResistorColumns(table, kMarginColumnWidth);
     table.tones.reserve(suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {
@@ -86,6 +90,12 @@ TableContent suggestionTableWithMargins(const MotorList& suggested, const Sizing
         for (const MarginColumn& column : kMarginColumns) {
             table.rows[i].push_back(formatNumber(margins.*column.value));
             tones.push_back(column.share != nullptr ? shareTone(shares.*column.share) : CellTone::Plain);
+        }
+        if (i < machines.size() && machines[i]) {
+            addMachineCells(table.rows[i], tones, *machines[i], formatNumber);
+        } else {
+            table.rows[i].insert(table.rows[i].end(), machineColumns, std::string());
+            tones.insert(tones.end(), machineColumns, CellTone::Plain);
         }
         addResistorCells(table.rows[i], i < resistors.size() ? resistors[i] : std::nullopt, formatNumber);
     }

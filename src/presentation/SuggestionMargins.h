@@ -2,6 +2,7 @@
 
 #include "cycle/BrakingResistor.h"
 #include "data/MotorCatalogue.h"
+#include "motordrive/MachineChecks.h"
 #include "policy/MarginPolicy.h"
 #include "sizing/SizingTypes.h"
 #include "presentation/TableContent.h"
@@ -34,9 +35,12 @@ CellTone shareTone(double share);
 // The suggested options with five margin columns after the seven of the plain table:
 // "惯量比JL/JM", "有效扭矩/额定(%)", "峰值扭矩/最大(%)", "转速/最高转速(%)", "回生功率Pr(W)";
 // the first four are toned by the share of the policy's limit the stroke uses (strokeShares).
-// Then the braking resistor's columns over the single stroke (ResistorColumns.h) from
-// `resistors`, one per suggested motor in its order (strokeBrakingResistors).
+// Then the motor-and-drive columns (MachineColumns.h) from `machines`, and the braking resistor's
+// columns over the single stroke (ResistorColumns.h) from `resistors`, each one per suggested
+// motor in its order (strokeMachineShares, strokeBrakingResistors); a motor without them has
+// those cells empty.
 TableContent suggestionTableWithMargins(const MotorList& suggested, const SizingResult& result,
+                                        const std::vector<std::optional<MachineShares>>& machines,
                                         const std::vector<std::optional<BrakingResistor>>& resistors,
                                         const MarginPolicy& policy);
 

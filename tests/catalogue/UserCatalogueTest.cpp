@@ -324,7 +324,7 @@ TEST_F(UserCatalogueTest, AMotorTableOfAnotherShapeIsRefusedNotRead)
 
 TEST_F(UserCatalogueTest, TheCombinedCatalogueIsTheShippedMotorsThenTheUsers)
 {
-    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A"), soundMotor("D", "B")}, shipped()));
+    ASSERT_TRUE(addUserMotors(path(), {soundMotor("D", "A"), soundMotor("SVD2-01A", "B")}, shipped()));
     const CombinedCatalogue combined = loadCombinedCatalogue(test::shippedDatabasePath(), path());
     EXPECT_FALSE(combined.userError);
     ASSERT_EQ(combined.shippedCount, 41u);
@@ -333,6 +333,11 @@ TEST_F(UserCatalogueTest, TheCombinedCatalogueIsTheShippedMotorsThenTheUsers)
     EXPECT_EQ(combined.motors[0].origin, MotorOrigin::Shipped);
     EXPECT_EQ(combined.motors[41].motorModel, "A");
     EXPECT_EQ(combined.motors[42].origin, MotorOrigin::User);
+    // A user's motor on a drive the settings describe takes that drive's current, as the shipped
+    // motors on it do; on a drive they do not describe, none.
+    EXPECT_FALSE(combined.motors[41].driveCurrent);
+    ASSERT_TRUE(combined.motors[42].driveCurrent);
+    EXPECT_EQ(combined.motors[42].driveCurrent, combined.motors[0].driveCurrent);
 
     // A settings file without its catalogue leaves the user's motors.
     test::TestDatabase empty("CREATE TABLE other (x);");

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -648,8 +649,25 @@ TEST(CliCycle, JsonHoldsSegmentsVerdictsAndTheMotorsProfile)
         EXPECT_EQ(keys(motor), (std::set<std::string>{"driveModel", "motorModel", "Trms", "peakTorque",
                                                       "peakTorqueSpeed", "maxSpeed", "inertiaRatio", "regenEnergy",
                                                       "resistorEnergy", "regenPower", "shares", "margin", "pass",
-                                                      "failures", "resistor"}));
+                                                      "failures", "resistor", "envelope", "envelopeBasis",
+                                                      "continuous", "current", "thermal"}));
         EXPECT_EQ(motor["motorModel"], catalogue[i].motorModel);
+        // The shipped motors have their constants and their drives' currents: every check is there.
+        EXPECT_EQ(keys(motor["shares"]),
+                  (std::set<std::string>{"rms", "peak", "speed", "inertia", "envelope", "continuous", "driveCurrent",
+                                         "driveRms", "driveOverload", "thermal"}));
+        EXPECT_EQ(motor["envelopeBasis"], "constants");
+        const MachineShares& machine = verdict.machine;
+        if (std::isinf(machine.envelope.share))
+            EXPECT_TRUE(motor["envelope"].is_null());
+        else
+            EXPECT_EQ(motor["envelope"], machine.envelope.share);
+        EXPECT_EQ(motor["continuous"], machine.continuous.share);
+        ASSERT_TRUE(machine.current && machine.thermal);
+        EXPECT_EQ(motor["current"], (nlohmann::json{{"peak", machine.current->peakCurrent},
+                                                    {"rms", machine.current->rmsCurrent}}));
+        EXPECT_EQ(motor["thermal"], (nlohmann::json{{"peakTemperature", machine.thermal->peakTemperature},
+                                                    {"cyclesToSteady", machine.thermal->cyclesToSteady}}));
         EXPECT_EQ(motor["Trms"], verdict.Trms);
         EXPECT_EQ(motor["regenPower"], verdict.regenPower);
         EXPECT_EQ(motor["shares"]["rms"], verdict.shares.rms);
@@ -832,7 +850,8 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
     };
     const auto plain = cycleWith({});
     EXPECT_EQ(plain["policy"], (nlohmann::json{{"rms", 80.0}, {"peak", 80.0}, {"speed", 100.0}, {"inertia", 15.0},
-                                               {"ambient", 40.0}, {"resistorFactor", 2.0}}));
+                                               {"ambient", 40.0}, {"resistorFactor", 2.0}, {"supply", 220.0},
+                                               {"thermalMargin", 10.0}}));
     const auto fromFile = cycleWith({"--policy", policyPath});
     EXPECT_EQ(fromFile["policy"]["rms"], 60.0);
     EXPECT_EQ(fromFile["policy"]["ambient"], 50.0);
@@ -849,9 +868,11 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
         EXPECT_EQ(after["Trms"], before["Trms"]);
         EXPECT_NEAR(after["shares"]["rms"].get<double>(), before["shares"]["rms"].get<double>() * 0.8 / 0.54,
                     1e-12 * after["shares"]["rms"].get<double>());
-        const double worst = std::max({after["shares"]["rms"].get<double>(), after["shares"]["peak"].get<double>(),
-                                       after["shares"]["speed"].get<double>(), after["shares"]["inertia"].get<double>()});
-        EXPECT_EQ(after["margin"], worst);
+        // The margin is the largest share of every check, the motor's and drive's as machines too.
+        double worst = 0;
+        for (const auto& item : after["shares"].items())
+            worst = std::max(worst, item.value() == "inf" ? HUGE_VAL : item.value().get<double>());
+        EXPECT_EQ(after["margin"], std::isinf(worst) ? nlohmann::json("inf") : nlohmann::json(worst));
         EXPECT_EQ(after["pass"], worst <= 1.0);
     }
 
@@ -875,6 +896,43 @@ TEST(CliPolicy, CycleAndSizeJudgeByThePolicyGiven)
         EXPECT_NEAR(margin["shares"]["rms"].get<double>(),
                     motor["Trms"].get<double>() / (0.5 * motor["ratedTorque"].get<double>()), 1e-12);
     }
+}
+
+// A lower supply lowers every envelope above its knee and never raises one. Moving at 29.5 m/min
+// on the 10 mm pitch (2950 rpm), the SMQ-700M180-20 reaches its top speed with room at 220 V, and
+// at 200 V its back-EMF leaves too little voltage for the torque of the ramp's end: it fails on
+// its envelope, and on nothing else; --supply 200 and --margin supply=200 say the same.
+TEST(CliPolicy, ALowerSupplyFailsAMotorThatPassesAt220Volts)
+{
+    const CycleFile cycle(R"({"segments": [{"move": 300, "speed": 29.5}, {"dwell": 0.3},
+                                           {"move": -300, "speed": 29.5}, {"dwell": 0.3}]})");
+    const auto judged = [&](std::vector<std::string> supply) {
+        std::vector<std::string> args{"--format", "json", "cycle", "--kind", "1", "--cycle", cycle.path};
+        args.insert(args.end(), supply.begin(), supply.end());
+        const auto run = runCommandLine(args);
+        EXPECT_EQ(run.status, kExitOk) << run.err;
+        return run.status == kExitOk ? run.json() : nlohmann::json::object();
+    };
+    const auto mains = judged({});
+    const auto low = judged({"--supply", "200"});
+    EXPECT_EQ(low["policy"]["supply"], 200.0);
+    EXPECT_EQ(judged({"--margin", "supply=200"})["motors"], low["motors"]);
+    ASSERT_EQ(mains["motors"].size(), low["motors"].size());
+    bool found = false;
+    for (std::size_t i = 0; i < mains["motors"].size(); ++i) {
+        const auto& before = mains["motors"][i];
+        const auto& after = low["motors"][i];
+        SCOPED_TRACE(before["motorModel"].get<std::string>());
+        EXPECT_FALSE(after["pass"].get<bool>() && !before["pass"].get<bool>()) << "a lower supply never helps";
+        if (before["motorModel"] == "SMQ-700M180-20") {
+            found = true;
+            EXPECT_TRUE(before["pass"].get<bool>());
+            EXPECT_LT(before["envelope"].get<double>(), 1.0);
+            EXPECT_EQ(after["failures"], nlohmann::json::array({"envelope"}));
+            EXPECT_GT(after["envelope"].get<double>(), 1.0);
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(CliPolicy, ABadPolicyIsAUsageErrorNamingThePlace)
@@ -904,6 +962,8 @@ TEST(CliPolicy, ABadPolicyIsAUsageErrorNamingThePlace)
         {{"size", "--params", projectPath}, projectPath + ": policy.ambient：必须大于或等于 -20 且不大于 80"},
         {{"export", "--kind", "1", "--margin", "speed=0", "--format", "csv", "--output", "x.csv"},
          "--margin speed：必须大于 0 且不大于 100"},
+        {{"cycle", "--kind", "1", "--cycle", cycle.path, "--supply", "0"}, "--supply：必须大于 0 且不大于 690"},
+        {{"optimize", "--kind", "1", "--supply", "mains"}, "--supply：必须是数字"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -1074,7 +1134,7 @@ TEST(CliDriveTrain, ReducersAndDrivesListTheirTables)
 }
 
 // A settings file from before the motors' constants and curves and the drives' currents: the run
-// is as before, and each table it lacks is said once.
+// is as before, its suggestions judged on their ratings, and each table it lacks is said once.
 TEST(CliDriveTrain, AnOlderSettingsFileWithoutMachineDataSaysEachMissingTableOnce)
 {
     const test::TestDatabase old(test::shippedDatabaseSql());
@@ -1082,7 +1142,17 @@ TEST(CliDriveTrain, AnOlderSettingsFileWithoutMachineDataSaysEachMissingTableOnc
     const auto now = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"});
     const auto before = runCommandLine({"--format", "json", "size", "--kind", "ball-screw"}, {.database = old.path()});
     ASSERT_EQ(before.status, kExitOk) << before.err;
-    EXPECT_EQ(before.out, now.out);
+    auto nowJson = now.json();
+    auto beforeJson = before.json();
+    for (auto& margin : beforeJson["suggestedMargins"]) {
+        EXPECT_EQ(margin["envelopeBasis"], "ratings");
+        EXPECT_TRUE(margin["current"].is_null() && margin["thermal"].is_null());
+    }
+    for (auto& margin : nowJson["suggestedMargins"])
+        EXPECT_EQ(margin["envelopeBasis"], "constants");
+    beforeJson.erase("suggestedMargins");
+    nowJson.erase("suggestedMargins");
+    EXPECT_EQ(beforeJson, nowJson);
     EXPECT_TRUE(now.err.empty()) << now.err;
     for (const std::string table : {"Motor_ELECTRICAL", "Motor_CURVE", "Drive_CURRENT"}) {
         const std::size_t first = before.err.find(table);

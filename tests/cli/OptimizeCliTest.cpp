@@ -24,13 +24,20 @@ nlohmann::json optimize(std::vector<std::string> options)
     return run.status == kExitOk ? run.json() : nlohmann::json::object();
 }
 
+// A share or margin as JSON writes it: a number, or "inf" where a motor cannot reach a speed of
+// the cycle at the supply.
+double shareOf(const nlohmann::json& share)
+{
+    return share == "inf" ? HUGE_VAL : share.get<double>();
+}
+
 // The figure each objective ranks the feasible trains by; ties are left in any order.
 double rankedFigure(const nlohmann::json& candidate, const std::string& objective, double target)
 {
     if (objective == "power")
         return candidate["motorPower"].get<double>();
     if (objective == "margin")
-        return candidate["margin"].get<double>();
+        return shareOf(candidate["margin"]);
     return std::fabs(candidate["inertiaRatio"].get<double>() - target);
 }
 
@@ -48,7 +55,7 @@ TEST(CliOptimize, CandidatesAreRankedByEachObjectiveFeasibleFirst)
         std::size_t reduced = 0;
         for (const auto& candidate : candidates) {
             const bool pass = candidate["pass"].get<bool>();
-            const double margin = candidate["margin"].get<double>();
+            const double margin = shareOf(candidate["margin"]);
             EXPECT_EQ(pass, candidate["failures"].empty());
             EXPECT_EQ(pass, margin <= 1.0) << candidate;
             EXPECT_TRUE(feasible || !pass) << "a feasible train after a near miss";
@@ -114,9 +121,9 @@ TEST(CliOptimize, ScanGivesEveryRatioTheFeasibleRangesAndTheBestRatio)
     const double best = scan["bestRatio"].get<double>();
     double smallest = INFINITY;
     for (const auto& margin : scan["margins"])
-        smallest = std::min(smallest, margin.get<double>());
+        smallest = std::min(smallest, shareOf(margin));
     const auto at = std::find(scan["ratios"].begin(), scan["ratios"].end(), best) - scan["ratios"].begin();
-    EXPECT_EQ(scan["margins"][at].get<double>(), smallest);
+    EXPECT_EQ(shareOf(scan["margins"][at]), smallest);
     ASSERT_FALSE(scan["feasible"].empty());
     for (const auto& range : scan["feasible"]) {
         ASSERT_EQ(range.size(), 2u);
@@ -124,12 +131,12 @@ TEST(CliOptimize, ScanGivesEveryRatioTheFeasibleRangesAndTheBestRatio)
         const auto from = std::find(scan["ratios"].begin(), scan["ratios"].end(), range[0]) - scan["ratios"].begin();
         const auto to = std::find(scan["ratios"].begin(), scan["ratios"].end(), range[1]) - scan["ratios"].begin();
         for (auto i = from; i <= to; ++i)
-            EXPECT_LE(scan["margins"][i].get<double>(), 1.0);
+            EXPECT_LE(shareOf(scan["margins"][i]), 1.0);
         if (from > 0) {
-            EXPECT_GT(scan["margins"][from - 1].get<double>(), 1.0);
+            EXPECT_GT(shareOf(scan["margins"][from - 1]), 1.0);
         }
         if (to + 1 < 10000) {
-            EXPECT_GT(scan["margins"][to + 1].get<double>(), 1.0);
+            EXPECT_GT(shareOf(scan["margins"][to + 1]), 1.0);
         }
     }
 }

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace servosel {
 namespace {
 
@@ -223,7 +225,10 @@ TEST(CycleEvaluation, OmittedKeysTakeTheTablesRows)
 }
 
 // Each check fails on its own figure; the motor that fits passes with none. Under the default
-// policy "fits" uses 0.127852 / 1.6 of its RMS limit and "limits" exactly its top speed.
+// policy "fits" uses 0.127852 / 1.6 of its RMS limit and "limits" exactly its top speed. A motor
+// known by its ratings alone is judged on its rectangle: its envelope is the maximum torque up
+// to the maximum speed, and nothing beyond it, so "small" fails that too at 3000 rpm, and its
+// continuous torque is the rated torque, so it fails the continuous check with the RMS one.
 TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
 {
     MotorRecord fits = workedMotor("fits");
@@ -245,7 +250,9 @@ TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
     EXPECT_EQ(motors[0].motorModel, "small");
     EXPECT_EQ(motors[0].catalogueIndex, 0u);
     EXPECT_EQ(motors[0].failures,
-              (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Peak, CycleCheck::Speed, CycleCheck::Inertia}));
+              (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Peak, CycleCheck::Speed, CycleCheck::Inertia,
+                                       CycleCheck::Envelope, CycleCheck::Continuous}));
+    EXPECT_EQ(motors[0].machine.envelope.share, HUGE_VAL);
     EXPECT_FALSE(motors[0].passes());
     EXPECT_EQ(motors[1].motorModel, "fits");
     EXPECT_TRUE(motors[1].passes());
@@ -258,7 +265,8 @@ TEST(CycleEvaluation, VerdictNamesEveryFailedCheckInCatalogueOrder)
 // 3000 rpm, inertia ratio 0.759908903. Under the default policy a motor of rated 0.3 N·m and
 // maximum 0.75 N·m, within both bare ratings, fails: RMS 0.254039404 / (0.8 · 0.3) = 1.05849752,
 // peak 0.622566185 / (0.8 · 0.75) = 1.03761031; speed 3000 / 5000 = 0.6, inertia
-// 0.759908903 / 15 = 0.0506605935.
+// 0.759908903 / 15 = 0.0506605935. On its rectangle the envelope and continuous checks repeat
+// the peak and RMS ones.
 TEST(CycleEvaluation, DefaultPolicyKeepsRmsAndPeakWithinEightyPercent)
 {
     MotorRecord motor = workedMotor();
@@ -271,7 +279,10 @@ TEST(CycleEvaluation, DefaultPolicyKeepsRmsAndPeakWithinEightyPercent)
     EXPECT_TRUE(closeTo(verdict.shares.speed, 0.6));
     EXPECT_TRUE(closeTo(verdict.shares.inertia, 0.0506605935495));
     EXPECT_EQ(verdict.margin, verdict.shares.rms);
-    EXPECT_EQ(verdict.failures, (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Peak}));
+    EXPECT_EQ(verdict.failures, (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Peak, CycleCheck::Envelope,
+                                                          CycleCheck::Continuous}));
+    EXPECT_TRUE(closeTo(verdict.machine.envelope.share, 1.03761030909));
+    EXPECT_TRUE(closeTo(verdict.machine.continuous.share, 1.05849751569));
 
     MarginPolicy bare;
     bare.rmsPercent = 100;
@@ -283,7 +294,8 @@ TEST(CycleEvaluation, DefaultPolicyKeepsRmsAndPeakWithinEightyPercent)
 }
 
 // Rated 0.35 N·m: at 40 °C the RMS limit is 0.8 · 0.35 = 0.28 N·m, a share of 0.907283585; at
-// 50 °C the rated torque is derated to 90 %, the limit 0.252 N·m and the share 1.00809287.
+// 50 °C the rated torque is derated to 90 %, the limit 0.252 N·m and the share 1.00809287, which
+// the continuous check on the rated torque repeats.
 TEST(CycleEvaluation, DeratingAtFiftyDegreesFailsTheRmsCheck)
 {
     MotorRecord motor = workedMotor();
@@ -297,8 +309,62 @@ TEST(CycleEvaluation, DeratingAtFiftyDegreesFailsTheRmsCheck)
     hot.ambientC = 50;
     const MotorVerdict derated = evaluateOne(cycle, workedBallScrew(), motor, hot);
     EXPECT_TRUE(closeTo(derated.shares.rms, 1.00809287209));
-    EXPECT_EQ(derated.failures, std::vector<CycleCheck>{CycleCheck::Rms});
+    EXPECT_EQ(derated.failures, (std::vector<CycleCheck>{CycleCheck::Rms, CycleCheck::Continuous}));
     EXPECT_EQ(derated.Trms, temperate.Trms) << "the policy judges the figures, it does not change them";
+}
+
+// The move of HorizontalMove (TA = 0.622566185 N·m for 0.1 s up to 3000 rpm, Ts = 0.0696744973
+// for 0.5 s, TD = −0.483217191 for 0.1 s, 0.3 s standing; Trms 0.254039404) on a motor with
+// constants, Kt 0.5 N·m/A and Ke 20 V/krpm, on a drive of 0.6 A rated and 1.5 A for 1 s. At 220 V
+// the phase voltage is 0.95·√2·220/√6 = 120.666 V against E = 20·3/√3 = 34.64 V at 3000 rpm, so
+// the voltage allows far more than the drive: T_int = Kt·1.5 = 0.75 N·m at every speed of the
+// cycle, and the continuous torque is the rated 2 N·m held down to it.
+//   envelope    TA / (0.8 · 0.75) = 1.03761031, at the end of the acceleration
+//   continuous  Trms / (0.8 · 0.75) = 0.423399006
+//   current     peak TA / Kt = 1.24513237 A, over 1.5: 0.830088247; RMS 0.508078808 A, over 0.6:
+//               0.846798013; the acceleration's stretch (1.24513237² − 0.6²)·0.1 = 0.119035462 A²s
+//               is the worse of two, over (1.5² − 0.6²)·1 = 1.89: 0.0629817260
+//   thermal     P·R_th = 100 K·(T/2 N·m)², τ = 600 s: each piece takes θ to F + (θ − F)·e^(−D/τ),
+//               the steady cycle starts at θ0 = θ(1 cycle from 0)/(1 − e^(−1/600)) = 1.61280461 K
+//               and peaks at the end of the deceleration, 1.61415065 K, 41.6141507 °C, a share
+//               1.61415065 / (155 − 10 − 40) = 0.0153728634; from cold the 288th cycle is the
+//               first to come within 1 K of it (0.615135 K).
+// Only the envelope fails, and it is the margin.
+TEST(CycleEvaluation, MachineChecksJudgeTheMovesPiecesWithTheMotorsConstants)
+{
+    MotorRecord motor = workedMotor();
+    motor.electrical = MotorElectrical{0.5, 20, 1, 1, 4, 10, 100, 155};
+    motor.driveCurrent = DriveCurrent{0.6, 1.5, 1};
+    const DutyCycle cycle = cycleOf(R"({"segments": [{"move": 300}, {"dwell": 0.3}]})");
+    const MotorVerdict verdict = evaluateOne(cycle, workedBallScrew(), motor);
+    const MachineShares& machine = verdict.machine;
+    EXPECT_EQ(machine.basis, EnvelopeBasis::Constants);
+    EXPECT_TRUE(closeTo(machine.envelope.share, 1.037610309085));
+    EXPECT_TRUE(closeTo(machine.envelope.worst.torque, 0.622566185451));
+    EXPECT_TRUE(closeTo(machine.envelope.worst.intermittentTorque, 0.75));
+    EXPECT_TRUE(closeTo(machine.continuous.share, 0.423399006277));
+    EXPECT_TRUE(closeTo(machine.continuous.meanSpeed, 1800));
+    ASSERT_TRUE(machine.current);
+    EXPECT_TRUE(closeTo(machine.current->peakCurrent, 1.245132370902));
+    EXPECT_TRUE(closeTo(machine.current->peakShare, 0.830088247268));
+    EXPECT_TRUE(closeTo(machine.current->rmsShare, 0.846798012553));
+    EXPECT_TRUE(closeTo(machine.current->overloadShare, 0.0629817259824));
+    ASSERT_TRUE(machine.thermal);
+    EXPECT_TRUE(closeTo(machine.thermal->peakRise, 1.61415065395, 1e-6));
+    EXPECT_TRUE(closeTo(machine.thermal->peakTemperature, 41.6141506540, 1e-6));
+    EXPECT_TRUE(closeTo(machine.thermal->share, 0.0153728633710, 1e-6));
+    EXPECT_EQ(machine.thermal->cyclesToSteady, 288);
+    EXPECT_EQ(verdict.failures, std::vector<CycleCheck>{CycleCheck::Envelope});
+    EXPECT_EQ(verdict.margin, machine.envelope.share);
+
+    // A drive the settings do not describe leaves its three checks out, and with them their names.
+    motor.driveCurrent.reset();
+    const MotorVerdict unknownDrive = evaluateOne(cycle, workedBallScrew(), motor);
+    EXPECT_FALSE(unknownDrive.machine.current);
+    for (const CheckShare& share : checkShares(unknownDrive))
+        EXPECT_NE(share.check, CycleCheck::DriveCurrent);
+    EXPECT_EQ(checkShares(unknownDrive).size(), checkShares(verdict).size() - 3);
+    EXPECT_EQ(cycleCheckName(CycleCheck::DriveOverload), "driveOverload");
 }
 
 struct TableFault {

@@ -127,6 +127,7 @@ TEST(MachineTables, LeaveOutARowThatCannotBeUsedAndNameIt)
         EXPECT_EQ(first.continuousCurve,
                   c.lost == Lost::FirstContinuous ? std::nullopt : std::optional(kFirstContinuous));
         EXPECT_EQ((*drives)[0].current, c.lost == Lost::DriveCurrent ? std::nullopt : std::optional(kDriveCurrent));
+        EXPECT_EQ(first.driveCurrent, (*drives)[0].current) << "its drive's, joined by model";
     }
 }
 
@@ -148,8 +149,10 @@ TEST(MachineTables, AnOlderFileReadsAsBeforeAndSaysWhichTablesItLacks)
     auto drives = loadDriveCatalogue(test::shippedDatabasePath());
     ASSERT_TRUE(oldMotors && oldDrives && motors && drives);
     for (MotorRecord& motor : *motors) {
-        EXPECT_TRUE(motor.electrical && motor.intermittentCurve && motor.continuousCurve) << motor.motorModel;
+        EXPECT_TRUE(motor.electrical && motor.intermittentCurve && motor.continuousCurve && motor.driveCurrent)
+            << motor.motorModel;
         motor.electrical.reset();
+        motor.driveCurrent.reset();
         motor.intermittentCurve.reset();
         motor.continuousCurve.reset();
     }

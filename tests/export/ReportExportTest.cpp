@@ -256,9 +256,10 @@ TEST(ReportExport, CsvReadsBackToTheTables)
     EXPECT_EQ(records[1], results.rows[0]);
     EXPECT_EQ(records[results.rows.size() + 1], std::vector<std::string>{""});
     const auto& suggestionTitles = records[results.rows.size() + 2];
-    ASSERT_EQ(suggestionTitles.size(), 17u);
+    ASSERT_EQ(suggestionTitles.size(), 23u);
     EXPECT_EQ(suggestionTitles[11], "回生功率Pr(W)");
-    EXPECT_EQ(suggestionTitles[16], "电阻范围(Ω)");
+    EXPECT_EQ(suggestionTitles[12], "包络占比(%)");
+    EXPECT_EQ(suggestionTitles[22], "电阻范围(Ω)");
     EXPECT_EQ(records.back(), suggestions.rows.back());
 }
 

@@ -43,7 +43,7 @@ TEST_F(CalculationTest, BeforeAnyRunTheLowerViewsShowNoResults)
     EXPECT_EQ(lowerList().columnCount(), 0);
     EXPECT_EQ(lowerList().rowCount(), 0);
     press("suggestionsTabButton");
-    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}, {}, MarginPolicy{}));
+    EXPECT_EQ(contentOf(lowerList()), suggestionTableWithMargins({}, {}, {}, {}, MarginPolicy{}));
     press("resultsTabButton");
     EXPECT_EQ(contentOf(lowerList()), resultsTableFrame(MechanismKind::BallScrew));
     press("catalogueTabButton");

@@ -306,13 +306,13 @@ TEST_F(RunChartsTest, ASuggestionRowAReportLineOrACatalogueRowPicksTheChartMotor
     EXPECT_EQ(dialog->chartMotor(), suggested.front()) << "each run starts on the first suggestion";
 }
 
-TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainFiveMarginsAndTheBrakingResistor)
+TEST_F(RunChartsTest, TheSuggestionsKeepTheirSevenColumnsAndGainTheMarginsTheMachineChecksAndTheBrakingResistor)
 {
     press("calculateButton");
     press("suggestionsTabButton");
     const TableContent shown = contentOf(lowerList());
     const TableContent plain = suggestionTable(dialog->lastRun().suggestedList);
-    ASSERT_EQ(shown.columns.size(), plain.columns.size() + 5 + 5);
+    ASSERT_EQ(shown.columns.size(), plain.columns.size() + 5 + 6 + 5);
     EXPECT_TRUE(std::equal(plain.columns.begin(), plain.columns.end(), shown.columns.begin()));
     ASSERT_EQ(shown.rows.size(), plain.rows.size());
     for (std::size_t row = 0; row < plain.rows.size(); ++row)

@@ -28,7 +28,23 @@ TEST(MarginPolicy, DefaultsAreTheUsualGuidance)
     EXPECT_EQ(policy.inertiaRatio, 15);
     EXPECT_EQ(policy.ambientC, 40);
     EXPECT_EQ(policy.resistorFactor, 2);
+    EXPECT_EQ(policy.supply, 220);
+    EXPECT_EQ(policy.thermalMargin, 10);
     EXPECT_FALSE(checkPolicy(policy));
+}
+
+// The machine checks take the policy's percentages and supply as they are, and the derating the
+// ambient gives: 1 % per kelvin above 40 °C, so 0.95 at 45 °C.
+TEST(MarginPolicy, MachinePolicyCarriesTheSupplyAndTheDerating)
+{
+    const MarginPolicy policy{70, 90, 100, 15, 45, 2, 400, 15};
+    const MachinePolicy machine = machinePolicyOf(policy);
+    EXPECT_EQ(machine.supply, 400);
+    EXPECT_EQ(machine.rmsPercent, 70);
+    EXPECT_EQ(machine.peakPercent, 90);
+    EXPECT_NEAR(machine.ratedDerating, 0.95, 1e-15);
+    EXPECT_EQ(machine.ambientC, 45);
+    EXPECT_EQ(machine.thermalMargin, 15);
 }
 
 // Nothing up to 40 °C, 1 % per kelvin above, nothing left from 140 °C on.
@@ -116,6 +132,11 @@ TEST(MarginPolicy, EveryValueIsCheckedAgainstItsRange)
         {&MarginPolicy::ambientC, 80.1, 80, "ambient"},
         {&MarginPolicy::ambientC, std::nan(""), 0, "ambient"},
         {&MarginPolicy::resistorFactor, 0.99, 1, "resistorFactor"},
+        // No supply leaves the motor no voltage; beyond 690 V is no mains a servo drive takes.
+        {&MarginPolicy::supply, 0, 24, "supply"},
+        {&MarginPolicy::supply, 691, 690, "supply"},
+        {&MarginPolicy::thermalMargin, -1, 0, "thermalMargin"},
+        {&MarginPolicy::thermalMargin, 100.5, 100, "thermalMargin"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

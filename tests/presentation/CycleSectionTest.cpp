@@ -145,15 +145,18 @@ TEST(CycleSection, EachVerdictShowsItsOwnMotorsResistorBeforeTheResult)
     const TableContent table =
         cycleVerdictTable({verdict(1, true), verdict(0, false)}, {resistor, std::nullopt}, formatNumber);
     const std::vector<std::string> titles{"制动电阻", "平均功率(W)", "峰值功率(W)", "外接电阻功率(W)", "电阻范围(Ω)", "结果"};
-    // The models, nine figures (the last the share of the policy's limits), then the resistor.
-    ASSERT_EQ(table.columns.size(), 17u);
+    // The models, nine figures (the last the largest share of every check), the six of the motor
+    // and drive, then the resistor.
+    ASSERT_EQ(table.columns.size(), 23u);
     EXPECT_EQ(table.columns[10].title, "限值占比");
+    EXPECT_EQ(table.columns[11].title, "包络占比(%)");
+    EXPECT_EQ(table.columns[16].title, "判定依据");
     for (std::size_t i = 0; i < titles.size(); ++i)
-        EXPECT_EQ(table.columns[11 + i].title, titles[i]);
+        EXPECT_EQ(table.columns[17 + i].title, titles[i]);
     ASSERT_EQ(table.rows.size(), 2u);
-    EXPECT_EQ(TableRow(table.rows[0].begin() + 11, table.rows[0].end()),
+    EXPECT_EQ(TableRow(table.rows[0].begin() + 17, table.rows[0].end()),
               (TableRow{"", "", "", "", "", "通过"}));
-    EXPECT_EQ(TableRow(table.rows[1].begin() + 11, table.rows[1].end() - 1),
+    EXPECT_EQ(TableRow(table.rows[1].begin() + 17, table.rows[1].end() - 1),
               (TableRow{"需外接", "12.5", "400", "25", "40~240.25"}));
 }
 

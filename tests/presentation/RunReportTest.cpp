@@ -93,7 +93,8 @@ TEST(RunReport, TablesAreTheWindowsTables)
     EXPECT_EQ(reportResultsTable(data), resultsTable(data.kind, data.result, true));
     EXPECT_EQ(reportLines(data), buildCalculationReport(data.kind, data.result, data.firstStage, data.suggested, true));
     EXPECT_EQ(reportSuggestions(data),
-              suggestionTableWithMargins(data.suggested, data.result, data.suggestedResistors, data.policy));
+              suggestionTableWithMargins(data.suggested, data.result, data.suggestedMachines,
+                                         data.suggestedResistors, data.policy));
 }
 
 TEST(RunReport, CsvReadsBackAsResultsBlankLineSuggestions)

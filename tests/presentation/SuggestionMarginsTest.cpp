@@ -108,7 +108,7 @@ BrakingResistor builtInResistor()
     return resistor;
 }
 
-TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheResistor)
+TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsTheMarginsTheMachineAndTheResistor)
 {
     const MotorList suggested{
         screenedWorkedExampleMotor(),
@@ -117,15 +117,21 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheR
 
     const TableContent plain = suggestionTable(suggested);
     const TableContent table =
-        suggestionTableWithMargins(suggested, result, {externalResistor(40, 384.4), {}}, MarginPolicy{});
+        suggestionTableWithMargins(suggested, result, {}, {externalResistor(40, 384.4), {}}, MarginPolicy{});
 
-    ASSERT_EQ(table.columns.size(), 17u);
+    ASSERT_EQ(table.columns.size(), 23u);
     EXPECT_EQ(std::vector<ColumnSpec>(table.columns.begin(), table.columns.begin() + 7), plain.columns);
     const std::vector<ColumnSpec> margins{{"惯量比JL/JM", 100},
                                           {"有效扭矩/额定(%)", 100},
                                           {"峰值扭矩/最大(%)", 100},
                                           {"转速/最高转速(%)", 100},
                                           {"回生功率Pr(W)", 100},
+                                          {"包络占比(%)", 100},
+                                          {"持续扭矩占比(%)", 100},
+                                          {"峰值电流占比(%)", 100},
+                                          {"有效电流占比(%)", 100},
+                                          {"绕组温度(°C)", 100},
+                                          {"判定依据", 100},
                                           {"制动电阻", 100},
                                           {"平均功率(W)", 100},
                                           {"峰值功率(W)", 100},
@@ -135,14 +141,15 @@ TEST(SuggestionMargins, TableKeepsTheSevenColumnsAndAddsFiveMarginsAndFiveOfTheR
 
     // Six digits of the margins above; for the second motor 1 / 2.39 · 100 = 41.841004... and
     // 3 / 7.16 · 100 = 41.899441..., its ratio infinite without a rotor inertia; its drive is
-    // not described, so its resistor's cells stay empty.
+    // not described, so its resistor's cells stay empty. Without the stroke's machine checks their
+    // cells are empty too.
     const std::vector<TableRow> shownMargins{
-        {"2", "46.1283", "37.9553", "60", "-2.84232", "需外接", "5.5", "250", "11", "40~384.4"},
-        {"inf", "41.841", "41.8994", "60", "7", "", "", "", "", ""}};
+        {"2", "46.1283", "37.9553", "60", "-2.84232", "", "", "", "", "", "", "需外接", "5.5", "250", "11", "40~384.4"},
+        {"inf", "41.841", "41.8994", "60", "7", "", "", "", "", "", "", "", "", "", "", ""}};
     ASSERT_EQ(table.rows.size(), suggested.size());
     for (std::size_t i = 0; i < suggested.size(); ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(table.rows[i].size(), 17u);
+        ASSERT_EQ(table.rows[i].size(), 23u);
         EXPECT_EQ(TableRow(table.rows[i].begin(), table.rows[i].begin() + 7), plain.rows[i]);
         EXPECT_EQ(TableRow(table.rows[i].begin() + 7, table.rows[i].end()), shownMargins[i]);
     }
@@ -175,29 +182,31 @@ TEST(SuggestionMargins, MarginColumnsAreTonedByThePolicy)
     policy.rmsPercent = 50;
     policy.peakPercent = 40;
     policy.speedPercent = 65;
-    const TableContent table = suggestionTableWithMargins(suggested, workedExampleResult(), {}, policy);
+    const TableContent table = suggestionTableWithMargins(suggested, workedExampleResult(), {}, {}, policy);
 
     using enum CellTone;
-    const std::vector<std::vector<CellTone>> margins{{Plain, Near, Near, Near, Plain}, {Over, Plain, Over, Near, Plain}};
+    const std::vector<std::vector<CellTone>> margins{
+        {Plain, Near, Near, Near, Plain, Plain, Plain, Plain, Plain, Plain, Plain},
+        {Over, Plain, Over, Near, Plain, Plain, Plain, Plain, Plain, Plain, Plain}};
     ASSERT_EQ(table.tones.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        ASSERT_EQ(table.tones[i].size(), 12u);
+        ASSERT_EQ(table.tones[i].size(), 18u);
         EXPECT_EQ(std::vector<CellTone>(table.tones[i].begin(), table.tones[i].begin() + 7),
                   std::vector<CellTone>(7, Plain));
         EXPECT_EQ(std::vector<CellTone>(table.tones[i].begin() + 7, table.tones[i].end()), margins[i]);
     }
     EXPECT_EQ(table.tone(5, 0), Plain) << "a cell beyond the tones is plain";
 
-    const TableContent relaxed = suggestionTableWithMargins(suggested, workedExampleResult(), {}, MarginPolicy{});
+    const TableContent relaxed = suggestionTableWithMargins(suggested, workedExampleResult(), {}, {}, MarginPolicy{});
     EXPECT_EQ(relaxed.tone(0, 8), Plain);
     EXPECT_EQ(relaxed.rows, table.rows) << "the policy tones the margins, it does not change them";
 }
 
-TEST(SuggestionMargins, NoSuggestionGivesTheSeventeenTitlesOnly)
+TEST(SuggestionMargins, NoSuggestionGivesTheTwentyThreeTitlesOnly)
 {
-    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {}, MarginPolicy{});
-    EXPECT_EQ(table.columns.size(), 17u);
+    const TableContent table = suggestionTableWithMargins({}, workedExampleResult(), {}, {}, MarginPolicy{});
+    EXPECT_EQ(table.columns.size(), 23u);
     EXPECT_TRUE(table.rows.empty());
 }
 
@@ -219,10 +228,40 @@ TEST(SuggestionMargins, TheResistorsVerdictReadsInItsCells)
     };
     for (const auto& c : cases) {
         const TableContent table =
-            suggestionTableWithMargins({screenedWorkedExampleMotor()}, workedExampleResult(), {c.resistor}, MarginPolicy{});
+            suggestionTableWithMargins({screenedWorkedExampleMotor()}, workedExampleResult(), {}, {c.resistor},
+                                       MarginPolicy{});
         ASSERT_EQ(table.rows.size(), 1u);
-        EXPECT_EQ(TableRow(table.rows[0].begin() + 12, table.rows[0].end()), c.cells);
+        EXPECT_EQ(TableRow(table.rows[0].begin() + 18, table.rows[0].end()), c.cells);
     }
+}
+
+// The stroke's motor-and-drive checks read in their cells as percentages of their limits, toned
+// as the margins are: the first motor has its constants and its drive's current, the second only
+// its ratings, and its stroke runs past the speed its rectangle ends at.
+TEST(SuggestionMargins, TheMachineChecksReadInTheirCellsTonedByTheirShares)
+{
+    MachineShares constants;
+    constants.basis = EnvelopeBasis::Constants;
+    constants.envelope.share = 0.5;
+    constants.continuous.share = 0.95;
+    constants.current = DriveCurrentShare{.peakShare = 1.2, .rmsShare = 0.3};
+    constants.thermal = ThermalShare{.share = 0.7, .peakTemperature = 120.5};
+    MachineShares ratings;
+    ratings.envelope.share = kInf;
+    ratings.continuous.share = 0.2;
+    const TableContent table =
+        suggestionTableWithMargins({screenedWorkedExampleMotor(), screenedWorkedExampleMotor()}, workedExampleResult(),
+                                   {constants, ratings}, {}, MarginPolicy{});
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(TableRow(table.rows[0].begin() + 12, table.rows[0].begin() + 18),
+              (TableRow{"50", "95", "120", "30", "120.5", "按电气常数判定"}));
+    EXPECT_EQ(TableRow(table.rows[1].begin() + 12, table.rows[1].begin() + 18),
+              (TableRow{"∞", "20", "", "", "", "按额定值判定（无曲线数据）"}));
+    using enum CellTone;
+    EXPECT_EQ(std::vector<CellTone>(table.tones[0].begin() + 12, table.tones[0].begin() + 18),
+              (std::vector<CellTone>{Plain, Near, Over, Plain, Plain, Plain}));
+    EXPECT_EQ(std::vector<CellTone>(table.tones[1].begin() + 12, table.tones[1].begin() + 18),
+              (std::vector<CellTone>{Over, Plain, Plain, Plain, Plain, Plain}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cycle/BrakingResistor.h"
+#include "cycle/StrokeMachineShares.h"
 #include "presentation/RunReport.h"
 #include "presentation/SuggestionMargins.h"
 #include "TestRuns.h"
@@ -19,13 +20,15 @@ inline DriveList storedDrives(const std::string& databasePath)
     return drives.value_or({});
 }
 
-// The suggestions with their margins and braking resistors as the windows show them after a
+// The suggestions with their margins, motor-and-drive checks and braking resistors as the windows show them after a
 // run, on the drives of `databasePath`.
 inline TableContent shownSuggestions(const std::string& databasePath, const HeadlessRun& run)
 {
     const auto resistors = strokeBrakingResistors(run.kind, run.outcome.inputs, run.result(), run.state.suggestedList,
                                                   storedDrives(databasePath), MarginPolicy{}.resistorFactor);
-    return suggestionTableWithMargins(run.state.suggestedList, run.result(), resistors, MarginPolicy{});
+    const auto machines = strokeMachineShares(run.kind, run.outcome.inputs, run.result(), run.state.suggestedList,
+                                              MarginPolicy{});
+    return suggestionTableWithMargins(run.state.suggestedList, run.result(), machines, resistors, MarginPolicy{});
 }
 
 // The filed report of the stored defaults of `kind` with the given rows changed, as the window

@@ -11,6 +11,7 @@
 #include "appcore/FileTargets.h"
 #include "appcore/ParameterEditing.h"
 #include "cycle/BrakingResistor.h"
+#include "cycle/StrokeMachineShares.h"
 #include "data/MotorCatalogue.h"
 #include "data/NumberText.h"
 #include "data/SettingsDatabase.h"
@@ -320,7 +321,10 @@ void MainWindow::showSuggestions()
     const MotorList suggested = resultsValid ? run.suggestedList : MotorList{};
     const auto resistors = strokeBrakingResistors(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested,
                                                   catalogues.drives(), policy.resistorFactor);
-    lowerList->showContent(suggestionTableWithMargins(suggested, resultOfSelectedKind(), resistors, policy));
+    const auto machines =
+        strokeMachineShares(selectedKind(), runOutcome.inputs, resultOfSelectedKind(), suggested, policy);
+    lowerList->showContent(
+        suggestionTableWithMargins(suggested, resultOfSelectedKind(), machines, resistors, policy));
 }
 
 void MainWindow::showCatalogue()

@@ -27,13 +27,15 @@ struct KeyWords {
     int decimals;
 };
 
-constexpr std::array<KeyWords, 6> kKeyWords{{
+constexpr std::array<KeyWords, 8> kKeyWords{{
     {"rms", QT_TRANSLATE_NOOP("MarginPolicyDialog", "有效扭矩上限(&R)：额定扭矩（降额后）的"), " %", 1},
     {"peak", QT_TRANSLATE_NOOP("MarginPolicyDialog", "峰值扭矩上限(&P)：最大扭矩的"), " %", 1},
     {"speed", QT_TRANSLATE_NOOP("MarginPolicyDialog", "转速上限(&S)：最高转速的"), " %", 1},
     {"inertia", QT_TRANSLATE_NOOP("MarginPolicyDialog", "惯量比上限(&I)"), QT_TRANSLATE_NOOP("MarginPolicyDialog", " 倍"), 1},
     {"ambient", QT_TRANSLATE_NOOP("MarginPolicyDialog", "环境温度(&T)：40 °C 以上每开尔文额定扭矩降 1 %"), " °C", 1},
     {"resistorFactor", QT_TRANSLATE_NOOP("MarginPolicyDialog", "制动电阻安全系数(&F)"), QT_TRANSLATE_NOOP("MarginPolicyDialog", " 倍"), 2},
+    {"supply", QT_TRANSLATE_NOOP("MarginPolicyDialog", "供电电压(&V)：交流线电压有效值"), " V", 0},
+    {"thermalMargin", QT_TRANSLATE_NOOP("MarginPolicyDialog", "绕组温度裕量(&W)：低于绝缘等级限值"), " K", 1},
 }};
 
 // A spin box needs a finite top; these are far beyond any sensible policy.

@@ -990,6 +990,10 @@
         <source>  PR = ER / 循环时间 = </source>
         <translation>  PR = ER / cycle time = </translation>
     </message>
+    <message>
+        <source>4. 电机与驱动器的检查（扭矩–转速范围、电流、绕组温度）</source>
+        <translation>4. Motor and drive checks (torque–speed envelope, current, winding temperature)</translation>
+    </message>
 </context>
 <context>
     <name>CycleSection</name>
@@ -1420,6 +1424,45 @@ I=m*RO^2/2</translation>
     </message>
 </context>
 <context>
+    <name>MachineColumns</name>
+    <message>
+        <source>包络占比(%)</source>
+        <translation>Envelope share (%)</translation>
+    </message>
+    <message>
+        <source>持续扭矩占比(%)</source>
+        <translation>Continuous torque share (%)</translation>
+    </message>
+    <message>
+        <source>峰值电流占比(%)</source>
+        <translation>Peak current share (%)</translation>
+    </message>
+    <message>
+        <source>有效电流占比(%)</source>
+        <translation>RMS current share (%)</translation>
+    </message>
+    <message>
+        <source>绕组温度(°C)</source>
+        <translation>Winding temperature (°C)</translation>
+    </message>
+    <message>
+        <source>判定依据</source>
+        <translation>Judged on</translation>
+    </message>
+    <message>
+        <source>按额定值判定（无曲线数据）</source>
+        <translation>judged on the ratings (no curve data)</translation>
+    </message>
+    <message>
+        <source>按厂家曲线判定</source>
+        <translation>judged on the maker&apos;s curves</translation>
+    </message>
+    <message>
+        <source>按电气常数判定</source>
+        <translation>judged on the electrical constants</translation>
+    </message>
+</context>
+<context>
     <name>MachineReport</name>
     <message>
         <source>（超出限值）</source>
@@ -1480,45 +1523,6 @@ I=m*RO^2/2</translation>
     <message>
         <source>  按额定值判定（无曲线数据）</source>
         <translation>  Judged on its ratings (no curve data)</translation>
-    </message>
-</context>
-<context>
-    <name>MachineColumns</name>
-    <message>
-        <source>包络占比(%)</source>
-        <translation>Envelope share (%)</translation>
-    </message>
-    <message>
-        <source>持续扭矩占比(%)</source>
-        <translation>Continuous torque share (%)</translation>
-    </message>
-    <message>
-        <source>峰值电流占比(%)</source>
-        <translation>Peak current share (%)</translation>
-    </message>
-    <message>
-        <source>有效电流占比(%)</source>
-        <translation>RMS current share (%)</translation>
-    </message>
-    <message>
-        <source>绕组温度(°C)</source>
-        <translation>Winding temperature (°C)</translation>
-    </message>
-    <message>
-        <source>判定依据</source>
-        <translation>Judged on</translation>
-    </message>
-    <message>
-        <source>按额定值判定（无曲线数据）</source>
-        <translation>judged on the ratings (no curve data)</translation>
-    </message>
-    <message>
-        <source>按厂家曲线判定</source>
-        <translation>judged on the maker&apos;s curves</translation>
-    </message>
-    <message>
-        <source>按电气常数判定</source>
-        <translation>judged on the electrical constants</translation>
     </message>
 </context>
 <context>

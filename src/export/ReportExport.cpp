@@ -50,8 +50,6 @@ std::string mechanismPng(const std::string& picturePath)
 ReportImages reportImages(const RunReportData& data, const std::string& picturePath)
 {
     ReportImages images;
-    MachinePolicy machine;
-    machine.ambientC = data.policy.ambientC;
     images.mechanismPng = mechanismPng(picturePath);
     if (data.completed && !data.chartMotor.motorModel.empty()) {
         const std::string& model = data.chartMotor.motorModel;
@@ -60,8 +58,7 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
             kChartPixelRatio));
         images.torqueSpeedChartPng = pngBytes(renderChart(
             torqueSpeedChartDescription(
-                strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, std::nullopt, machine),
-                model),
+                strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, data.policy), model),
             kChartSize, kChartPixelRatio));
     }
     // The cycle is laid out on its own, whatever became of the single stroke.
@@ -73,9 +70,8 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
         };
         images.cycleChartPng = png(cycleChartDescription(plan, motor));
         images.cycleTorqueSpeedChartPng =
-            png(torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, std::nullopt, machine),
-                                            motor.motorModel));
-        if (const auto winding = cycleWindingCurve(plan, motor, machine))
+            png(torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, data.policy), motor.motorModel));
+        if (const auto winding = cycleWindingCurve(plan, motor, data.policy))
             images.windingChartPng = png(windingChartDescription(*winding, motor.motorModel));
     }
     return images;

@@ -242,7 +242,7 @@ void appendCycleSection(std::string& html, const RunReportData& data, const Repo
     appendTable(html, reportCycleVerdicts(data));
     const bool hasMotor = motor != nullptr && !data.cycle->chartMotor.motorModel.empty();
     appendReportLines(html, cycleCalculationReport(data.kind, evaluation->plan, hasMotor ? motor : nullptr,
-                                                   hasMotor ? &data.cycle->chartMotor : nullptr));
+                                                   hasMotor ? &data.cycle->chartMotor : nullptr, data.policy));
     if (!images.cycleChartPng.empty()) {
         appendParagraph(html, motorLine(data.cycle->chartMotor));
         appendImage(html, images.cycleChartPng, reportText(kCycleTitle), kChartDisplayWidth);

@@ -116,16 +116,14 @@ std::vector<ChartDescription> reportCharts(const RunReportData& data)
     std::vector<ChartDescription> charts{
         motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model),
         torqueSpeedChartDescription(
-            strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, std::nullopt, MachinePolicy{}),
-            model)};
+            strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, data.policy), model)};
     if (data.cycle) {
         const CyclePlan& plan = data.cycle->evaluated->plan;
         const MotorRecord& motor = data.cycle->chartMotor;
         charts.push_back(cycleChartDescription(plan, motor));
         charts.push_back(
-            torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, std::nullopt, MachinePolicy{}),
-                                        motor.motorModel));
-        if (const auto winding = cycleWindingCurve(plan, motor, MachinePolicy{}))
+            torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, data.policy), motor.motorModel));
+        if (const auto winding = cycleWindingCurve(plan, motor, data.policy))
             charts.push_back(windingChartDescription(*winding, motor.motorModel));
     }
     return charts;

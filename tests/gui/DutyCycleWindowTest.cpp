@@ -322,12 +322,9 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     const MotorRecord& record = section.chartMotor;
     ASSERT_EQ(record.motorModel, picked.motorModel);
     ASSERT_TRUE(record.electrical.has_value()) << "a shipped motor has its constants";
-    const DriveList drives = storedDrives(databasePath);
-    const DriveRecord* drive = findDrive(drives, record.driveModel);
-    ASSERT_NE(drive, nullptr);
     const ChartDescription torqueSpeed = torqueSpeedChartDescription(
-        cycleTorqueSpeedCurves(section.evaluated->plan, record, drive->current, MachinePolicy{}), record.motorModel);
-    const std::optional<WindingCurve> winding = cycleWindingCurve(section.evaluated->plan, record, MachinePolicy{});
+        cycleTorqueSpeedCurves(section.evaluated->plan, record, MarginPolicy{}), record.motorModel);
+    const std::optional<WindingCurve> winding = cycleWindingCurve(section.evaluated->plan, record, MarginPolicy{});
     ASSERT_TRUE(winding.has_value());
     const ChartDescription windingChart = windingChartDescription(*winding, record.motorModel);
     EXPECT_EQ(part<QChartView>("cycleTorqueSpeedView").chart()->title().toStdString(), torqueSpeed.title);
@@ -337,6 +334,9 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     const QString report = part<QPlainTextEdit>("cycleReportView").toPlainText();
     EXPECT_TRUE(report.contains(QString::fromStdString("3. 电机 " + record.motorModel + " 在整个循环中的扭矩")))
         << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromStdString("电机 " + record.motorModel + " 与驱动器 ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("T_int = min( Tmax, Kt * min( Imax, I_v ) ) = ")));
 }
 
 TEST_F(DutyCycleWindowTest, ItFollowsEachCalculationAndKeepsTheCycleUntilTheKindChanges)

@@ -175,11 +175,8 @@ protected:
         expectChartShows(motion, motionChartDescription(curves, motor.motorModel));
 
         // The envelope at the default policy's 220 V and the stroke laid out as a cycle.
-        const DriveList drives = storedDrives(databasePath);
-        const DriveRecord* drive = findDrive(drives, motor.driveModel);
-        const TorqueSpeedCurves envelope = strokeTorqueSpeedCurves(kind, expected.outcome.inputs, result, motor,
-                                                                 drive != nullptr ? drive->current : std::nullopt,
-                                                                 MachinePolicy{});
+        const TorqueSpeedCurves envelope =
+            strokeTorqueSpeedCurves(kind, expected.outcome.inputs, result, motor, MarginPolicy{});
         ASSERT_FALSE(envelope.path.empty());
         const QChart& torqueSpeed = chart("torqueSpeedChartView");
         EXPECT_TRUE(torqueSpeed.title().contains(QStringLiteral("220 V")));

@@ -236,20 +236,15 @@ void DutyCycleDialog::showChartMotor()
         return;
     }
     const MotorRecord& record = section.chartMotor;
-    const CalculationReport report = cycleCalculationReport(kind, plan, motor, &record);
+    const CalculationReport report = cycleCalculationReport(kind, plan, motor, &record, policy);
     std::string text = report.header;
     for (const std::string& line : report.lines)
         text += '\n' + line;
     reportView->setPlainText(QString::fromStdString(text));
     showDescribedChart(*chartView, cycleChartDescription(plan, record), summary);
-    const DriveRecord* drive = findDrive(drives, record.driveModel);
-    MachinePolicy machine;
-    machine.ambientC = policy.ambientC;
     showDescribedChart(*torqueSpeedView,
-                       torqueSpeedChartDescription(
-                           cycleTorqueSpeedCurves(plan, record, drive != nullptr ? drive->current : std::nullopt, machine),
-                           record.motorModel));
-    if (const auto winding = cycleWindingCurve(plan, record, machine))
+                       torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, record, policy), record.motorModel));
+    if (const auto winding = cycleWindingCurve(plan, record, policy))
         showDescribedChart(*windingView, windingChartDescription(*winding, record.motorModel));
     else
         showChart(*windingView, blankChart());

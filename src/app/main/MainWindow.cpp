@@ -388,12 +388,7 @@ void MainWindow::showMotionCurves()
 
 void MainWindow::refreshCharts()
 {
-    const std::optional<MotorRecord> motor = chartMotor();
-    const DriveRecord* drive = motor ? findDrive(catalogues.drives(), motor->driveModel) : nullptr;
-    MachinePolicy machine;
-    machine.ambientC = policy.ambientC;
-    motionPage->showMotor(motor, drive != nullptr ? drive->current : std::nullopt, selectedKind(),
-                          resultOfSelectedKind(), runOutcome.inputs, machine);
+    motionPage->showMotor(chartMotor(), selectedKind(), resultOfSelectedKind(), runOutcome.inputs, policy);
 }
 
 void MainWindow::onLowerListClick(int row)

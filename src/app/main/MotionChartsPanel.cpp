@@ -38,9 +38,8 @@ void MotionChartsPanel::buildChartViews()
     charts->addWidget(torqueSpeedChartView, 1);
 }
 
-void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, const std::optional<DriveCurrent>& drive,
-                                  MechanismKind kind, const SizingResult& result, const SizingInputs& inputs,
-                                  const MachinePolicy& policy)
+void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, MechanismKind kind,
+                                  const SizingResult& result, const SizingInputs& inputs, const MarginPolicy& policy)
 {
     if (motionChartView == nullptr)
         buildChartViews();
@@ -51,7 +50,7 @@ void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, const
     }
     showDescribedChart(*motionChartView, motionChartDescription(motionCurves(result, inputs, *motor), motor->motorModel));
     showDescribedChart(*torqueSpeedChartView,
-                       torqueSpeedChartDescription(strokeTorqueSpeedCurves(kind, inputs, result, *motor, drive, policy),
+                       torqueSpeedChartDescription(strokeTorqueSpeedCurves(kind, inputs, result, *motor, policy),
                                                    motor->motorModel));
 }
 

@@ -30,14 +30,6 @@ MotorRecord workedMotor()
     return motor;
 }
 
-MotorMachine machineOf(const MotorRecord& motor)
-{
-    return {{motor.ratedTorque, motor.maxTorque, motor.ratedSpeed, motor.maxSpeed},
-            motor.electrical,
-            motor.intermittentCurve,
-            motor.continuousCurve};
-}
-
 const DriveCurrent kDrive{3.0, 10.0, 3.0};
 const MachinePolicy kPolicy{220, 80, 80, 1.0, 40, 10};
 
@@ -63,7 +55,7 @@ bool hasLine(const std::vector<std::string>& lines, const std::string& line)
 TEST(MachineReport, WritesTheWorstPointTheCurrentsAndTheWindingWithTheirShares)
 {
     const MotorRecord motor = workedMotor();
-    const MachineShares shares = machineShares(machineOf(motor), kDrive, kPolicy, kOneMove);
+    const MachineShares shares = machineShares(motorMachineOf(motor), kDrive, kPolicy, kOneMove);
     const std::vector<std::string> lines = machineReportLines(shares, motor, kPolicy);
 
     for (const std::string line : {
@@ -108,7 +100,7 @@ TEST(MachineReport, AMotorWithoutDataIsSaidToBeJudgedOnItsRatings)
 {
     MotorRecord motor = workedMotor();
     motor.electrical.reset();
-    const MachineShares shares = machineShares(machineOf(motor), kDrive, kPolicy, kOneMove);
+    const MachineShares shares = machineShares(motorMachineOf(motor), kDrive, kPolicy, kOneMove);
     const std::vector<std::string> lines = machineReportLines(shares, motor, kPolicy);
     EXPECT_TRUE(hasLine(lines, "  按额定值判定（无曲线数据）"));
     EXPECT_TRUE(hasLine(lines, "  T_int = Tmax（N ≤ Nmax）= 9.5(N.m)"));

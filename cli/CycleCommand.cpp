@@ -68,7 +68,8 @@ nlohmann::json profileJson(const std::vector<ProfileSample>& profile)
 }
 
 // The calculation written out, with the torques of the chosen motor.
-CalculationReport cycleReport(MechanismKind kind, const CycleEvaluation& evaluation, const MotorRecord* motor)
+CalculationReport cycleReport(MechanismKind kind, const CycleEvaluation& evaluation, const MotorRecord* motor,
+                              const MarginPolicy& policy)
 {
     const MotorVerdict* verdict = nullptr;
     if (motor != nullptr) {
@@ -78,11 +79,12 @@ CalculationReport cycleReport(MechanismKind kind, const CycleEvaluation& evaluat
         if (found != evaluation.motors.end())
             verdict = &*found;
     }
-    return cycleCalculationReport(kind, evaluation.plan, verdict, verdict != nullptr ? motor : nullptr);
+    return cycleCalculationReport(kind, evaluation.plan, verdict, verdict != nullptr ? motor : nullptr, policy);
 }
 
 void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation& evaluation,
-                    const Resistors& resistors, const MotorRecord* motor, const std::vector<ProfileSample>& profile)
+                    const Resistors& resistors, const MotorRecord* motor, const std::vector<ProfileSample>& profile,
+                    const MarginPolicy& policy)
 {
     out << kindCaption(kind) << "\n\n";
     printTable(out, cycleSegmentTable(evaluation.plan, formatNumber));
@@ -93,7 +95,7 @@ void printCycleText(std::ostream& out, MechanismKind kind, const CycleEvaluation
             << printableText(motor->motorModel) << "\n\n";
         printTable(out, cycleProfileTable(profile, formatNumber));
     }
-    const CalculationReport report = cycleReport(kind, evaluation, motor);
+    const CalculationReport report = cycleReport(kind, evaluation, motor, policy);
     out << '\n' << report.header << '\n';
     for (const std::string& line : report.lines)
         out << printableText(line) << '\n';
@@ -159,7 +161,7 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
 
     switch (context.format) {
     case OutputFormat::Text:
-        printCycleText(context.out, kind, evaluation, resistors, motor, profile);
+        printCycleText(context.out, kind, evaluation, resistors, motor, profile, prepared.policy);
         break;
     case OutputFormat::Csv:
         // Full precision, for a spreadsheet or a plot: the verdicts, or the one motor's profile.
@@ -175,7 +177,7 @@ void cycleCommand(const CommandContext& context, const CycleRequest& request)
             {"cycleTime", jsonNumber(evaluation.plan.cycleTime)},
             {"segments", segmentsJson(evaluation.plan)},
             {"motors", motorsJson(evaluation.motors, resistors)},
-            {"report", toJson(cycleReport(kind, evaluation, motor))},
+            {"report", toJson(cycleReport(kind, evaluation, motor, prepared.policy))},
         };
         if (motor)
             document["profile"] = profileJson(profile);

@@ -210,20 +210,8 @@
         <translation>Motion curves of the duty cycle — motor %1</translation>
     </message>
     <message>
-        <source>扭矩–转速 — 电机 %1</source>
-        <translation>Torque–speed — motor %1</translation>
-    </message>
-    <message>
         <source>扭矩 (N·m)</source>
         <translation>Torque (N·m)</translation>
-    </message>
-    <message>
-        <source>额定扭矩（样本值，矩形）</source>
-        <translation>Rated torque (catalog value, rectangle)</translation>
-    </message>
-    <message>
-        <source>最大扭矩（样本值，矩形）</source>
-        <translation>Peak torque (catalog value, rectangle)</translation>
     </message>
     <message>
         <source>减速比扫描 — 电机 %1</source>
@@ -252,6 +240,66 @@
     <message>
         <source>建议 %1</source>
         <translation>Suggested %1</translation>
+    </message>
+    <message>
+        <source>扭矩–转速（电源 %1 V）— 电机 %2</source>
+        <translation>Torque–speed (supply %1 V) — motor %2</translation>
+    </message>
+    <message>
+        <source>最大扭矩（矩形，无曲线数据）</source>
+        <translation>Peak torque (rectangle, no curve data)</translation>
+    </message>
+    <message>
+        <source>额定扭矩（矩形，无曲线数据）</source>
+        <translation>Rated torque (rectangle, no curve data)</translation>
+    </message>
+    <message>
+        <source>瞬时扭矩（驱动）</source>
+        <translation>Intermittent torque (driving)</translation>
+    </message>
+    <message>
+        <source>瞬时扭矩（制动）</source>
+        <translation>Intermittent torque (braking)</translation>
+    </message>
+    <message>
+        <source>连续扭矩</source>
+        <translation>Continuous torque</translation>
+    </message>
+    <message>
+        <source>工作点轨迹</source>
+        <translation>Path of operating points</translation>
+    </message>
+    <message>
+        <source>Trms %1 N·m，%2 rpm</source>
+        <translation>Trms %1 N·m, %2 rpm</translation>
+    </message>
+    <message>
+        <source>绕组温度（自冷态起）— 电机 %1</source>
+        <translation>Winding temperature from cold — motor %1</translation>
+    </message>
+    <message>
+        <source>时间 (min)</source>
+        <translation>Time (min)</translation>
+    </message>
+    <message>
+        <source>绕组温度 (°C)</source>
+        <translation>Winding temperature (°C)</translation>
+    </message>
+    <message>
+        <source>绕组温度</source>
+        <translation>Winding temperature</translation>
+    </message>
+    <message>
+        <source>绝缘限值 %1 °C</source>
+        <translation>Insulation limit %1 °C</translation>
+    </message>
+    <message>
+        <source>限值减裕量 %1 °C</source>
+        <translation>Limit less margin %1 °C</translation>
+    </message>
+    <message>
+        <source>稳态最高 %1 °C（第 %2 个循环起）</source>
+        <translation>Steady peak %1 °C (from cycle %2)</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1042,10 @@
         <source>  PR = ER / 循环时间 = </source>
         <translation>  PR = ER / cycle time = </translation>
     </message>
+    <message>
+        <source>4. 电机与驱动器的检查（扭矩–转速范围、电流、绕组温度）</source>
+        <translation>4. Motor and drive checks (torque–speed envelope, current, winding temperature)</translation>
+    </message>
 </context>
 <context>
     <name>CycleSection</name>
@@ -1460,6 +1512,69 @@ I=m*RO^2/2</translation>
     <message>
         <source>按电气常数判定</source>
         <translation>judged on the electrical constants</translation>
+    </message>
+</context>
+<context>
+    <name>MachineReport</name>
+    <message>
+        <source>（超出限值）</source>
+        <translation> (beyond the limit)</translation>
+    </message>
+    <message>
+        <source>  最不利工作点：t = %1(sec)，N = %2(rpm)，T = %3(N.m)，%4</source>
+        <translation>  Worst operating point: t = %1(sec), N = %2(rpm), T = %3(N.m), %4</translation>
+    </message>
+    <message>
+        <source>驱动</source>
+        <translation>driving</translation>
+    </message>
+    <message>
+        <source>制动</source>
+        <translation>braking</translation>
+    </message>
+    <message>
+        <source>电源</source>
+        <translation>supply</translation>
+    </message>
+    <message>
+        <source>  T_int = 厂家曲线按电源电压折算 = </source>
+        <translation>  T_int = maker&apos;s curve moved to the supply = </translation>
+    </message>
+    <message>
+        <source>  T_int = Tmax（N ≤ Nmax）= </source>
+        <translation>  T_int = Tmax (N ≤ Nmax) = </translation>
+    </message>
+    <message>
+        <source>  Nmean = ∫|N| dt / 循环时间 = </source>
+        <translation>  Nmean = ∫|N| dt / cycle time = </translation>
+    </message>
+    <message>
+        <source>  Tc = 连续扭矩(Nmean) = </source>
+        <translation>  Tc = continuous torque(Nmean) = </translation>
+    </message>
+    <message>
+        <source>  P = 3 * R/2 * I^2，dθ/dt = ( P * Rth - θ ) / τ，Rth：额定扭矩时温升为额定温升</source>
+        <translation>  P = 3 * R/2 * I^2, dθ/dt = ( P * Rth - θ ) / τ, Rth: the rated torque held gives the rated rise</translation>
+    </message>
+    <message>
+        <source>  θ0 = F / ( 1 - e^(-循环时间/τ) ) = </source>
+        <translation>  θ0 = F / ( 1 - e^(-cycle time/τ) ) = </translation>
+    </message>
+    <message>
+        <source>  绕组最高温度 = 环境温度 + θmax = </source>
+        <translation>  Highest winding temperature = ambient + θmax = </translation>
+    </message>
+    <message>
+        <source>，自冷态起第 %1 个循环达到稳态（差 1 K 以内）</source>
+        <translation>, steady (within 1 K) from cycle %1 after a cold start</translation>
+    </message>
+    <message>
+        <source>电机 %1 与驱动器 %2（电源 %3 V）</source>
+        <translation>Motor %1 with drive %2 (supply %3 V)</translation>
+    </message>
+    <message>
+        <source>  按额定值判定（无曲线数据）</source>
+        <translation>  Judged on its ratings (no curve data)</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2186,10 @@ I=m*RO^2/2</translation>
         <source>zh-CN</source>
         <translation>en</translation>
     </message>
+    <message>
+        <source>绕组温度</source>
+        <translation>Winding temperature</translation>
+    </message>
 </context>
 <context>
     <name>RunTexts</name>
@@ -2510,6 +2629,38 @@ I=m*RO^2/2</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>所选电机的图表和计算过程</source>
+        <translation>The picked motor&apos;s charts and calculation</translation>
+    </message>
+    <message>
+        <source>所选电机在电源电压下的扭矩–转速范围和工作点</source>
+        <translation>The picked motor&apos;s torque–speed envelope at the supply and the cycle&apos;s operating points</translation>
+    </message>
+    <message>
+        <source>所选电机的绕组温度（自冷态起）</source>
+        <translation>The picked motor&apos;s winding temperature from cold</translation>
+    </message>
+    <message>
+        <source>转速与扭矩</source>
+        <translation>Speed and torque</translation>
+    </message>
+    <message>
+        <source>扭矩–转速</source>
+        <translation>Torque–speed</translation>
+    </message>
+    <message>
+        <source>绕组温度</source>
+        <translation>Winding temperature</translation>
+    </message>
+    <message>
+        <source>工作循环的计算过程</source>
+        <translation>The duty cycle&apos;s calculation</translation>
+    </message>
+    <message>
+        <source>计算过程</source>
+        <translation>Calculation</translation>
     </message>
 </context>
 <context>

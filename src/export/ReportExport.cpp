@@ -3,6 +3,7 @@
 #include "data/AtomicFile.h"
 #include "i18n/Translate.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
 #include "export/ChartPainting.h"
 #include "presentation/UserMessages.h"
 
@@ -56,14 +57,22 @@ ReportImages reportImages(const RunReportData& data, const std::string& pictureP
             motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model), kChartSize,
             kChartPixelRatio));
         images.torqueSpeedChartPng = pngBytes(renderChart(
-            torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model), kChartSize,
-            kChartPixelRatio));
+            torqueSpeedChartDescription(
+                strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, data.policy), model),
+            kChartSize, kChartPixelRatio));
     }
     // The cycle is laid out on its own, whatever became of the single stroke.
     if (data.cycle && data.cycle->evaluated && !data.cycle->chartMotor.motorModel.empty()) {
-        images.cycleChartPng = pngBytes(renderChart(
-            cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor), kChartSize,
-            kChartPixelRatio));
+        const CyclePlan& plan = data.cycle->evaluated->plan;
+        const MotorRecord& motor = data.cycle->chartMotor;
+        const auto png = [](const ChartDescription& chart) {
+            return pngBytes(renderChart(chart, kChartSize, kChartPixelRatio));
+        };
+        images.cycleChartPng = png(cycleChartDescription(plan, motor));
+        images.cycleTorqueSpeedChartPng =
+            png(torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, data.policy), motor.motorModel));
+        if (const auto winding = cycleWindingCurve(plan, motor, data.policy))
+            images.windingChartPng = png(windingChartDescription(*winding, motor.motorModel));
     }
     return images;
 }

@@ -19,6 +19,8 @@ constexpr ChartColour kSpeedColour{31, 119, 180};
 constexpr ChartColour kTorqueColour{214, 39, 40};
 constexpr ChartColour kRatedColour{44, 160, 44};
 constexpr ChartColour kMaxColour{148, 103, 189};
+constexpr ChartColour kBrakingColour{188, 189, 34};
+constexpr ChartColour kRmsColour{255, 127, 14};
 constexpr ChartColour kTextColour{0x40, 0x40, 0x44};
 constexpr ChartColour kFrameColour{0xd6, 0xd6, 0xd6};
 constexpr ChartColour kGridColour{0xe2, 0xe2, 0xe2};
@@ -201,47 +203,86 @@ ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord&
     return chart;
 }
 
-ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& data, const std::string& motorModel)
+ChartDescription torqueSpeedChartDescription(const TorqueSpeedCurves& curves, const std::string& motorModel)
 {
-    ChartDescription chart = emptyChart(fillIn(translate("ChartDescription", "扭矩–转速 — 电机 %1"), {motorModel}));
+    ChartDescription chart = emptyChart(fillIn(translate("ChartDescription", "扭矩–转速（电源 %1 V）— 电机 %2"),
+                                               {formatNumber(curves.supply), motorModel}));
 
     ValueExtent speed;
     ValueExtent torque;
-    for (const auto* limit : {&data.ratedLimit, &data.maxLimit}) {
-        for (const CurvePoint& point : *limit) {
+    for (const auto* points : {&curves.intermittent, &curves.braking, &curves.continuous, &curves.path}) {
+        for (const CurvePoint& point : *points) {
             speed.add(point.x);
             torque.add(point.y);
         }
     }
-    for (const OperatingPoint& point : data.points) {
-        speed.add(point.speed);
-        torque.add(point.torque);
-    }
+    speed.add(curves.rms.x);
+    torque.add(curves.rms.y);
     chart.x = axis(translate("ChartDescription", "电机转速 (rpm)"), axisScale(speed, 4));
     chart.y = axis(translate("ChartDescription", "扭矩 (N·m)"), axisScale(torque, 5));
 
-    // The catalogue gives one rated and one maximum torque per motor and no curve over speed:
-    // each limit is drawn as the rectangle those numbers span, and the legend says so.
-    chart.lines = {
-        line("ratedLimitSeries", translate("ChartDescription", "额定扭矩（样本值，矩形）"), data.ratedLimit, kRatedColour,
-             LineStyle::Solid),
-        line("maxLimitSeries", translate("ChartDescription", "最大扭矩（样本值，矩形）"), data.maxLimit, kMaxColour,
-             LineStyle::Dashed),
-    };
-
-    constexpr std::array<MarkerShape, 4> kShapes{MarkerShape::Circle, MarkerShape::Square, MarkerShape::Triangle,
-                                                 MarkerShape::Star};
-    constexpr std::array<ChartColour, 4> kColours{kTorqueColour, ChartColour{255, 127, 14}, ChartColour{23, 190, 207},
-                                                  ChartColour{90, 90, 90}};
-    for (std::size_t i = 0; i < data.points.size(); ++i) {
-        const OperatingPoint& point = data.points[i];
-        if (!std::isfinite(point.speed) || !std::isfinite(point.torque))
-            continue;
-        const ChartColour colour = kColours[i % kColours.size()];
-        chart.markers.push_back({point.label, point.label + " " + formatNumber(point.torque),
-                                 {point.speed, point.torque}, kShapes[i % kShapes.size()], 10.0, colour,
-                                 darker(colour)});
+    // A motor known by its ratings alone has no curve over speed: its limits are the rectangles
+    // its rated and maximum torque span up to the maximum speed, and the legend says so.
+    if (curves.basis == EnvelopeBasis::Ratings) {
+        chart.lines = {
+            line("maxLimitSeries", translate("ChartDescription", "最大扭矩（矩形，无曲线数据）"), curves.intermittent,
+                 kMaxColour, LineStyle::Dashed),
+            line("ratedLimitSeries", translate("ChartDescription", "额定扭矩（矩形，无曲线数据）"), curves.continuous,
+                 kRatedColour, LineStyle::Solid),
+        };
+    } else {
+        chart.lines.push_back(line("intermittentSeries", translate("ChartDescription", "瞬时扭矩（驱动）"),
+                                   curves.intermittent, kMaxColour, LineStyle::Solid));
+        if (!curves.braking.empty())
+            chart.lines.push_back(line("brakingSeries", translate("ChartDescription", "瞬时扭矩（制动）"),
+                                       curves.braking, kBrakingColour, LineStyle::Dashed));
+        chart.lines.push_back(line("continuousSeries", translate("ChartDescription", "连续扭矩"), curves.continuous,
+                                   kRatedColour, LineStyle::Solid));
     }
+    ChartLine path = line("pathSeries", translate("ChartDescription", "工作点轨迹"), curves.path, kTorqueColour,
+                          LineStyle::Solid);
+    path.width = kReferenceWidth;
+    chart.lines.push_back(std::move(path));
+
+    if (!curves.path.empty() && std::isfinite(curves.rms.x) && std::isfinite(curves.rms.y))
+        chart.markers.push_back({"rmsPoint",
+                                 fillIn(translate("ChartDescription", "Trms %1 N·m，%2 rpm"),
+                                        {formatNumber(curves.rms.y), formatNumber(curves.rms.x)}),
+                                 curves.rms, MarkerShape::Star, 12.0, kRmsColour, darker(kRmsColour)});
+    return chart;
+}
+
+ChartDescription windingChartDescription(const WindingCurve& curve, const std::string& motorModel)
+{
+    ChartDescription chart =
+        emptyChart(fillIn(translate("ChartDescription", "绕组温度（自冷态起）— 电机 %1"), {motorModel}));
+    ValueExtent time;
+    ValueExtent temperature;
+    for (const CurvePoint& point : curve.temperature) {
+        time.add(point.x);
+        temperature.add(point.y);
+    }
+    temperature.add(curve.insulationLimit);
+    chart.x = axis(translate("ChartDescription", "时间 (min)"), axisScale(time, 5));
+    chart.y = axis(translate("ChartDescription", "绕组温度 (°C)"), axisScale(temperature, 5));
+    const auto across = [&chart](double value) {
+        return std::vector<CurvePoint>{{chart.x.low, value}, {chart.x.high, value}};
+    };
+    chart.lines = {
+        line("windingSeries", translate("ChartDescription", "绕组温度"), curve.temperature, kTorqueColour,
+             LineStyle::Solid),
+        line("insulationLimitLine",
+             fillIn(translate("ChartDescription", "绝缘限值 %1 °C"), {formatNumber(curve.insulationLimit)}),
+             across(curve.insulationLimit), kMaxColour, LineStyle::Dashed),
+        line("allowedLine", fillIn(translate("ChartDescription", "限值减裕量 %1 °C"), {formatNumber(curve.allowed)}),
+             across(curve.allowed), kRatedColour, LineStyle::Dashed),
+    };
+    if (std::isfinite(curve.steadyPeak.x) && std::isfinite(curve.steadyPeak.y))
+        chart.markers.push_back(
+            {"steadyPeak",
+             fillIn(translate("ChartDescription", "稳态最高 %1 °C（第 %2 个循环起）"),
+                    {formatNumber(curve.steadyPeak.y), std::to_string(curve.cyclesToSteady)}),
+             curve.steadyPeak, MarkerShape::Circle, 10.0, kTorqueColour, darker(kTorqueColour)});
     return chart;
 }
 

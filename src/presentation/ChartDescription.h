@@ -2,6 +2,8 @@
 
 #include "cycle/CyclePlan.h"
 #include "presentation/MotionCurves.h"
+#include "presentation/TorqueSpeedCurves.h"
+#include "presentation/WindingCurve.h"
 
 #include <optional>
 #include <string>
@@ -103,8 +105,13 @@ ChartDescription motionChartDescription(const MotionCurves& curves, const std::s
 // as dashed lines across. The curves are the motor's sampled profile (cycleProfile).
 ChartDescription cycleChartDescription(const CyclePlan& plan, const MotorRecord& motor);
 
-// The catalogue's torque limits up to the maximum speed and the run's operating points, each
-// a marker with its symbol and torque beside it.
-ChartDescription torqueSpeedChartDescription(const TorqueSpeedChart& chart, const std::string& motorModel);
+// The motor's torque over speed at the supply (T_int driving and braking, the continuous torque;
+// the rectangles of its ratings, so named, for a motor without curve data), the cycle's path of
+// operating points and its RMS point, named by its torque and speed.
+ChartDescription torqueSpeedChartDescription(const TorqueSpeedCurves& curves, const std::string& motorModel);
+
+// The winding's temperature from cold until steady, the insulation limit and the limit less
+// the margin as dashed lines across, the steady peak marked with the cycle it is reached in.
+ChartDescription windingChartDescription(const WindingCurve& curve, const std::string& motorModel);
 
 } // namespace servosel

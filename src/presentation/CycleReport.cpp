@@ -4,6 +4,7 @@
 #include "cycle/CycleMath.h"
 #include "data/NumberText.h"
 #include "i18n/Translate.h"
+#include "presentation/MachineReport.h"
 
 #include <cmath>
 #include <string_view>
@@ -136,7 +137,7 @@ void writeMotor(CycleReportWriter& out, const MotorVerdict& verdict, const Motor
 } // namespace
 
 CalculationReport cycleCalculationReport(MechanismKind kind, const CyclePlan& plan, const MotorVerdict* verdict,
-                                         const MotorRecord* motor)
+                                         const MotorRecord* motor, const MarginPolicy& policy)
 {
     CycleReportWriter out;
     out.separator();
@@ -146,6 +147,10 @@ CalculationReport cycleCalculationReport(MechanismKind kind, const CyclePlan& pl
     if (verdict != nullptr && motor != nullptr) {
         out.separator();
         writeMotor(out, *verdict, *motor);
+        out.separator();
+        out.text(translate("CycleReport", "4. 电机与驱动器的检查（扭矩–转速范围、电流、绕组温度）"));
+        for (std::string& line : machineReportLines(verdict->machine, *motor, machinePolicyOf(policy)))
+            out.text(std::move(line));
     }
     out.separator();
     return {translate("CycleReport", kHeader), out.take()};

@@ -1,7 +1,6 @@
 #include "presentation/MotionCurves.h"
 
 #include <array>
-#include <cmath>
 
 namespace servosel {
 
@@ -37,23 +36,6 @@ MotionCurves motionCurves(const SizingResult& result, const SizingInputs& inputs
         start = end;
     }
     return curves;
-}
-
-TorqueSpeedChart torqueSpeedChart(const SizingResult& result, const MotorRecord& motor)
-{
-    const auto limit = [&motor](double torque) {
-        return std::vector<CurvePoint>{{0.0, torque}, {motor.maxSpeed, torque}, {motor.maxSpeed, 0.0}};
-    };
-    return {
-        limit(motor.ratedTorque),
-        limit(motor.maxTorque),
-        {
-            {"|TA|", result.NV, std::fabs(motor.TA)},
-            {"|TD|", result.NV, std::fabs(motor.TD)},
-            {"TL", result.NV, result.TL},
-            {"Trms", result.NV, motor.Trms},
-        },
-    };
 }
 
 } // namespace servosel

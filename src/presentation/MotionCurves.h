@@ -39,25 +39,4 @@ struct MotionCurves {
 
 MotionCurves motionCurves(const SizingResult& result, const SizingInputs& inputs, const MotorRecord& motor);
 
-struct OperatingPoint {
-    std::string label; // "|TA|", "|TD|", "TL", "Trms"
-    double speed = 0.0;  // rpm
-    double torque = 0.0; // N·m
-
-    bool operator==(const OperatingPoint&) const = default;
-};
-
-// The motor's torque-speed limits as the catalogue gives them — rated and maximum torque as
-// flat lines from 0 to the maximum speed (a rectangle each) — and the run's operating points
-// (NV, |TA|), (NV, |TD|), (NV, TL), (NV, Trms).
-struct TorqueSpeedChart {
-    std::vector<CurvePoint> ratedLimit;
-    std::vector<CurvePoint> maxLimit;
-    std::vector<OperatingPoint> points;
-
-    bool operator==(const TorqueSpeedChart&) const = default;
-};
-
-TorqueSpeedChart torqueSpeedChart(const SizingResult& result, const MotorRecord& motor);
-
 } // namespace servosel

@@ -29,6 +29,7 @@ constexpr const char* kSuggestionsTitle = QT_TRANSLATE_NOOP("RunReport", "建议
 constexpr const char* kMotionTitle = QT_TRANSLATE_NOOP("RunReport", "运动曲线");
 constexpr const char* kTorqueSpeedTitle = QT_TRANSLATE_NOOP("RunReport", "扭矩-转速特性");
 constexpr const char* kCycleTitle = QT_TRANSLATE_NOOP("RunReport", "工作循环");
+constexpr const char* kWindingTitle = QT_TRANSLATE_NOOP("RunReport", "绕组温度");
 constexpr const char* kCycleFaultPrefix = QT_TRANSLATE_NOOP("RunReport", "工作循环无法计算：");
 
 // Widths in CSS pixels the pictures are shown at, at most: a chart spans an A4 page's text
@@ -227,7 +228,7 @@ const CycleEvaluation* cycleEvaluation(const RunReportData& data)
 
 // The section of the duty cycle: its figures, segments and verdicts, and the chart of its motor;
 // or why the cycle could not be laid out on the run.
-void appendCycleSection(std::string& html, const RunReportData& data, std::string_view chartPng)
+void appendCycleSection(std::string& html, const RunReportData& data, const ReportImages& images)
 {
     html += "<h2 style=\"page-break-before: always\">" + escapeHtml(reportText(kCycleTitle)) + "</h2>\n";
     const CycleEvaluation* evaluation = cycleEvaluation(data);
@@ -241,10 +242,12 @@ void appendCycleSection(std::string& html, const RunReportData& data, std::strin
     appendTable(html, reportCycleVerdicts(data));
     const bool hasMotor = motor != nullptr && !data.cycle->chartMotor.motorModel.empty();
     appendReportLines(html, cycleCalculationReport(data.kind, evaluation->plan, hasMotor ? motor : nullptr,
-                                                   hasMotor ? &data.cycle->chartMotor : nullptr));
-    if (!chartPng.empty()) {
+                                                   hasMotor ? &data.cycle->chartMotor : nullptr, data.policy));
+    if (!images.cycleChartPng.empty()) {
         appendParagraph(html, motorLine(data.cycle->chartMotor));
-        appendImage(html, chartPng, reportText(kCycleTitle), kChartDisplayWidth);
+        appendImage(html, images.cycleChartPng, reportText(kCycleTitle), kChartDisplayWidth);
+        appendImage(html, images.cycleTorqueSpeedChartPng, reportText(kTorqueSpeedTitle), kChartDisplayWidth);
+        appendImage(html, images.windingChartPng, reportText(kWindingTitle), kChartDisplayWidth);
     }
 }
 
@@ -362,7 +365,7 @@ std::string reportHtml(const RunReportData& data, const ReportImages& images)
         appendImage(html, images.torqueSpeedChartPng, reportText(kTorqueSpeedTitle), kChartDisplayWidth);
     }
     if (data.cycle)
-        appendCycleSection(html, data, images.cycleChartPng);
+        appendCycleSection(html, data, images);
     html += "</body>\n</html>\n";
     return html;
 }

@@ -62,7 +62,10 @@ struct ReportImages {
     std::string mechanismPng;
     std::string motionChartPng;
     std::string torqueSpeedChartPng;
-    std::string cycleChartPng = {}; // none without a duty cycle
+    // None without a duty cycle; the winding's none either for a motor without thermal constants.
+    std::string cycleChartPng = {};
+    std::string cycleTorqueSpeedChartPng = {};
+    std::string windingChartPng = {};
 };
 
 // The report's title as the user reads it, the heading of its page and of a filed copy.

@@ -1007,7 +1007,7 @@ TEST(CliExport, ACycleAddsItsSectionFromAFileOrTheProject)
             ++found;
         return found;
     };
-    EXPECT_EQ(images(withCycle), images(plain) + 1) << "the cycle's chart";
+    EXPECT_EQ(images(withCycle), images(plain) + 3) << "the cycle's speed and torque, torque-speed and winding charts";
     EXPECT_NE(withCycle.find("电机：" + expected.cycle->chartMotor.driveModel + " / " +
                              expected.cycle->chartMotor.motorModel),
               std::string::npos);

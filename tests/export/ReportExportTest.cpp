@@ -6,6 +6,7 @@
 #include "TestDatabase.h"
 #include "TestFiles.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
 #include "export/ChartPainting.h"
 #include "export/ReportExport.h"
 #include "presentation/FileErrorText.h"
@@ -108,6 +109,26 @@ TEST(ReportExport, PdfPagesHoldTheReportAsText)
     EXPECT_EQ(folderListing(folder.path()), std::vector<std::string>{"报告.pdf"});
 }
 
+// The charts of the report as the window describes them: the run's two, then the cycle's.
+std::vector<ChartDescription> reportCharts(const RunReportData& data)
+{
+    const std::string& model = data.chartMotor.motorModel;
+    std::vector<ChartDescription> charts{
+        motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model),
+        torqueSpeedChartDescription(
+            strokeTorqueSpeedCurves(data.kind, data.inputs, data.result, data.chartMotor, data.policy), model)};
+    if (data.cycle) {
+        const CyclePlan& plan = data.cycle->evaluated->plan;
+        const MotorRecord& motor = data.cycle->chartMotor;
+        charts.push_back(cycleChartDescription(plan, motor));
+        charts.push_back(
+            torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, motor, data.policy), motor.motorModel));
+        if (const auto winding = cycleWindingCurve(plan, motor, data.policy))
+            charts.push_back(windingChartDescription(*winding, motor.motorModel));
+    }
+    return charts;
+}
+
 TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
 {
     const RunReportData data = ballScrewReportWithCycle();
@@ -118,8 +139,8 @@ TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
     ASSERT_TRUE(exportReport(data, ExportFormat::Html, htmlPath.string(), kMechanismPicture));
 
     const std::string pdf = readFile(pdfPath);
-    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 4)
-        << "the mechanism, the run's two charts, the cycle's";
+    EXPECT_EQ(QByteArray::fromStdString(pdf).count("/Subtype /Image"), 6)
+        << "the mechanism, the run's two charts, the cycle's three";
     const test::PdfText text = test::extractPdfText(QByteArray::fromStdString(pdf));
     const QString all = comparable(text.pages.join(QString()).toStdString());
     // The cells; some column titles come out in radical forms NFKC does not fold (⻓ for 长), so
@@ -142,16 +163,21 @@ TEST(ReportExport, ACycleAddsItsSectionWithItsChart)
         }
     }
 
-    // The chart is the one the window draws: the cycle's description, painted.
-    const auto chartAt = html.rfind("<img src=\"data:image/png;base64,");
-    ASSERT_NE(chartAt, std::string::npos);
-    EXPECT_GT(chartAt, html.find(">工作循环</h2>"));
-    const auto start = chartAt + 32;
-    const QImage chart = QImage::fromData(
-        QByteArray::fromBase64(QByteArray::fromStdString(html.substr(start, html.find('"', start) - start))));
-    const QImage painted = renderChart(cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor),
-                                       QSize(600, 380), 2.0);
-    EXPECT_EQ(chart.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32));
+    // The charts are the ones the window draws: the cycle's descriptions, painted.
+    const std::vector<ChartDescription> charts = reportCharts(data);
+    ASSERT_EQ(charts.size(), 5u) << "the shipped motors have their thermal constants";
+    const std::string image = "<img src=\"data:image/png;base64,";
+    auto chartAt = html.find(image, html.find(">工作循环</h2>"));
+    for (std::size_t i = 2; i < charts.size(); ++i) {
+        SCOPED_TRACE(charts[i].title);
+        ASSERT_NE(chartAt, std::string::npos);
+        const auto start = chartAt + image.size();
+        const QImage chart = QImage::fromData(
+            QByteArray::fromBase64(QByteArray::fromStdString(html.substr(start, html.find('"', start) - start))));
+        const QImage painted = renderChart(charts[i], QSize(600, 380), 2.0);
+        EXPECT_EQ(chart.convertToFormat(QImage::Format_ARGB32), painted.convertToFormat(QImage::Format_ARGB32));
+        chartAt = html.find(image, start);
+    }
 }
 
 TEST(ReportExport, HtmlIsThePageWithItsPictures)
@@ -277,16 +303,11 @@ bool hasColour(const QImage& image, const QColor& colour)
     return false;
 }
 
-// The two charts of the report, their axes in the frame's colour, so that only the lines and
-// the markers can show theirs.
+// The report's charts with their axes in the frame's colour, so that only the lines and the
+// markers can show theirs.
 std::vector<ChartDescription> chartsOf(const RunReportData& data)
 {
-    const std::string& model = data.chartMotor.motorModel;
-    std::vector<ChartDescription> charts{
-        motionChartDescription(motionCurves(data.result, data.inputs, data.chartMotor), model),
-        torqueSpeedChartDescription(torqueSpeedChart(data.result, data.chartMotor), model)};
-    if (data.cycle)
-        charts.push_back(cycleChartDescription(data.cycle->evaluated->plan, data.cycle->chartMotor));
+    std::vector<ChartDescription> charts = reportCharts(data);
     for (ChartDescription& chart : charts) {
         for (ChartAxis* axis : {&chart.x, &chart.y, chart.rightAxis ? &*chart.rightAxis : nullptr}) {
             if (axis != nullptr) {
@@ -330,8 +351,9 @@ TEST(ReportCharts, NonFiniteValuesLeaveOnlyTheirPointsOut)
 
     EXPECT_EQ(motion.size(), QSize(400, 300));
     EXPECT_TRUE(hasColour(motion, qColour(charts[0].lines[1].colour))) << "the torque after the acceleration";
-    EXPECT_TRUE(charts[1].markers.empty());
-    EXPECT_TRUE(hasColour(torqueSpeed, qColour(charts[1].lines[0].colour))) << "the rated limit";
+    for (const ChartMarker& marker : charts[1].markers)
+        EXPECT_TRUE(std::isfinite(marker.at.x) && std::isfinite(marker.at.y)) << marker.name;
+    EXPECT_TRUE(hasColour(torqueSpeed, qColour(charts[1].lines[0].colour))) << "the envelope";
 }
 
 } // namespace

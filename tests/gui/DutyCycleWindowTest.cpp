@@ -10,7 +10,10 @@
 #include "data/ProjectFile.h"
 #include "policy/PolicyFile.h"
 #include "TestFiles.h"
+#include "presentation/ChartDescription.h"
+#include "presentation/ChartReading.h"
 #include "presentation/CycleErrorText.h"
+#include "presentation/CycleMachineCurves.h"
 #include "presentation/CycleSection.h"
 #include "presentation/RunReport.h"
 
@@ -23,6 +26,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -311,6 +315,28 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     EXPECT_TRUE(chartText.startsWith(pickedChart.title() + QStringLiteral("。横轴："))) << chartText.toStdString();
     EXPECT_TRUE(chartText.contains(QStringLiteral("。右纵轴："))) << chartText.toStdString();
     EXPECT_TRUE(chartText.endsWith(QStringLiteral("。") + summary)) << "the motor, its Trms and peak";
+
+    // Beside it, the picked motor's torque over speed at the supply with the cycle's path, and
+    // its winding from cold: each view shows, and says, its shared description.
+    const CycleSection& section = cycleWindow().shownSection();
+    const MotorRecord& record = section.chartMotor;
+    ASSERT_EQ(record.motorModel, picked.motorModel);
+    ASSERT_TRUE(record.electrical.has_value()) << "a shipped motor has its constants";
+    const ChartDescription torqueSpeed = torqueSpeedChartDescription(
+        cycleTorqueSpeedCurves(section.evaluated->plan, record, MarginPolicy{}), record.motorModel);
+    const std::optional<WindingCurve> winding = cycleWindingCurve(section.evaluated->plan, record, MarginPolicy{});
+    ASSERT_TRUE(winding.has_value());
+    const ChartDescription windingChart = windingChartDescription(*winding, record.motorModel);
+    EXPECT_EQ(part<QChartView>("cycleTorqueSpeedView").chart()->title().toStdString(), torqueSpeed.title);
+    EXPECT_EQ(accessible("cycleTorqueSpeedView", QAccessible::Description).toStdString(), chartReading(torqueSpeed));
+    EXPECT_EQ(part<QChartView>("windingView").chart()->title().toStdString(), windingChart.title);
+    EXPECT_EQ(accessible("windingView", QAccessible::Description).toStdString(), chartReading(windingChart));
+    const QString report = part<QPlainTextEdit>("cycleReportView").toPlainText();
+    EXPECT_TRUE(report.contains(QString::fromStdString("3. 电机 " + record.motorModel + " 在整个循环中的扭矩")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromStdString("电机 " + record.motorModel + " 与驱动器 ")))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("T_int = min( Tmax, Kt * min( Imax, I_v ) ) = ")));
 }
 
 TEST_F(DutyCycleWindowTest, ItFollowsEachCalculationAndKeepsTheCycleUntilTheKindChanges)
@@ -461,15 +487,16 @@ TEST_F(DutyCycleWindowTest, EveryControlIsNamedAndReachedWithTab)
             EXPECT_FALSE(widget->objectName().isEmpty()) << widget->metaObject()->className();
         }
     }
-    for (const char* name : {"segmentTable", "verdictList", "cycleChartView", "angleEdit", "counterweightEdit",
-                             "statusLabel", "summaryLabel"}) {
+    for (const char* name : {"segmentTable", "verdictList", "cycleChartView", "cycleTorqueSpeedView", "windingView",
+                             "cycleChartTabs", "cycleReportView", "angleEdit", "counterweightEdit", "statusLabel",
+                             "summaryLabel"}) {
         EXPECT_FALSE(part<QWidget>(name).accessibleName().isEmpty()) << name;
     }
 
     const std::vector<const char*> order{"segmentTable", "addMoveButton", "addDwellButton", "insertMoveButton",
                                          "insertDwellButton", "removeSegmentButton", "moveUpButton",
                                          "moveDownButton", "angleEdit", "counterweightEdit", "brakeCheck",
-                                         "verdictList", "closeButton"};
+                                         "cycleChartTabs", "verdictList", "closeButton"};
     segmentTable().setFocus();
     for (const char* name : order) {
         EXPECT_EQ(QApplication::focusWidget(), &part<QWidget>(name))

@@ -6,6 +6,7 @@
 
 #include "data/NumberText.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
 #include "export/ChartPainting.h"
 #include "presentation/MotionCurves.h"
 #include "presentation/ResultsTable.h"
@@ -25,11 +26,6 @@ namespace servosel {
 void PrintTo(const CurvePoint& point, std::ostream* out)
 {
     *out << "(" << formatRoundTrip(point.x) << ", " << formatRoundTrip(point.y) << ")";
-}
-
-void PrintTo(const OperatingPoint& point, std::ostream* out)
-{
-    *out << point.label << " (" << formatRoundTrip(point.speed) << ", " << formatRoundTrip(point.torque) << ")";
 }
 
 namespace test {
@@ -57,22 +53,6 @@ std::vector<CurvePoint> pointsOf(const QChart& chart, const char* objectName)
 }
 
 // Each operating point is a series of its own, named by its symbol, which also begins its label.
-std::vector<OperatingPoint> operatingPointsOf(const QChart& chart)
-{
-    std::vector<OperatingPoint> points;
-    for (const QAbstractSeries* series : chart.series()) {
-        const auto* scatter = qobject_cast<const QScatterSeries*>(series);
-        if (scatter == nullptr)
-            continue;
-        EXPECT_EQ(scatter->count(), 1);
-        EXPECT_TRUE(scatter->pointLabelsVisible());
-        EXPECT_TRUE(scatter->pointLabelsFormat().startsWith(scatter->name())) << scatter->name().toStdString();
-        for (const QPointF& point : scatter->points())
-            points.push_back({scatter->name().toStdString(), point.x(), point.y()});
-    }
-    return points;
-}
-
 // The phases are named along the top.
 QStringList phaseLabelsOf(const QChart& chart)
 {
@@ -194,12 +174,13 @@ protected:
         EXPECT_EQ(phaseLabelsOf(motion), phases);
         expectChartShows(motion, motionChartDescription(curves, motor.motorModel));
 
-        const TorqueSpeedChart limits = torqueSpeedChart(result, motor);
+        // The envelope at the default policy's 220 V and the stroke laid out as a cycle.
+        const TorqueSpeedCurves envelope =
+            strokeTorqueSpeedCurves(kind, expected.outcome.inputs, result, motor, MarginPolicy{});
+        ASSERT_FALSE(envelope.path.empty());
         const QChart& torqueSpeed = chart("torqueSpeedChartView");
-        EXPECT_EQ(pointsOf(torqueSpeed, "ratedLimitSeries"), limits.ratedLimit);
-        EXPECT_EQ(pointsOf(torqueSpeed, "maxLimitSeries"), limits.maxLimit);
-        EXPECT_EQ(operatingPointsOf(torqueSpeed), limits.points);
-        expectChartShows(torqueSpeed, torqueSpeedChartDescription(limits, motor.motorModel));
+        EXPECT_TRUE(torqueSpeed.title().contains(QStringLiteral("220 V")));
+        expectChartShows(torqueSpeed, torqueSpeedChartDescription(envelope, motor.motorModel));
     }
 
     void expectBlankCharts() const

@@ -59,7 +59,7 @@ TEST(CycleReport, WritesEachSegmentsFormulasWithTheirValues)
 {
     const auto report = cycleCalculationReport(MechanismKind::BallScrew,
                                                planned(MechanismKind::BallScrew, workedBallScrew(), kInclinedCycle),
-                                               nullptr, nullptr);
+                                               nullptr, nullptr, {});
     EXPECT_EQ(report.header, "------------工作循环\tDuty Cycle------------");
     EXPECT_TRUE(hasLine(report, "  r = ΔS / 2π = 0.00159155(m/rad)"));
     EXPECT_TRUE(hasLine(report, "  JL = 7.59909e-05(kg*m^2)"));
@@ -115,7 +115,7 @@ TEST(CycleReport, TheMotorsTorquesFollowItsVerdict)
     verdict.regenPower = 0.7;
     const MotorRecord motor = test::workedMotor();
     const auto report = cycleCalculationReport(
-        MechanismKind::BallScrew, planned(MechanismKind::BallScrew, workedBallScrew(), kInclinedCycle), &verdict, &motor);
+        MechanismKind::BallScrew, planned(MechanismKind::BallScrew, workedBallScrew(), kInclinedCycle), &verdict, &motor, {});
     const std::vector<std::string> expected{
         "3. 电机 M1 在整个循环中的扭矩",
         "  JM = 0.0001(kg*m^2)",
@@ -129,6 +129,11 @@ TEST(CycleReport, TheMotorsTorquesFollowItsVerdict)
         "  PR = ER / 循环时间 = 0.7(W)",
     };
     EXPECT_EQ(block(report, expected.front()), expected);
+    // Its checks as a machine follow, from the verdict's shares: a motor without data is judged
+    // on its ratings, and says so.
+    EXPECT_TRUE(hasLine(report, "4. 电机与驱动器的检查（扭矩–转速范围、电流、绕组温度）"));
+    EXPECT_TRUE(hasLine(report, "电机 M1 与驱动器 " + motor.driveModel + "（电源 220 V）"));
+    EXPECT_TRUE(hasLine(report, "  按额定值判定（无曲线数据）"));
 }
 
 TEST(CycleReport, RollerAndConveyorTakeTheRunsTorqueAndABrakeHoldsTheDwell)
@@ -143,7 +148,7 @@ TEST(CycleReport, RollerAndConveyorTakeTheRunsTorqueAndABrakeHoldsTheDwell)
     const auto report = cycleCalculationReport(
         MechanismKind::Roller,
         planned(MechanismKind::Roller, roller, R"({"axis": {"brakeInDwell": true}, "segments": [{"move": 100}, {"dwell": 1}]})"),
-        nullptr, nullptr);
+        nullptr, nullptr, {});
     EXPECT_NE(std::find_if(report.lines.begin(), report.lines.end(),
                            [](const std::string& l) { return l.rfind("  J = JL = ", 0) == 0; }),
               report.lines.end());

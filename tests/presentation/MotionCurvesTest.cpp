@@ -59,31 +59,5 @@ TEST(MotionCurves, NonFiniteValuesAreKeptAsTheyAre)
     EXPECT_EQ(curves.torque[2].y, 0.5);
 }
 
-TEST(TorqueSpeedChart, RectangleLimitsAndOperatingPoints)
-{
-    const KnownRun run;
-    const TorqueSpeedChart chart = torqueSpeedChart(run.result, run.motor);
-
-    EXPECT_EQ(chart.ratedLimit, (std::vector<CurvePoint>{{0, 1.27}, {5000, 1.27}, {5000, 0}}));
-    EXPECT_EQ(chart.maxLimit, (std::vector<CurvePoint>{{0, 3.8}, {5000, 3.8}, {5000, 0}}));
-    const std::vector<OperatingPoint> points{
-        {"|TA|", 3000, 1.4423}, {"|TD|", 3000, 0.4423}, {"TL", 3000, 0.5}, {"Trms", 3000, 0.58583}};
-    EXPECT_EQ(chart.points, points);
-}
-
-TEST(TorqueSpeedChart, NonFiniteValuesAreKeptAsTheyAre)
-{
-    KnownRun run;
-    run.motor.TD = -std::numeric_limits<double>::infinity();
-    run.motor.maxSpeed = std::numeric_limits<double>::quiet_NaN();
-
-    const TorqueSpeedChart chart = torqueSpeedChart(run.result, run.motor);
-
-    EXPECT_TRUE(std::isnan(chart.ratedLimit[1].x));
-    EXPECT_TRUE(std::isnan(chart.maxLimit[2].x));
-    ASSERT_EQ(chart.points.size(), 4u);
-    EXPECT_EQ(chart.points[1].torque, std::numeric_limits<double>::infinity());
-}
-
 } // namespace
 } // namespace servosel

@@ -104,10 +104,17 @@ TEST_F(TranslatedTexts, ReportOfARunWithItsCycleAndItsChartsHoldsNoChinese)
     EXPECT_FALSE(hasChinese(withoutCaption(stoppedHtml, data.kind))) << stoppedHtml;
 
     const MotorRecord& motor = data.chartMotor;
+    MotorMachine ratingsOnly;
+    ratingsOnly.ratings = {motor.ratedTorque, motor.maxTorque, motor.ratedSpeed, motor.maxSpeed};
+    MotorMachine withConstants = ratingsOnly;
+    withConstants.electrical = MotorElectrical{0.8, 48.4, 2.0, 8.0, 4, 20.0, 100.0, 155.0};
+    const std::vector<OperatingPiece> stroke{straightPiece(0.1, 1, 1, 0, 3000), straightPiece(0.5, 0, 0, 0, 0)};
     RatioScan scan{{5, 10}, {0.5, 1.5}, {{}, {}}, {{}, {}}, {{5, 7}}, 5};
     for (const ChartDescription& chart :
          {motionChartDescription(motionCurves(run.result, run.inputs, motor), motor.motorModel),
-          torqueSpeedChartDescription(torqueSpeedChart(run.result, motor), motor.motorModel),
+          torqueSpeedChartDescription(torqueSpeedCurves(ratingsOnly, std::nullopt, 220, stroke), motor.motorModel),
+          torqueSpeedChartDescription(torqueSpeedCurves(withConstants, std::nullopt, 220, stroke), motor.motorModel),
+          windingChartDescription(*windingCurve(withConstants, stroke, 40, 10), motor.motorModel),
           cycleChartDescription(data.cycle->evaluated->plan, motor),
           ratioScanChartDescription(scan, motor.motorModel)}) {
         EXPECT_FALSE(hasChinese(chartText(chart))) << chartText(chart);

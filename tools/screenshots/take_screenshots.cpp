@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <QTest>
+#include <QTabWidget>
 #include <QTimer>
 
 #include <iostream>
@@ -76,7 +77,21 @@ bool saveCyclePicture(servosel::MainWindow& window, const std::string& database,
     auto* cycleWindow = window.findChild<servosel::DutyCycleDialog*>();
     if (cycleWindow == nullptr || !QTest::qWaitForWindowExposed(cycleWindow))
         return false;
-    const bool written = save(*cycleWindow, folder, "screenshot-cycle.png");
+    bool written = save(*cycleWindow, folder, "screenshot-cycle.png");
+    // The chart motor's torque over speed at the supply with the cycle's path, then its winding.
+    auto* charts = cycleWindow->findChild<QTabWidget*>("cycleCharts");
+    if (charts == nullptr)
+        return false;
+    const struct {
+        const char* view;
+        const char* name;
+    } tabs[] = {{"cycleTorqueSpeedView", "screenshot-cycle-torque-speed.png"},
+                {"windingView", "screenshot-cycle-winding.png"}};
+    for (const auto& tab : tabs) {
+        auto* view = charts->findChild<QWidget*>(tab.view);
+        charts->setCurrentWidget(view);
+        written = view != nullptr && save(*charts, folder, tab.name) && written;
+    }
     cycleWindow->close();
     return written;
 }

@@ -9,6 +9,8 @@
 #include "data/NumberText.h"
 #include "sizing/ExtractInputs.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
+#include "presentation/CycleReport.h"
 #include "presentation/CycleErrorText.h"
 #include "presentation/CycleTables.h"
 #include "widgets/TableContentView.h"
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -214,8 +217,13 @@ void DutyCycleDialog::showVerdicts()
 void DutyCycleDialog::showChartMotor()
 {
     chartTimer->stop();
+    const auto blank = [this] {
+        for (QChartView* view : {chartView, torqueSpeedView, windingView})
+            showChart(*view, blankChart());
+        reportView->clear();
+    };
     if (!section.evaluated) {
-        showChart(*chartView, blankChart());
+        blank();
         showReadableLine(*summaryLabel, QString());
         return;
     }
@@ -223,10 +231,23 @@ void DutyCycleDialog::showChartMotor()
     const MotorVerdict* motor = cycleChartVerdict(section.evaluated->motors, section.chartMotorIndex);
     const std::string summary = cycleSummary(plan, motor);
     showReadableLine(*summaryLabel, QString::fromStdString(summary));
-    if (motor != nullptr)
-        showDescribedChart(*chartView, cycleChartDescription(plan, section.chartMotor), summary);
+    if (motor == nullptr) {
+        blank();
+        return;
+    }
+    const MotorRecord& record = section.chartMotor;
+    const CalculationReport report = cycleCalculationReport(kind, plan, motor, &record, policy);
+    std::string text = report.header;
+    for (const std::string& line : report.lines)
+        text += '\n' + line;
+    reportView->setPlainText(QString::fromStdString(text));
+    showDescribedChart(*chartView, cycleChartDescription(plan, record), summary);
+    showDescribedChart(*torqueSpeedView,
+                       torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, record, policy), record.motorModel));
+    if (const auto winding = cycleWindingCurve(plan, record, policy))
+        showDescribedChart(*windingView, windingChartDescription(*winding, record.motorModel));
     else
-        showChart(*chartView, blankChart());
+        showChart(*windingView, blankChart());
 }
 
 void DutyCycleDialog::onVerdictRow(int row)

@@ -17,6 +17,7 @@ class QChartView;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 class QTableView;
@@ -28,7 +29,9 @@ class TableContentView;
 
 // The duty-cycle window: the segments of the session's cycle, edited in place, the axis they run
 // on, every motor's verdict over the cycle (the passing ones first), the speed and torque of the
-// motor picked among them, and a line of the cycle's figures. It edits the main window's session,
+// motor picked among them, its torque over speed at the supply with the cycle's operating points
+// and its winding's temperature from cold, the calculation written out, and a line of the
+// cycle's figures. It edits the main window's session,
 // so that the cycle outlives the window, and lays the cycle out on the parameter set the main
 // window gives it, which the keys a segment leaves empty follow. A fault shows in its status
 // line, never in a box.
@@ -98,6 +101,9 @@ private:
     QLineEdit* counterweightEdit = nullptr;
     QCheckBox* brakeCheck = nullptr;
     QChartView* chartView = nullptr;
+    QChartView* torqueSpeedView = nullptr;
+    QChartView* windingView = nullptr;
+    QPlainTextEdit* reportView = nullptr;
     TableContentView* verdictList = nullptr;
     QLabel* summaryLabel = nullptr;
     QLabel* statusLabel = nullptr;

@@ -1,5 +1,6 @@
 // The duty-cycle window's controls and their places: the segment list with its buttons and the
-// axis on the left, the chart on the right, the verdicts below, then the figures and the status.
+// axis on the left, the charts on the right, one tab each, the verdicts below, then the figures
+// and the status.
 #include "app/cycle/DutyCycleDialog.h"
 
 #include "app/cycle/CycleSegmentModel.h"
@@ -14,7 +15,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace servosel {
@@ -28,6 +32,17 @@ QLineEdit* numberEdit(QWidget* parent, const char* objectName, const QString& ac
     edit->setAccessibleName(accessibleName);
     edit->setMaximumWidth(90);
     return edit;
+}
+
+// A chart is read, not worked: Tab passes it by.
+QChartView* readOnlyChart(QWidget* parent, const char* objectName, const QString& accessibleName)
+{
+    auto* view = new QChartView(blankChart(), parent);
+    view->setObjectName(QString::fromLatin1(objectName));
+    view->setAccessibleName(accessibleName);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setFocusPolicy(Qt::NoFocus);
+    return view;
 }
 
 } // namespace
@@ -90,17 +105,27 @@ void DutyCycleDialog::buildControls()
     left->addWidget(segmentBox, 1);
     left->addWidget(axisBox);
 
-    chartView = new QChartView(blankChart(), this);
-    chartView->setObjectName(QStringLiteral("cycleChartView"));
-    chartView->setAccessibleName(tr("所选电机在工作循环中的转速和扭矩"));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setMinimumSize(460, 300);
-    // The chart is read, not worked: Tab passes it by.
-    chartView->setFocusPolicy(Qt::NoFocus);
+    auto* charts = new QTabWidget(this);
+    charts->setObjectName(QStringLiteral("cycleCharts"));
+    charts->tabBar()->setObjectName(QStringLiteral("cycleChartTabs"));
+    charts->tabBar()->setAccessibleName(tr("所选电机的图表和计算过程"));
+    charts->setMinimumSize(460, 300);
+    chartView = readOnlyChart(charts, "cycleChartView", tr("所选电机在工作循环中的转速和扭矩"));
+    torqueSpeedView = readOnlyChart(charts, "cycleTorqueSpeedView", tr("所选电机在电源电压下的扭矩–转速范围和工作点"));
+    windingView = readOnlyChart(charts, "windingView", tr("所选电机的绕组温度（自冷态起）"));
+    charts->addTab(chartView, tr("转速与扭矩"));
+    charts->addTab(torqueSpeedView, tr("扭矩–转速"));
+    charts->addTab(windingView, tr("绕组温度"));
+    reportView = new QPlainTextEdit(charts);
+    reportView->setObjectName(QStringLiteral("cycleReportView"));
+    reportView->setAccessibleName(tr("工作循环的计算过程"));
+    reportView->setReadOnly(true);
+    reportView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    charts->addTab(reportView, tr("计算过程"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);
-    top->addWidget(chartView, 2);
+    top->addWidget(charts, 2);
 
     auto* verdictBox = new QGroupBox(tr("各电机的判定（通过的在前；点选一行看其曲线）"), this);
     verdictBox->setObjectName(QStringLiteral("verdictBox"));
@@ -131,10 +156,11 @@ void DutyCycleDialog::buildControls()
     columns->addLayout(bottom);
     resize(1180, 780);
 
-    // The order of the work: build the cycle, set its axis, read the verdicts.
+    // The order of the work: build the cycle, set its axis, look at the picked motor, read the
+    // verdicts.
     QWidget* tabOrder[] = {segmentTable, addMoveButton, addDwellButton, insertMoveButton, insertDwellButton,
                            removeSegmentButton, moveUpButton, moveDownButton, angleEdit, counterweightEdit,
-                           brakeCheck, verdictList, closeButton};
+                           brakeCheck, charts, reportView, verdictList, closeButton};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }

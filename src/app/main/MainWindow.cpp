@@ -386,7 +386,10 @@ void MainWindow::showMotionCurves()
     refreshCharts();
 }
 
-void MainWindow::refreshCharts() { motionPage->showMotor(chartMotor(), resultOfSelectedKind(), runOutcome.inputs); }
+void MainWindow::refreshCharts()
+{
+    motionPage->showMotor(chartMotor(), selectedKind(), resultOfSelectedKind(), runOutcome.inputs, policy);
+}
 
 void MainWindow::onLowerListClick(int row)
 {
@@ -545,6 +548,8 @@ void MainWindow::showPolicy()
 {
     if (lowerView == LowerView::Suggestions)
         showSuggestions();
+    else if (lowerView == LowerView::Motion)
+        refreshCharts(); // the envelope follows the supply
     windows.follow(judgedDesign());
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/common/RunCharts.h"
 #include "presentation/ChartDescription.h"
+#include "presentation/CycleMachineCurves.h"
 #include "presentation/MotionCurves.h"
 
 #include <QBoxLayout>
@@ -37,8 +38,8 @@ void MotionChartsPanel::buildChartViews()
     charts->addWidget(torqueSpeedChartView, 1);
 }
 
-void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, const SizingResult& result,
-                                  const SizingInputs& inputs)
+void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, MechanismKind kind,
+                                  const SizingResult& result, const SizingInputs& inputs, const MarginPolicy& policy)
 {
     if (motionChartView == nullptr)
         buildChartViews();
@@ -49,7 +50,8 @@ void MotionChartsPanel::showMotor(const std::optional<MotorRecord>& motor, const
     }
     showDescribedChart(*motionChartView, motionChartDescription(motionCurves(result, inputs, *motor), motor->motorModel));
     showDescribedChart(*torqueSpeedChartView,
-                       torqueSpeedChartDescription(torqueSpeedChart(result, *motor), motor->motorModel));
+                       torqueSpeedChartDescription(strokeTorqueSpeedCurves(kind, inputs, result, *motor, policy),
+                                                   motor->motorModel));
 }
 
 } // namespace servosel

@@ -42,11 +42,12 @@ void evaluate(benchmark::State& state, std::size_t segments)
 
 // The target: at most 10 ms with every check, the motors' envelopes at the supply, their drives'
 // currents and their windings' temperatures included (the shipped motors have all the data).
+// Long cycles share the motors among the cores: the times are the wall clock's.
 void BM_Cycle1000SegmentsShippedCatalogue(benchmark::State& state)
 {
     evaluate(state, 1000);
 }
-BENCHMARK(BM_Cycle1000SegmentsShippedCatalogue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Cycle1000SegmentsShippedCatalogue)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // Items per second stay flat and the fitted complexity is N when the cost is linear.
 void BM_CycleSegments(benchmark::State& state)
@@ -54,7 +55,7 @@ void BM_CycleSegments(benchmark::State& state)
     evaluate(state, static_cast<std::size_t>(state.range(0)));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CycleSegments)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN)->Unit(
+BENCHMARK(BM_CycleSegments)->RangeMultiplier(10)->Range(100, 100000)->Complexity(benchmark::oN)->UseRealTime()->Unit(
     benchmark::kMicrosecond);
 
 // What the command line adds for a file of 1000 segments: reading it, and one motor's profile.

@@ -56,7 +56,8 @@ void BM_OptimiseShippedCatalogue100Segments(benchmark::State& state)
 BENCHMARK(BM_OptimiseShippedCatalogue100Segments)->Unit(benchmark::kMillisecond);
 
 // The target: at most 100 ms, on the table's single stroke as the command line scans it without
-// a cycle, and on the 100-segment cycle.
+// a cycle, and on the 100-segment cycle. The ratios are shared among the cores: the times are the
+// wall clock's.
 void scan(benchmark::State& state, const DutyCycle& cycle)
 {
     const Setup setup;
@@ -77,13 +78,13 @@ void BM_Scan10000RatiosStroke(benchmark::State& state)
     const Setup setup;
     scan(state, tableStrokeCycle(MechanismKind::BallScrew, setup.inputs));
 }
-BENCHMARK(BM_Scan10000RatiosStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan10000RatiosStroke)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Scan10000Ratios100Segments(benchmark::State& state)
 {
     scan(state, test::pickAndPlaceCycle(100));
 }
-BENCHMARK(BM_Scan10000Ratios100Segments)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Scan10000Ratios100Segments)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

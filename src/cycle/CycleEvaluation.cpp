@@ -2,6 +2,7 @@
 
 #include "cycle/CycleMath.h"
 #include "cycle/CyclePieces.h"
+#include "cycle/InParallel.h"
 #include "sizing/ExtractInputs.h"
 
 #include <algorithm>
@@ -272,12 +273,15 @@ CycleTally tallyMotors(const CyclePlan& plan, const MotorList& catalogue,
 std::vector<MotorVerdict> verdicts(const CyclePlan& plan, const CycleTally& tally, const MotorList& catalogue,
                                    const MarginPolicy& policy)
 {
-    std::vector<MotorVerdict> verdicts;
-    verdicts.reserve(catalogue.size());
-    CyclePieces pieces(plan);
-    for (std::size_t i = 0; i < catalogue.size(); ++i)
-        verdicts.push_back(
-            verdict(plan, tally.squares, tally.largestInertia, catalogue[i], tally.motors[i], i, policy, pieces));
+    std::vector<MotorVerdict> verdicts(catalogue.size());
+    const CyclePieces pieces(plan);
+    inParallel(catalogue.size(), catalogue.size() * pieces.size(), kCheckedPiecesPerThread,
+               [&](std::size_t begin, std::size_t end) {
+                   CyclePieces own = pieces;
+                   for (std::size_t i = begin; i < end; ++i)
+                       verdicts[i] = verdict(plan, tally.squares, tally.largestInertia, catalogue[i], tally.motors[i],
+                                             i, policy, own);
+               });
     return verdicts;
 }
 

@@ -21,6 +21,8 @@ public:
     // for a motor of `rotorInertia` (kg·m²). Valid until the next call.
     std::span<const OperatingPiece> forRotor(double rotorInertia);
 
+    std::size_t size() const { return loadPieces.size(); }
+
 private:
     struct Acceleration {
         double start; // rad/s², signed

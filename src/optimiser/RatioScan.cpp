@@ -2,9 +2,11 @@
 
 #include "cycle/CycleEvaluation.h"
 #include "cycle/CyclePlan.h"
+#include "cycle/InParallel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -126,31 +128,55 @@ CycleResult<RatioScan> scanRatios(MechanismKind kind, const SizingInputs& table,
     auto model = ratioModel(kind, table, cycle);
     if (!model)
         return Failure(std::move(model).error());
-    RatioScan scan;
-    scan.ratios.reserve(count);
-    scan.margins.reserve(count);
-    scan.shares.reserve(count);
-    scan.machines.reserve(count);
-    const MotorList motors{motor};
-    CyclePlan scaled = *model ? (*model)->unit() : CyclePlan{};
-    bool inRun = false;
-    double runStart = 0;
-    double bestMargin = 0;
+    std::vector<double> ratios(count);
     const double step = (to - from) / static_cast<double>(count - 1);
     for (std::size_t i = 0; i < count; ++i) {
         // The last ratio is the upper bound itself, not the sum of the steps.
-        const double ratio = i + 1 == count ? to : from + step * static_cast<double>(i);
-        MotorVerdict verdict;
-        if (*model) {
-            (*model)->apply(ratio, scaled);
-            verdict = std::move(evaluateMotors(scaled, motors, policy).front());
-        } else {
-            auto plan = planCycle(kind, atRatio(table, ratio), cycle);
-            if (!plan)
-                return Failure(std::move(plan).error());
-            verdict = std::move(evaluateMotors(*plan, motors, policy).front());
+        ratios[i] = i + 1 == count ? to : from + step * static_cast<double>(i);
+    }
+
+    // Each ratio is judged on its own; a ratio the plan refuses ends the scan there, so the
+    // refusal kept is that of the lowest such ratio.
+    std::vector<MotorVerdict> verdicts(count);
+    std::vector<std::pair<std::size_t, CycleError>> refusals;
+    std::mutex refusalsGuard;
+    const MotorList motors{motor};
+    // A move is up to seven pieces, a dwell one.
+    const std::size_t piecesPerRatio = cycle.segments.size() * 4;
+    inParallel(count, count * piecesPerRatio, kCheckedPiecesPerThread, [&](std::size_t begin, std::size_t end) {
+        CyclePlan scaled = *model ? (*model)->unit() : CyclePlan{};
+        for (std::size_t i = begin; i < end; ++i) {
+            if (*model) {
+                (*model)->apply(ratios[i], scaled);
+                verdicts[i] = std::move(evaluateMotors(scaled, motors, policy).front());
+                continue;
+            }
+            auto plan = planCycle(kind, atRatio(table, ratios[i]), cycle);
+            if (!plan) {
+                const std::lock_guard lock(refusalsGuard);
+                refusals.emplace_back(i, std::move(plan).error());
+                return;
+            }
+            verdicts[i] = std::move(evaluateMotors(*plan, motors, policy).front());
         }
-        scan.ratios.push_back(ratio);
+    });
+    if (!refusals.empty()) {
+        const auto first = std::min_element(refusals.begin(), refusals.end(),
+                                            [](const auto& a, const auto& b) { return a.first < b.first; });
+        return Failure(std::move(first->second));
+    }
+
+    RatioScan scan;
+    scan.ratios = std::move(ratios);
+    scan.margins.reserve(count);
+    scan.shares.reserve(count);
+    scan.machines.reserve(count);
+    bool inRun = false;
+    double runStart = 0;
+    double bestMargin = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double ratio = scan.ratios[i];
+        MotorVerdict& verdict = verdicts[i];
         scan.margins.push_back(verdict.margin);
         scan.shares.push_back(verdict.shares);
         scan.machines.push_back(std::move(verdict.machine));

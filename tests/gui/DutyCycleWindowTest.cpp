@@ -28,6 +28,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -327,10 +328,17 @@ TEST_F(DutyCycleWindowTest, TheVerdictsListThePassingMotorsFirstAndAPickedOneSho
     const std::optional<WindingCurve> winding = cycleWindingCurve(section.evaluated->plan, record, MarginPolicy{});
     ASSERT_TRUE(winding.has_value());
     const ChartDescription windingChart = windingChartDescription(*winding, record.motorModel);
+    // A tab is drawn when it is shown, as the user turns to it.
+    const auto turnTo = [this](const char* name) {
+        part<QTabWidget>("cycleCharts").setCurrentWidget(&part<QWidget>(name));
+    };
+    turnTo("cycleTorqueSpeedView");
     EXPECT_EQ(part<QChartView>("cycleTorqueSpeedView").chart()->title().toStdString(), torqueSpeed.title);
     EXPECT_EQ(accessible("cycleTorqueSpeedView", QAccessible::Description).toStdString(), chartReading(torqueSpeed));
+    turnTo("windingView");
     EXPECT_EQ(part<QChartView>("windingView").chart()->title().toStdString(), windingChart.title);
     EXPECT_EQ(accessible("windingView", QAccessible::Description).toStdString(), chartReading(windingChart));
+    turnTo("cycleReportView");
     const QString report = part<QPlainTextEdit>("cycleReportView").toPlainText();
     EXPECT_TRUE(report.contains(QString::fromStdString("3. 电机 " + record.motorModel + " 在整个循环中的扭矩")))
         << report.toStdString();

@@ -221,6 +221,7 @@ void DutyCycleDialog::showChartMotor()
         for (QChartView* view : {chartView, torqueSpeedView, windingView})
             showChart(*view, blankChart());
         reportView->clear();
+        staleTabs.assign(staleTabs.size(), false);
     };
     if (!section.evaluated) {
         blank();
@@ -235,19 +236,37 @@ void DutyCycleDialog::showChartMotor()
         blank();
         return;
     }
+    staleTabs.assign(staleTabs.size(), true);
+    fillShownTab();
+}
+
+void DutyCycleDialog::fillShownTab()
+{
+    const int shown = chartTabs->currentIndex();
+    if (shown < 0 || !staleTabs[static_cast<std::size_t>(shown)] || !section.evaluated)
+        return;
+    staleTabs[static_cast<std::size_t>(shown)] = false;
+    const CyclePlan& plan = section.evaluated->plan;
+    const MotorVerdict* motor = cycleChartVerdict(section.evaluated->motors, section.chartMotorIndex);
     const MotorRecord& record = section.chartMotor;
-    const CalculationReport report = cycleCalculationReport(kind, plan, motor, &record, policy);
-    std::string text = report.header;
-    for (const std::string& line : report.lines)
-        text += '\n' + line;
-    reportView->setPlainText(QString::fromStdString(text));
-    showDescribedChart(*chartView, cycleChartDescription(plan, record), summary);
-    showDescribedChart(*torqueSpeedView,
-                       torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, record, policy), record.motorModel));
-    if (const auto winding = cycleWindingCurve(plan, record, policy))
-        showDescribedChart(*windingView, windingChartDescription(*winding, record.motorModel));
-    else
-        showChart(*windingView, blankChart());
+    QWidget* tab = chartTabs->widget(shown);
+    if (tab == chartView) {
+        showDescribedChart(*chartView, cycleChartDescription(plan, record), cycleSummary(plan, motor));
+    } else if (tab == torqueSpeedView) {
+        showDescribedChart(*torqueSpeedView,
+                           torqueSpeedChartDescription(cycleTorqueSpeedCurves(plan, record, policy), record.motorModel));
+    } else if (tab == windingView) {
+        if (const auto winding = cycleWindingCurve(plan, record, policy))
+            showDescribedChart(*windingView, windingChartDescription(*winding, record.motorModel));
+        else
+            showChart(*windingView, blankChart());
+    } else if (tab == reportView) {
+        const CalculationReport report = cycleCalculationReport(kind, plan, motor, &record, policy);
+        std::string text = report.header;
+        for (const std::string& line : report.lines)
+            text += '\n' + line;
+        reportView->setPlainText(QString::fromStdString(text));
+    }
 }
 
 void DutyCycleDialog::onVerdictRow(int row)

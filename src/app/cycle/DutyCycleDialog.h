@@ -19,6 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 class QTimer;
 class QTableView;
 
@@ -73,6 +74,9 @@ private:
     // Draws the chart and the figures of the chart's motor now; an edit leaves them for the next
     // turn of the event loop, so that the verdicts show first and a burst of edits draws once.
     void showChartMotor();
+    // Fills the chart tab in view, if what it shows is out of date: a long cycle's path, winding
+    // and written-out calculation cost more than an edit may, and most edits look at one tab.
+    void fillShownTab();
     void onVerdictRow(int row);
     void showStatus(const QString& text, bool fault);
 
@@ -104,6 +108,9 @@ private:
     QChartView* torqueSpeedView = nullptr;
     QChartView* windingView = nullptr;
     QPlainTextEdit* reportView = nullptr;
+    QTabWidget* chartTabs = nullptr;
+    // The tabs of chartTabs that still show an earlier cycle or motor, by their index.
+    std::vector<bool> staleTabs;
     TableContentView* verdictList = nullptr;
     QLabel* summaryLabel = nullptr;
     QLabel* statusLabel = nullptr;

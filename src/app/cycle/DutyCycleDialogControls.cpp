@@ -122,6 +122,9 @@ void DutyCycleDialog::buildControls()
     reportView->setReadOnly(true);
     reportView->setLineWrapMode(QPlainTextEdit::NoWrap);
     charts->addTab(reportView, tr("计算过程"));
+    chartTabs = charts;
+    staleTabs.assign(static_cast<std::size_t>(charts->count()), false);
+    connect(charts, &QTabWidget::currentChanged, this, &DutyCycleDialog::fillShownTab);
 
     auto* top = new QHBoxLayout;
     top->addLayout(left, 3);

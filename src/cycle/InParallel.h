@@ -19,9 +19,13 @@ namespace servosel {
 template <typename Work>
 void inParallel(std::size_t count, std::size_t cost, std::size_t minStepsPerThread, Work work)
 {
-    const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
-    const std::size_t worthwhile = minStepsPerThread > 0 ? cost / minStepsPerThread : cores;
-    const std::size_t threads = std::clamp<std::size_t>(std::min(cores, worthwhile), 1, std::max<std::size_t>(count, 1));
+    const std::size_t worthwhile = minStepsPerThread > 0 ? cost / minStepsPerThread : count;
+    std::size_t threads = std::min(worthwhile, count);
+    if (threads > 1) {
+        // Asking the system reads a file: once is enough, and many small jobs come through here.
+        static const std::size_t cores = std::max<std::size_t>(std::thread::hardware_concurrency(), 1);
+        threads = std::min(threads, cores);
+    }
     if (threads <= 1) {
         work(std::size_t{0}, count);
         return;
